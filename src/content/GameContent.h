@@ -1,0 +1,16 @@
+// The game as an editor would hold it: every scene of the build, in build order.
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// Registers the scenes of the build with the world; the first one is the boot scene.
+void RegisterScenes(engine::World& world);
+
+// The name of the scene the program starts in.
+const char* BootSceneName();
+
+} // namespace content

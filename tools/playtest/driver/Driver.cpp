@@ -1,0 +1,137 @@
+#include "playtest/driver/Driver.h"
+
+#include "content/GameContent.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "playtest/driver/MemoryPreferences.h"
+
+#include <cmath>
+#include <random>
+
+namespace playtest {
+
+namespace fs = std::filesystem;
+
+Driver::Driver(DriverOptions options) : options_(std::move(options)) {
+    if (options_.dataDir.empty()) {
+        std::random_device rd;
+        dataDir_ = fs::temp_directory_path() / fmt::format("ringward-playtest-{:x}", rd());
+        ownsDataDir_ = true;
+    } else {
+        dataDir_ = options_.dataDir;
+    }
+    fs::create_directories(dataDir_);
+    logListener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
+        if (level < engine::LogLevel::Error) return;
+        ++errors_;
+        errorLines_.emplace_back(line);
+    });
+}
+
+Driver::~Driver() {
+    if (world_) TearDown(true);
+    engine::Log::RemoveListener(logListener_);
+    if (ownsDataDir_) {
+        std::error_code ec;
+        fs::remove_all(dataDir_, ec);
+    }
+}
+
+engine::World& Driver::World() const {
+    if (!world_) throw std::logic_error("the game is not running");
+    return *world_;
+}
+
+void Driver::MakeWorld() {
+    if (!preferences_) preferences_ = std::make_unique<MemoryPreferences>();
+    host_ = std::make_unique<engine::Host>();
+    host_->clock = &clock_;
+    host_->reachability = &network_;
+    host_->preferences = preferences_.get();
+    host_->random.Seed(options_.seed);
+    host_->dataDir = dataDir_;
+    host_->assetDir = engine::FindAssetDir();
+    world_ = std::make_unique<engine::World>(*host_);
+    world_->Get<engine::Screen>().SetSize(options_.viewWidth, options_.viewHeight);
+    world_->Get<engine::Input>();
+    content::RegisterScenes(*world_);
+}
+
+void Driver::Boot() {
+    if (world_) throw std::logic_error("the game is already running");
+    MakeWorld();
+    world_->LoadSceneNow(content::BootSceneName());
+}
+
+void Driver::TearDown(bool clean) {
+    if (clean) {
+        world_->NotifyQuit();
+        preferences_->Save();
+    }
+    world_.reset();
+    host_.reset();
+}
+
+void Driver::Restart() {
+    if (world_) TearDown(true);
+    Boot();
+}
+
+void Driver::Kill() {
+    if (!world_) return;
+    TearDown(false);
+    // What was not written out is gone with the process.
+    if (auto* memory = dynamic_cast<MemoryPreferences*>(preferences_.get())) memory->DropUnsaved();
+}
+
+void Driver::Step(int frames) {
+    for (int i = 0; i < frames && world_; ++i)
+        world_->Step(options_.frameSeconds);
+}
+
+void Driver::RunFor(float gameSeconds) {
+    int frames = static_cast<int>(std::ceil(gameSeconds / options_.frameSeconds));
+    Step(frames);
+}
+
+bool Driver::RunUntil(const std::function<bool()>& done, float maxSeconds) {
+    int frames = static_cast<int>(std::ceil(maxSeconds / options_.frameSeconds));
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        Step();
+    }
+    return done();
+}
+
+void Driver::PointerDown(glm::vec2 at) {
+    World().Get<engine::Input>().PointerDown(at);
+}
+void Driver::PointerMove(glm::vec2 at) {
+    World().Get<engine::Input>().PointerMove(at);
+}
+void Driver::PointerUp(glm::vec2 at) {
+    World().Get<engine::Input>().PointerUp(at);
+}
+
+void Driver::Tap(glm::vec2 at) {
+    PointerDown(at);
+    Step(2);
+    PointerUp(at);
+    Step(2);
+}
+
+void Driver::Drag(glm::vec2 from, glm::vec2 to, float seconds, float holdSeconds) {
+    PointerDown(from);
+    Step();
+    int frames = std::max(1, static_cast<int>(seconds / options_.frameSeconds));
+    for (int i = 1; i <= frames; ++i) {
+        PointerMove(from + (to - from) * (static_cast<float>(i) / frames));
+        Step();
+    }
+    if (holdSeconds > 0) RunFor(holdSeconds);
+    PointerUp(to);
+    Step();
+}
+
+} // namespace playtest
