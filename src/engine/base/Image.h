@@ -1,36 +1,40 @@
-// A picture in memory: 8-bit RGBA rows, top row first. Text, icons and screenshots are images;
-// the renderer uploads one to the GPU when it first sees it and again when its version changes.
+// An image in memory: 8-bit RGBA pixels, rows from the top. Sprites, glyph atlases, icons and
+// screenshots all pass through it; the renderer uploads it and re-uploads when its revision changes.
 #pragma once
-#include <atomic>
 #include <cstdint>
-#include <memory>
-#include <string>
+#include <filesystem>
+#include <glm/glm.hpp>
 #include <vector>
 
 namespace engine {
 
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba; // width * height * 4 bytes
-    uint64_t id = NextId();    // stable identity for caches
-    uint64_t version = 1;      // bump after changing the pixels
-
+class Image {
+public:
     Image() = default;
-    Image(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}
-    uint8_t* Pixel(int x, int y) { return rgba.data() + (static_cast<size_t>(y) * width + x) * 4; }
-    const uint8_t* Pixel(int x, int y) const { return rgba.data() + (static_cast<size_t>(y) * width + x) * 4; }
-    bool Empty() const { return width <= 0 || height <= 0; }
+    Image(int width, int height, glm::u8vec4 fill = {0, 0, 0, 0});
 
-    static uint64_t NextId() {
-        static std::atomic<uint64_t> next{1};
-        return next.fetch_add(1);
-    }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Empty() const { return width_ == 0 || height_ == 0; }
+    glm::u8vec4 At(int x, int y) const { return pixels_[Index(x, y)]; }
+    void Set(int x, int y, glm::u8vec4 colour) { pixels_[Index(x, y)] = colour; }
+    const std::vector<glm::u8vec4>& Pixels() const { return pixels_; }
+    std::vector<glm::u8vec4>& MutablePixels() { return pixels_; }
+
+    // Bumped by whoever changes the pixels after the image was first shown.
+    uint64_t Revision() const { return revision_; }
+    void Touch() { ++revision_; }
+
+    // Writes a PNG; false (and a logged error) when the file cannot be written.
+    bool SavePng(const std::filesystem::path& path) const;
+
+private:
+    size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + x; }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<glm::u8vec4> pixels_;
+    uint64_t revision_ = 1;
 };
-
-using ImagePtr = std::shared_ptr<const Image>;
-
-// Writes a PNG file; false (and a logged error) when it cannot.
-bool SavePng(const Image& image, const std::string& path);
 
 } // namespace engine

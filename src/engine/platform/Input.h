@@ -1,51 +1,47 @@
-// The pointer and keys of this frame, as the platform (or a test driver) reports them. The mouse is
-// a finger: one pointer, in window pixels. Read by the interface and by game input code.
+// The player's input as the frame sees it: the pointer (a finger or the mouse, in screen pixels
+// from the top-left) and keys. The window or the test driver feeds it between frames; what was fed
+// is read during the next frame and cleared at its end.
 #pragma once
 #include "engine/scene/World.h"
 
 #include <glm/glm.hpp>
-#include <set>
+#include <vector>
 
 namespace engine {
+
+enum class PointerPhase { Down, Move, Up };
+
+struct PointerSample {
+    PointerPhase phase = PointerPhase::Move;
+    glm::vec2 position{0.0f}; // screen pixels, y down
+};
 
 class Input final : public WorldSystem {
 public:
     explicit Input(World&) {}
 
-    // --- fed by the platform or the driver, between frames
+    // --- fed between frames
     void PointerDown(glm::vec2 position);
     void PointerMove(glm::vec2 position);
     void PointerUp(glm::vec2 position);
     void KeyDown(int key);
     void KeyUp(int key);
 
-    // --- read during a frame
-    bool PointerHeld() const { return held_; }
-    bool PointerPressedThisFrame() const { return pressed_; }
-    bool PointerReleasedThisFrame() const { return released_; }
+    // --- read during the frame
+    const std::vector<PointerSample>& PointerSamples() const { return samples_; }
     glm::vec2 PointerPosition() const { return position_; }
-    bool KeyHeld(int key) const { return keys_.count(key) > 0; }
-    bool KeyPressedThisFrame(int key) const { return keysPressed_.count(key) > 0; }
+    bool PointerHeld() const { return held_; }
+    bool KeyHeld(int key) const;
+    bool KeyPressedThisFrame(int key) const;
 
-    // Called by the world after the frame: this frame's edges are consumed.
     void Tick(FrameStage stage, const FrameTime&) override;
 
 private:
-    bool held_ = false;
-    bool pressed_ = false;
-    bool released_ = false;
-    bool pendingPress_ = false;
-    bool pendingRelease_ = false;
+    std::vector<PointerSample> samples_;
     glm::vec2 position_{0.0f};
-    std::set<int> keys_;
-    std::set<int> keysPressed_;
-    std::set<int> pendingKeys_;
+    bool held_ = false;
+    std::vector<int> keysHeld_;
+    std::vector<int> keysPressed_;
 };
-
-// Key codes used by the game's debug keys (letters are their lowercase ASCII code).
-namespace keys {
-constexpr int A = 'a';
-constexpr int Escape = 27;
-} // namespace keys
 
 } // namespace engine

@@ -1,5 +1,5 @@
-// The game's view on the window: its size in pixels (portrait, letterboxed inside the window) and the
-// safe area that the interface keeps its controls in.
+// The view the game draws into: its size in pixels and the safe area that notches and rounded
+// corners leave free. The window sets it; without one it keeps a phone-shaped default.
 #pragma once
 #include "engine/scene/World.h"
 
@@ -7,26 +7,32 @@
 
 namespace engine {
 
+// A rectangle in pixels: x, y of the lower-left corner, then width and height.
+struct PixelRect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
 class Screen final : public WorldSystem {
 public:
+    static constexpr int kDefaultWidth = 720;
+    static constexpr int kDefaultHeight = 1560;
+
     explicit Screen(World&) {}
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    glm::vec2 Size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
-    // Safe area in view pixels: x, y (top left), width, height.
-    glm::vec4 SafeArea() const { return safeArea_.z > 0 ? safeArea_ : glm::vec4(0, 0, width_, height_); }
-
-    void SetSize(int width, int height) {
-        width_ = width;
-        height_ = height;
-    }
-    void SetSafeArea(glm::vec4 area) { safeArea_ = area; }
+    void SetSize(int width, int height);
+    // Defaults to the whole view; measured from the bottom-left, as the view layer expects.
+    PixelRect SafeArea() const { return safeArea_; }
+    void SetSafeArea(PixelRect area) { safeArea_ = area; }
 
 private:
-    int width_ = 540;
-    int height_ = 960;
-    glm::vec4 safeArea_{0.0f};
+    int width_ = kDefaultWidth;
+    int height_ = kDefaultHeight;
+    PixelRect safeArea_{0.0f, 0.0f, float(kDefaultWidth), float(kDefaultHeight)};
 };
 
 } // namespace engine

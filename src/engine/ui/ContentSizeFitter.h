@@ -1,0 +1,21 @@
+// Sizes its object to what its content wants: the layout group's preferred size, or a label's text.
+// Lists in scroll views grow with their rows; badges grow with their numbers.
+#pragma once
+#include "engine/scene/Component.h"
+
+namespace engine::ui {
+
+enum class FitMode { Unconstrained, PreferredSize };
+
+class ContentSizeFitter final : public Component {
+    RW_COMPONENT(ContentSizeFitter)
+
+public:
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+
+    // Sets the owner's size; called by layout.
+    void Fit();
+};
+
+} // namespace engine::ui

@@ -1,0 +1,54 @@
+// The interface's world system: it lays out every canvas each frame (and on demand), knows how world
+// points reach the screen for world-space canvases, and builds the frame's quad list in drawing order.
+#pragma once
+#include "engine/render/Draw2D.h"
+#include "engine/scene/World.h"
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <optional>
+#include <vector>
+
+namespace engine::ui {
+
+class Canvas;
+class Graphic;
+class RectTransform;
+
+// One graphic as drawn this frame, with what its ancestors impose on it.
+struct DrawItem {
+    Graphic* graphic = nullptr;
+    float alpha = 1.0f;                       // canvas-group alpha
+    glm::vec4 clip{-1e9f, -1e9f, 1e9f, 1e9f}; // screen pixels: min x, min y, max x, max y
+    bool blocksRaycasts = true;               // canvas groups allow the pointer to hit it
+};
+
+class UiSystem final : public WorldSystem {
+public:
+    using WorldToScreen = std::function<std::optional<glm::vec2>(const glm::vec3&)>;
+
+    explicit UiSystem(World& world) : world_(world) {}
+
+    // The main camera's projection to screen pixels (y down), empty behind the camera. Set by the renderer.
+    void SetWorldToScreen(WorldToScreen projection) { worldToScreen_ = std::move(projection); }
+    std::optional<glm::vec2> ProjectToScreen(const glm::vec3& world) const;
+
+    // Root canvases in drawing order: world-space first, then overlays by sorting order.
+    std::vector<Canvas*> CanvasesInDrawOrder() const;
+    // Every visible graphic in drawing order (later ones on top).
+    std::vector<DrawItem> CollectDrawItems();
+    // Lays out every canvas now.
+    void LayoutAll();
+    // Appends this frame's interface to `out`.
+    void Build(DrawList2D& out);
+
+    void Tick(FrameStage stage, const FrameTime&) override;
+
+private:
+    void Collect(SceneObject& object, DrawItem inherited, std::vector<DrawItem>& out);
+
+    World& world_;
+    WorldToScreen worldToScreen_;
+};
+
+} // namespace engine::ui

@@ -1,0 +1,109 @@
+// Labels: Turkish text wraps at words, shrinks to fit, and colour tags colour without showing.
+#include "UiFixture.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Label.h"
+
+namespace uitest {
+
+struct LabelFixture : UiFixture {
+    Label& MakeLabel(glm::vec2 size, std::string text) {
+        RectTransform& r = Make("label");
+        r.Place({0.5f, 0.5f}, size);
+        auto& label = r.Owner().AddComponent<Label>();
+        label.text = std::move(text);
+        return label;
+    }
+    static std::string LineText(const TextLayout::Line& line) {
+        std::u32string s;
+        for (auto& g : line.glyphs)
+            s.push_back(g.character);
+        std::string out;
+        for (char32_t c : s) // the test strings are Latin, so two bytes at most
+            if (c < 0x80) {
+                out += char(c);
+            } else {
+                out += char(0xC0 | (c >> 6));
+                out += char(0x80 | (c & 0x3F));
+            }
+        return out;
+    }
+};
+
+TEST_F(LabelFixture, TurkishLettersAreDecodedAndHaveGlyphs) {
+    std::u32string decoded = DecodeUtf8("ğĞşŞİıçöü");
+    EXPECT_EQ(decoded, U"ğĞşŞİıçöü");
+    for (char32_t c : decoded)
+        EXPECT_TRUE(Font::Default().GlyphOf(c).drawable) << uint32_t(c);
+    EXPECT_EQ(DecodeUtf8("a\xFF"), U"a\uFFFD");
+}
+
+TEST_F(LabelFixture, WrapsAtSpacesWithinTheWidth) {
+    Label& label = MakeLabel({900, 2000}, "Güçlü şövalyeler İstanbul ığdır çöl");
+    label.fontSize = 80;
+    TextLayout layout = label.Layout();
+    ASSERT_GT(layout.lines.size(), 1u);
+    std::string joined;
+    for (auto& line : layout.lines) {
+        EXPECT_LE(line.width, 900.5f);
+        std::string text = LineText(line);
+        EXPECT_FALSE(text.starts_with(" ") || text.ends_with(" ")) << text;
+        joined += (joined.empty() ? "" : " ") + text;
+    }
+    EXPECT_EQ(joined, "Güçlü şövalyeler İstanbul ığdır çöl");
+    EXPECT_TRUE(layout.fits);
+}
+
+TEST_F(LabelFixture, ShrinksToFitBetweenItsLimits) {
+    struct Case {
+        glm::vec2 box;
+        float expectAtMost, expectAtLeast;
+    };
+    const Case cases[] = {
+        {{3000, 300}, 100, 100}, // room to spare: the largest size
+        {{500, 200}, 99, 41},    // must shrink
+        {{100, 20}, 40, 40},     // cannot fit: stays at the smallest
+    };
+    for (const Case& c : cases) {
+        Label& label = MakeLabel(c.box, "Çağrı Şölen ığıl");
+        label.autoSize = true;
+        label.minSize = 40;
+        label.maxSize = 100;
+        TextLayout layout = label.Layout();
+        EXPECT_LE(layout.fontSize, c.expectAtMost);
+        EXPECT_GE(layout.fontSize, c.expectAtLeast);
+        if (c.expectAtLeast > 40) {
+            EXPECT_TRUE(layout.fits);
+        }
+        if (c.expectAtMost < 100 && c.expectAtLeast > 40) {
+            // One step larger would not fit: it is the largest that does.
+            EXPECT_FALSE(label.LayoutAt(layout.fontSize + 1, c.box.x, c.box.y).fits);
+        }
+    }
+}
+
+TEST_F(LabelFixture, ColourTagsColourTheirLettersAndAreNotShown) {
+    Label& label = MakeLabel({2000, 200}, "Altın: <color=#FFD700>150</color>!");
+    EXPECT_EQ(label.PlainText(), "Altın: 150!");
+    TextLayout layout = label.Layout();
+    ASSERT_EQ(layout.lines.size(), 1u);
+    const auto& glyphs = layout.lines[0].glyphs;
+    ASSERT_EQ(glyphs.size(), 11u);
+    EXPECT_EQ(glyphs[7].colour, glm::vec4(1.0f, 215.0f / 255.0f, 0.0f, 1.0f));
+    EXPECT_EQ(glyphs[10].colour, glm::vec4(1.0f));
+    // An unknown tag stays as text.
+    label.text = "<b>x";
+    EXPECT_EQ(label.PlainText(), "<b>x");
+}
+
+TEST_F(LabelFixture, DrawsOutlineUnderFillForEveryLetter) {
+    Label& label = MakeLabel({2000, 200}, "Şİ ı");
+    DrawList2D list;
+    world->Get<UiSystem>().Build(list);
+    ASSERT_EQ(list.Size(), 6u); // three letters, each outline then fill
+    EXPECT_EQ(list.Quads()[0].colour, label.outlineColor);
+    EXPECT_EQ(list.Quads()[3].colour, glm::vec4(1.0f));
+}
+
+} // namespace uitest
