@@ -1,0 +1,14 @@
+// RangeType: hero reach.
+// Numbered from 0 in declaration order; the numbers are stored and the names are used as text.
+#pragma once
+#include "engine/data/Reflect.h"
+
+namespace rw {
+
+// clang-format off
+RW_ENUM(RangeType,
+    Melee,
+    Ranged)
+// clang-format on
+
+} // namespace rw

@@ -1,0 +1,15 @@
+// UltiTypes: stage of a hero's ultimate ability.
+// Numbered from 0 in declaration order; the numbers are stored and the names are used as text.
+#pragma once
+#include "engine/data/Reflect.h"
+
+namespace rw {
+
+// clang-format off
+RW_ENUM(UltiTypes,
+    FirstUlti,
+    SecondUlti,
+    LastUlti)
+// clang-format on
+
+} // namespace rw
