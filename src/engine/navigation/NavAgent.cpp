@@ -34,6 +34,14 @@ bool NavAgent::IsOnNavMesh() const {
     return system_ && crowdIndex_ >= 0;
 }
 
+bool NavAgent::HasPath() const {
+    return IsOnNavMesh() && hasDestination_ && (arrived_ || pathState_ == PathState::Valid);
+}
+
+bool NavAgent::PathPending() const {
+    return IsOnNavMesh() && hasDestination_ && pathState_ == PathState::Pending;
+}
+
 bool NavAgent::SetDestination(const glm::vec3& target) {
     if (!IsOnNavMesh()) return false;
     if (!hasDestination_ || glm::distance(target, destination_) > kSameDestination) {
@@ -48,12 +56,12 @@ void NavAgent::ResetPath() {
     hasDestination_ = false;
     destinationChanged_ = false;
     arrived_ = false;
+    pathState_ = PathState::None;
     remainingDistance_ = 0.0f;
 }
 
 bool NavAgent::Warp(const glm::vec3& position) {
-    if (!system_) return false;
-    return system_->Place(*this, position);
+    return system_ && system_->Warp(*this, position);
 }
 
 } // namespace engine

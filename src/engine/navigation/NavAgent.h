@@ -14,6 +14,8 @@ namespace engine {
 class NavAgent final : public Component {
     RW_COMPONENT(NavAgent)
 public:
+    enum class PathState : uint8_t { None, Pending, Valid, Failed };
+
     NavAgent() = default;
     // A copy takes the settings and destination, not the place in a crowd.
     NavAgent(const NavAgent& other);
@@ -35,7 +37,8 @@ public:
     const glm::vec3& Destination() const { return destination_; }
     // Forgets the destination; the agent slows to a stop.
     void ResetPath();
-    // Puts the agent (and its object) at the mesh point nearest to `position`, keeping its destination.
+    // Puts the agent (and its object) at the mesh point nearest to `position`, keeping its destination;
+    // false, and nothing moves, when the mesh is out of reach there.
     bool Warp(const glm::vec3& position);
 
     bool IsOnNavMesh() const;
@@ -63,6 +66,7 @@ private:
     bool moving_ = false;  // the crowd holds a move target for it
     bool arrived_ = false; // within stopping distance; waits until the destination is out of reach
     bool movedByOthers_ = false;
+    PathState pathState_ = PathState::None;
 };
 
 } // namespace engine

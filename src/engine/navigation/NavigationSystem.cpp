@@ -71,6 +71,19 @@ glm::vec2 PairDirection(int a, int b) {
     return a < b ? dir : -dir;
 }
 
+NavAgent::PathState PathStateOf(const dtCrowdAgent& agent) {
+    switch (agent.targetState) {
+    case DT_CROWDAGENT_TARGET_VALID:
+        return NavAgent::PathState::Valid;
+    case DT_CROWDAGENT_TARGET_FAILED:
+        return NavAgent::PathState::Failed;
+    case DT_CROWDAGENT_TARGET_NONE:
+        return NavAgent::PathState::None;
+    default:
+        return NavAgent::PathState::Pending;
+    }
+}
+
 } // namespace
 
 struct NavigationSystem::Impl {
@@ -334,6 +347,14 @@ bool NavigationSystem::Place(NavAgent& agent, const glm::vec3& position) {
     return true;
 }
 
+bool NavigationSystem::Warp(NavAgent& agent, const glm::vec3& position) {
+    if (!FindNearest(position, kPlacementReach, agent.areaMask).ref || !Place(agent, position)) return false;
+    agent.Owner().SetPosition(ToVec(impl_->crowd->getAgent(agent.crowdIndex_)->npos));
+    agent.syncedPosition_ = agent.Owner().Position();
+    agent.velocity_ = glm::vec3(0.0f);
+    return true;
+}
+
 void NavigationSystem::Tick(FrameStage stage, const FrameTime& time) {
     if (stage != FrameStage::Agents || !impl_->crowd) return;
     std::vector<NavAgent*> agents = agents_;
@@ -398,6 +419,7 @@ void NavigationSystem::RequestMove(NavAgent& agent) {
     if (!target.ref) {
         impl_->crowd->resetMoveTarget(agent.crowdIndex_);
         agent.moving_ = false;
+        agent.pathState_ = NavAgent::PathState::Failed;
         return;
     }
     // A destination that drifts a little (a formation slot, a walking target) only moves the end of
@@ -414,6 +436,7 @@ void NavigationSystem::RequestMove(NavAgent& agent) {
     impl_->crowd->requestMoveTarget(agent.crowdIndex_, target.ref, &target.position.x);
     agent.plannedDestination_ = agent.destination_;
     agent.moving_ = true;
+    agent.pathState_ = NavAgent::PathState::Pending;
 }
 
 void NavigationSystem::SeparateStacked() {
@@ -444,6 +467,7 @@ void NavigationSystem::SeparateStacked() {
 void NavigationSystem::WriteBack(NavAgent& agent, float deltaTime) {
     const dtCrowdAgent* ag = impl_->crowd->getAgent(agent.crowdIndex_);
     agent.velocity_ = ToVec(ag->vel);
+    if (agent.moving_) agent.pathState_ = PathStateOf(*ag);
     if (!agent.movedByOthers_) agent.Owner().SetPosition(ToVec(ag->npos));
     agent.movedByOthers_ = false;
     agent.syncedPosition_ = agent.Owner().Position();

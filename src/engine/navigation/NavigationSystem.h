@@ -71,6 +71,7 @@ public:
     void Register(NavAgent& agent);
     void Unregister(NavAgent& agent);
     bool Place(NavAgent& agent, const glm::vec3& position);
+    bool Warp(NavAgent& agent, const glm::vec3& position);
 
 private:
     struct Impl;
