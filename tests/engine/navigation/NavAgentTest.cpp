@@ -1,0 +1,190 @@
+// Agents walking the mesh: around obstacles, within their areas, apart from each other, through
+// rebuilds, warps and moves made by other code.
+#include "NavFixture.h"
+
+#include "engine/base/Log.h"
+
+using namespace engine;
+using namespace navtest;
+
+namespace {
+
+float Horizontal(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
+
+NavGeometry ArenaWithGhostStrip() {
+    NavGeometry geometry;
+    geometry.AddPlane(glm::mat4(1.0f), glm::vec3(0.0f), glm::vec2(2 * kHalfArena), NavigationSystem::kWalkableArea);
+    geometry.AddVolume(glm::mat4(1.0f), glm::vec3(0.0f), glm::vec3(4.0f, 2.0f, 2 * kHalfArena + 2.0f),
+                       NavigationSystem::kGhostArea);
+    return geometry;
+}
+
+} // namespace
+
+TEST_F(NavFixture, AgentWalksAroundTheBoxFacingItsWay) {
+    ASSERT_TRUE(nav->Build(ArenaWithBox()));
+    NavAgent& agent = AddAgent({-12, 0, 0.5f});
+    ASSERT_TRUE(agent.IsOnNavMesh());
+    ASSERT_TRUE(agent.SetDestination({12, 0, 0.5f}));
+    bool facedItsWay = false;
+    for (int frame = 0; frame < 60 * 20 && Horizontal(agent.Owner().Position(), {12, 0, 0.5f}) > 0.2f; ++frame) {
+        world->Step(kFrame);
+        glm::vec3 p = agent.Owner().Position();
+        ASSERT_FALSE(InsideBox(p)) << p.x << "," << p.z;
+        glm::vec3 v = agent.Velocity();
+        if (glm::length(v) > 0.5f * agent.speed && glm::dot(agent.Owner().Forward(), glm::normalize(v)) > 0.95f)
+            facedItsWay = true;
+    }
+    EXPECT_LT(Horizontal(agent.Owner().Position(), {12, 0, 0.5f}), 0.2f);
+    EXPECT_NEAR(agent.Owner().Position().y, 0.0f, 0.11f);
+    EXPECT_TRUE(facedItsWay);
+    EXPECT_TRUE(agent.HasPath());
+    EXPECT_LT(agent.RemainingDistance(), 0.2f);
+}
+
+TEST_F(NavFixture, StoppingDistanceStopsShortOfTheDestination) {
+    ASSERT_TRUE(nav->Build(ArenaWithBox()));
+    NavAgent& agent = AddAgent({-15, 0, 10});
+    agent.stoppingDistance = 3.0f;
+    agent.SetDestination({5, 0, 10});
+    Run(10.0f);
+    float gap = Horizontal(agent.Owner().Position(), {5, 0, 10});
+    EXPECT_LE(gap, 3.2f);
+    EXPECT_GE(gap, 2.0f);
+    EXPECT_LT(glm::length(agent.Velocity()), 0.1f);
+}
+
+TEST_F(NavFixture, AreaMasksKeepAgentsOnTheirAreas) {
+    ASSERT_TRUE(nav->Build(ArenaWithGhostStrip()));
+    NavAgent& walker = AddAgent({-10, 0, -5}, 1);
+    NavAgent& ghost = AddAgent({0, 0, -15}, 8);
+    walker.SetDestination({10, 0, -5}); // across the ghosts' strip: the walker gets only to its edge
+    ghost.SetDestination({10, 0, 15});  // off the strip: the ghost walks along it as near as it can
+    for (int frame = 0; frame < 60 * 15; ++frame) {
+        world->Step(kFrame);
+        EXPECT_EQ(nav->SamplePosition(walker.Owner().Position(), 0.3f, NavigationSystem::kAllAreas).area,
+                  NavigationSystem::kWalkableArea);
+        ASSERT_EQ(nav->SamplePosition(ghost.Owner().Position(), 0.3f, NavigationSystem::kAllAreas).area,
+                  NavigationSystem::kGhostArea);
+    }
+    EXPECT_LT(walker.Owner().Position().x, -1.5f);
+    EXPECT_GT(walker.Owner().Position().x, -3.5f);
+    EXPECT_GT(ghost.Owner().Position().z, 12.0f);
+}
+
+TEST_F(NavFixture, AgentsPlacedOnOneSpotArePushedApart) {
+    ASSERT_TRUE(nav->Build(ArenaWithBox()));
+    std::vector<NavAgent*> agents;
+    for (int i = 0; i < 8; ++i)
+        agents.push_back(&AddAgent({10, 0, 10}));
+    Run(2.0f);
+    for (size_t i = 0; i < agents.size(); ++i)
+        for (size_t j = i + 1; j < agents.size(); ++j)
+            EXPECT_GT(Horizontal(agents[i]->Owner().Position(), agents[j]->Owner().Position()), 0.7f)
+                << i << " and " << j;
+}
+
+TEST_F(NavFixture, AgentKeepsWalkingAfterARebuild) {
+    ASSERT_TRUE(nav->Build(ArenaWithBox()));
+    NavAgent& agent = AddAgent({-15, 0, -15});
+    agent.SetDestination({15, 0, 15});
+    Run(1.0f);
+    glm::vec3 before = agent.Owner().Position();
+    NavGeometry changed = ArenaWithBox();
+    changed.AddBox(glm::mat4(1.0f), glm::vec3(8, 1, 8), glm::vec3(3, 2, 3), NavigationSystem::kNotWalkableArea);
+    ASSERT_TRUE(nav->Build(changed));
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    world->Step(kFrame);
+    EXPECT_LT(Horizontal(agent.Owner().Position(), before), 0.2f) << "no jump at the rebuild";
+    Run(15.0f);
+    EXPECT_LT(Horizontal(agent.Owner().Position(), {15, 0, 15}), 0.3f);
+}
+
+TEST_F(NavFixture, AgentWithoutMeshWaitsAndIsPlacedWhenOneIsBuilt) {
+    NavAgent& agent = AddAgent({-10, 0, -10});
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    EXPECT_FALSE(agent.SetDestination({10, 0, -10}));
+    Run(0.5f);
+    ASSERT_TRUE(nav->Build(ArenaWithBox()));
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    EXPECT_TRUE(agent.SetDestination({10, 0, -10}));
+    Run(8.0f);
+    EXPECT_LT(Horizontal(agent.Owner().Position(), {10, 0, -10}), 0.3f);
+}
+
+TEST_F(NavFixture, WarpMovesAtOnceAndKeepsTheDestination) {
+    ASSERT_TRUE(nav->Build(ArenaWithBox()));
+    NavAgent& agent = AddAgent({-15, 0, -15});
+    agent.SetDestination({15, 0, -15});
+    Run(0.5f);
+    ASSERT_TRUE(agent.Warp({10, 0.5f, 10}));
+    EXPECT_LT(glm::distance(agent.Owner().Position(), glm::vec3(10, 0, 10)), 0.11f);
+    Run(8.0f);
+    EXPECT_LT(Horizontal(agent.Owner().Position(), {15, 0, -15}), 0.3f);
+
+    EXPECT_TRUE(agent.Warp({22, 0, 0})) << "2.5 off the edge snaps onto it";
+    EXPECT_NEAR(agent.Owner().Position().x, kHalfArena - 0.6f, 0.35f);
+    glm::vec3 kept = agent.Owner().Position();
+    EXPECT_FALSE(agent.Warp({40, 0, 0})) << "far off the mesh";
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    EXPECT_EQ(agent.Owner().Position(), kept);
+}
+
+TEST_F(NavFixture, PositionSetByOtherCodeIsTakenAsTheAgents) {
+    ASSERT_TRUE(nav->Build(ArenaWithBox()));
+    NavAgent& agent = AddAgent({-15, 0, 10});
+    agent.SetDestination({15, 0, 10});
+    Run(0.5f);
+    // A jump tween lifts the object: the frame keeps the tween's position.
+    agent.Owner().SetPosition({-5, 2.5f, 12});
+    world->Step(kFrame);
+    EXPECT_EQ(agent.Owner().Position(), glm::vec3(-5, 2.5f, 12));
+    // Left alone it lands on the mesh there and carries on.
+    world->Step(kFrame);
+    EXPECT_LT(Horizontal(agent.Owner().Position(), {-5, 0, 12}), 0.2f);
+    EXPECT_NEAR(agent.Owner().Position().y, 0.0f, 0.11f);
+    Run(8.0f);
+    EXPECT_LT(Horizontal(agent.Owner().Position(), {15, 0, 10}), 0.3f);
+}
+
+TEST_F(NavFixture, DisabledAgentLeavesTheCrowdAndStoppedAgentStandsStill) {
+    ASSERT_TRUE(nav->Build(ArenaWithBox()));
+    NavAgent& agent = AddAgent({-15, 0, 10});
+    agent.SetDestination({15, 0, 10});
+    Run(0.5f);
+    agent.SetEnabled(false);
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    EXPECT_FALSE(agent.SetDestination({0, 0, 10}));
+    EXPECT_EQ(nav->AgentCount(), 0);
+    glm::vec3 held = agent.Owner().Position();
+    Run(0.5f);
+    EXPECT_EQ(agent.Owner().Position(), held);
+
+    agent.SetEnabled(true);
+    agent.isStopped = true;
+    Run(1.0f);
+    EXPECT_LT(Horizontal(agent.Owner().Position(), held), 0.5f) << "only its braking";
+    agent.isStopped = false;
+    Run(12.0f);
+    EXPECT_LT(Horizontal(agent.Owner().Position(), {15, 0, 10}), 0.3f);
+}
+
+TEST_F(NavFixture, CrowdGrowsForThousandsOfAgents) {
+    NavGeometry geometry;
+    geometry.AddPlane(glm::mat4(1.0f), glm::vec3(0.0f), glm::vec2(100.0f), NavigationSystem::kWalkableArea);
+    ASSERT_TRUE(nav->Build(geometry));
+    Random random(7);
+    std::vector<NavAgent*> agents;
+    for (int i = 0; i < 2000; ++i)
+        agents.push_back(&AddAgent({random.Range(-45.0f, 45.0f), 0, random.Range(-45.0f, 45.0f)}));
+    for (NavAgent* agent : agents)
+        agent->SetDestination({0, 0, 0});
+    Run(0.25f);
+    int placed = 0;
+    for (NavAgent* agent : agents)
+        placed += agent->IsOnNavMesh() && agent->HasPath();
+    EXPECT_EQ(placed, 2000);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
