@@ -1,0 +1,340 @@
+// Playing states, firing clip events and writing poses.
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/ClipEventReceiver.h"
+#include "engine/base/Log.h"
+#include "engine/scene/World.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// A frame that skips over more passes than this (a huge speed) fires the events of the last ones.
+constexpr int kMaxPassesPerStep = 8;
+} // namespace
+
+Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
+    SetController(std::move(controller));
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    controller_ = std::move(controller);
+    state_.clear();
+    started_ = false;
+    dirty_ = true;
+    fadeSeconds_ = 0.0f;
+    clipBindings_.clear();
+    if (!controller_) return;
+    for (auto& [name, value] : controller_->FloatDefaults())
+        floats_.try_emplace(name, value);
+}
+
+void Animator::OnEnable() {
+    dirty_ = true;
+    World::Current().Get<AnimationSystem>().Register(*this);
+}
+
+void Animator::OnDisable() {
+    if (World* world = World::CurrentOrNull())
+        if (auto* system = world->Find<AnimationSystem>()) system->Unregister(*this);
+}
+
+// ---------------------------------------------------------------- states
+
+const AnimatorState* Animator::State() const {
+    return controller_ ? controller_->Find(state_) : nullptr;
+}
+
+const std::string& Animator::CurrentState() const {
+    return state_;
+}
+
+void Animator::EnsureStarted() {
+    if (started_ || !controller_) return;
+    started_ = true;
+    if (state_.empty())
+        if (const AnimatorState* first = controller_->DefaultState()) Enter(*first, 0.0f);
+}
+
+void Animator::Enter(const AnimatorState& state, float normalizedTime) {
+    state_ = state.name;
+    normalizedTime_ = std::max(0.0f, normalizedTime);
+    ++generation_;
+    dirty_ = true;
+}
+
+void Animator::Play(std::string_view name) {
+    EnsureStarted();
+    const AnimatorState* s = controller_ ? controller_->Find(name) : nullptr;
+    if (!s) {
+        Log::Warning("Animator on '{}' has no state '{}'", Owner().Name(), name);
+        return;
+    }
+    if (name == state_ && !IsInTransition() && (s->Loop() || normalizedTime_ < 1.0f)) return;
+    fadeSeconds_ = 0.0f;
+    Enter(*s, 0.0f);
+}
+
+void Animator::Play(std::string_view name, float normalizedTime) {
+    EnsureStarted();
+    const AnimatorState* s = controller_ ? controller_->Find(name) : nullptr;
+    if (!s) {
+        Log::Warning("Animator on '{}' has no state '{}'", Owner().Name(), name);
+        return;
+    }
+    fadeSeconds_ = 0.0f;
+    Enter(*s, normalizedTime);
+}
+
+void Animator::CrossFade(std::string_view name, float seconds) {
+    EnsureStarted();
+    if (seconds <= 0.0f) return Play(name);
+    const AnimatorState* s = controller_ ? controller_->Find(name) : nullptr;
+    if (!s) {
+        Log::Warning("Animator on '{}' has no state '{}'", Owner().Name(), name);
+        return;
+    }
+    if (name == state_ && !IsInTransition() && (s->Loop() || normalizedTime_ < 1.0f)) return;
+    if (pose_.empty() && State()) EvaluatePose();
+    fadeFrom_ = pose_; // the pose on show now, held still while the new state fades in
+    fadeSeconds_ = seconds;
+    fadeElapsed_ = 0.0f;
+    Enter(*s, 0.0f);
+}
+
+// ---------------------------------------------------------------- parameters
+
+void Animator::SetFloat(std::string_view name, float value) {
+    auto it = floats_.find(name);
+    if (it == floats_.end())
+        floats_.emplace(std::string(name), value);
+    else
+        it->second = value;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    auto it = floats_.find(name);
+    return it == floats_.end() ? 0.0f : it->second;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    auto it = bools_.find(name);
+    if (it == bools_.end())
+        bools_.emplace(std::string(name), value);
+    else
+        it->second = value;
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    auto it = bools_.find(name);
+    return it != bools_.end() && it->second;
+}
+
+// ---------------------------------------------------------------- time
+
+void Animator::Blend(const AnimatorState& state, std::vector<Sampled>& out) const {
+    out.clear();
+    if (state.clip) {
+        out.push_back({state.clip.get(), 1.0f});
+        return;
+    }
+    const auto& points = state.blend;
+    if (points.empty()) return;
+    float v = GetFloat(state.blendParameter);
+    if (v <= points.front().threshold || points.size() == 1) {
+        out.push_back({points.front().clip.get(), 1.0f});
+        return;
+    }
+    if (v >= points.back().threshold) {
+        out.push_back({points.back().clip.get(), 1.0f});
+        return;
+    }
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const BlendPoint& a = points[i];
+        const BlendPoint& b = points[i + 1];
+        if (v < a.threshold || v >= b.threshold) continue;
+        float span = b.threshold - a.threshold;
+        float w = span > 0.0f ? (v - a.threshold) / span : 1.0f;
+        out.push_back({a.clip.get(), 1.0f - w});
+        out.push_back({b.clip.get(), w});
+        return;
+    }
+}
+
+float Animator::LengthOf(const AnimatorState& state) const {
+    std::vector<Sampled> parts;
+    Blend(state, parts);
+    float length = 0.0f;
+    for (auto& p : parts)
+        if (p.clip) length += p.clip->Length() * p.weight;
+    return length > 0.0f ? length : 1.0f;
+}
+
+float Animator::StateRate(const AnimatorState& state) const {
+    float multiplier = 1.0f;
+    if (!state.speedParameter.empty()) {
+        auto it = floats_.find(state.speedParameter);
+        multiplier = it == floats_.end() ? 1.0f : it->second;
+    }
+    return std::max(0.0f, state.speed * multiplier) / LengthOf(state);
+}
+
+void Animator::Advance(float seconds) {
+    EnsureStarted();
+    const AnimatorState* s = State();
+    if (!s) return;
+    float dt = std::max(0.0f, seconds * speed);
+    if (dt <= 0.0f && !dirty_) return;
+    if (fadeSeconds_ > 0.0f) {
+        fadeElapsed_ += dt;
+        if (fadeElapsed_ >= fadeSeconds_) {
+            fadeSeconds_ = 0.0f;
+            fadeFrom_.clear();
+        }
+    }
+    float from = normalizedTime_;
+    normalizedTime_ += dt * StateRate(*s);
+    FireEvents(from, normalizedTime_);
+    if (!State()) return;
+    EvaluatePose();
+    dirty_ = false;
+}
+
+// ---------------------------------------------------------------- events
+
+void Animator::FireEvents(float from, float to) {
+    const AnimatorState* s = State();
+    if (!s || to <= from) return;
+    std::vector<Sampled> parts;
+    Blend(*s, parts);
+    const AnimationClip* clip = nullptr;
+    float heaviest = -1.0f;
+    for (auto& p : parts)
+        if (p.clip && p.weight > heaviest) {
+            clip = p.clip;
+            heaviest = p.weight;
+        }
+    if (!clip || clip->Events().empty()) return;
+    const float length = clip->Length();
+    const uint64_t generation = generation_;
+    auto stillHere = [&] { return generation_ == generation && IsActiveAndEnabled(); };
+
+    if (!s->Loop()) {
+        if (from >= 1.0f) return;
+        for (auto& e : clip->Events()) {
+            float at = e.time / length;
+            bool reached = at >= from && (at < to || (to >= 1.0f && at <= 1.0f));
+            if (!reached) continue;
+            Dispatch(e.name);
+            if (!stillHere()) return;
+        }
+        return;
+    }
+    int firstPass = static_cast<int>(std::floor(from));
+    int lastPass = static_cast<int>(std::floor(to));
+    firstPass = std::max(firstPass, lastPass - kMaxPassesPerStep);
+    for (int pass = firstPass; pass <= lastPass; ++pass)
+        for (auto& e : clip->Events()) {
+            float at = static_cast<float>(pass) + e.time / length;
+            if (at < from || at >= to) continue;
+            Dispatch(e.name);
+            if (!stillHere()) return;
+        }
+}
+
+void Animator::Dispatch(const std::string& name) {
+    std::vector<Ref<Component>> receivers;
+    for (auto& c : Owner().Components())
+        if (c.get() != this && dynamic_cast<ClipEventReceiver*>(c.get())) receivers.emplace_back(c.get());
+    bool taken = false;
+    for (auto& ref : receivers) {
+        Component* c = ref.Get();
+        if (!c || !c->IsActiveAndEnabled()) continue;
+        auto* receiver = dynamic_cast<ClipEventReceiver*>(c);
+        bool ran = World::Guard("clip event", [&] {
+            if (receiver->OnClipEvent(name)) taken = true;
+        });
+        if (!ran) taken = true; // it was found, and failed
+    }
+    if (!taken && unheard_.insert(name).second)
+        Log::Warning("clip event '{}' on '{}' has no receiver", name, Owner().Name());
+}
+
+// ---------------------------------------------------------------- poses
+
+int Animator::Bind(const std::string& path) {
+    for (size_t i = 0; i < bindings_.size(); ++i)
+        if (bindings_[i].path == path) return static_cast<int>(i);
+    SceneObject* part = path.empty() ? &Owner() : Owner().Find(path);
+    Binding binding{path, Ref<SceneObject>(part), {}};
+    if (part) binding.rest = {part->LocalPosition(), part->LocalRotation(), part->LocalScale()};
+    bindings_.push_back(std::move(binding));
+    return static_cast<int>(bindings_.size()) - 1;
+}
+
+const std::vector<int>& Animator::BindingsOf(const AnimationClip& clip) {
+    auto found = clipBindings_.find(&clip);
+    if (found != clipBindings_.end()) return found->second;
+    std::vector<int> indices;
+    for (auto& curve : clip.Curves())
+        indices.push_back(Bind(curve.path));
+    return clipBindings_.emplace(&clip, std::move(indices)).first->second;
+}
+
+void Animator::SampleInto(const AnimationClip& clip, float time, std::vector<PartPose>& pose) {
+    const std::vector<int>& indices = BindingsOf(clip);
+    const auto& curves = clip.Curves();
+    for (size_t i = 0; i < curves.size(); ++i)
+        AnimationClip::Write(curves[i], time, pose[indices[i]]);
+}
+
+void Animator::EvaluatePose() {
+    const AnimatorState* s = State();
+    if (!s) return;
+    std::vector<Sampled> parts;
+    Blend(*s, parts);
+    for (auto& p : parts)
+        if (p.clip) BindingsOf(*p.clip);
+    std::vector<PartPose> rest;
+    rest.reserve(bindings_.size());
+    for (auto& b : bindings_)
+        rest.push_back(b.rest);
+
+    auto clipTime = [&](const AnimationClip& clip) {
+        float cycle = s->Loop() ? normalizedTime_ - std::floor(normalizedTime_) : std::min(normalizedTime_, 1.0f);
+        return cycle * clip.Length();
+    };
+    std::vector<PartPose> pose = rest;
+    if (parts.size() == 1 && parts[0].clip) {
+        SampleInto(*parts[0].clip, clipTime(*parts[0].clip), pose);
+    } else if (parts.size() == 2) {
+        std::vector<PartPose> other = rest;
+        SampleInto(*parts[0].clip, clipTime(*parts[0].clip), pose);
+        SampleInto(*parts[1].clip, clipTime(*parts[1].clip), other);
+        for (size_t i = 0; i < pose.size(); ++i)
+            pose[i] = PartPose::Blend(pose[i], other[i], parts[1].weight);
+    }
+    if (fadeSeconds_ > 0.0f) {
+        while (fadeFrom_.size() < pose.size())
+            fadeFrom_.push_back(rest[fadeFrom_.size()]);
+        float w = std::clamp(fadeElapsed_ / fadeSeconds_, 0.0f, 1.0f);
+        for (size_t i = 0; i < pose.size(); ++i)
+            pose[i] = PartPose::Blend(fadeFrom_[i], pose[i], w);
+    }
+    pose_ = std::move(pose);
+    WritePose(pose_);
+}
+
+void Animator::WritePose(const std::vector<PartPose>& pose) {
+    for (size_t i = 0; i < bindings_.size() && i < pose.size(); ++i) {
+        SceneObject* part = bindings_[i].part.Get();
+        if (!part) continue;
+        part->SetLocalPosition(pose[i].position);
+        part->SetLocalRotation(pose[i].rotation);
+        part->SetLocalScale(pose[i].scale);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,101 @@
+// Plays an AnimatorController's states on the rig below its object: one state at a time, with
+// cross-fades, float and bool parameters and a playback speed. Clip events call the operation
+// of that name on the ClipEventReceiver components of this object, each exactly once per pass
+// of the clip whatever the frame rate, and a change of state drops the rest of the old pass.
+// Runs at FrameStage::Animation in game time, with or without a renderer.
+#pragma once
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/PartPose.h"
+#include "engine/scene/SceneObject.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Animator final : public Component {
+    RW_COMPONENT(Animator)
+public:
+    Animator() = default;
+    explicit Animator(std::shared_ptr<const AnimatorController> controller);
+
+    // Playback rate of everything; the game sets 0 to freeze a figure.
+    float speed = 1.0f;
+
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    const AnimatorController* Controller() const { return controller_.get(); }
+
+    // Switches to `state` at once. Playing the current state again lets a loop or an unfinished
+    // one-shot go on and replays a finished one-shot; a given `normalizedTime` always jumps there.
+    void Play(std::string_view state);
+    void Play(std::string_view state, float normalizedTime);
+    // Blends from the pose shown now into `state` over `seconds` of playback time.
+    void CrossFade(std::string_view state, float seconds);
+
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
+
+    const std::string& CurrentState() const;
+    bool IsInState(std::string_view state) const { return CurrentState() == state; }
+    // Passes of the current state so far: 0.5 is halfway through the first; loops count on.
+    float NormalizedTime() const { return normalizedTime_; }
+    bool IsInTransition() const { return fadeSeconds_ > 0.0f; }
+
+    // One step of `seconds` of game time (the speed is applied here); the animation system calls it.
+    void Advance(float seconds);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Binding {
+        std::string path;
+        Ref<SceneObject> part;
+        PartPose rest;
+    };
+    struct Sampled {
+        const AnimationClip* clip;
+        float weight;
+    };
+
+    const AnimatorState* State() const;
+    void Enter(const AnimatorState& state, float normalizedTime);
+    void EnsureStarted();
+    float StateRate(const AnimatorState& state) const;
+    void Blend(const AnimatorState& state, std::vector<Sampled>& out) const;
+    float LengthOf(const AnimatorState& state) const;
+    void FireEvents(float from, float to);
+    void Dispatch(const std::string& name);
+    void EvaluatePose();
+    void WritePose(const std::vector<PartPose>& pose);
+    void SampleInto(const AnimationClip& clip, float time, std::vector<PartPose>& pose);
+    const std::vector<int>& BindingsOf(const AnimationClip& clip);
+    int Bind(const std::string& path);
+
+    std::shared_ptr<const AnimatorController> controller_;
+    std::string state_;
+    float normalizedTime_ = 0.0f;
+    uint64_t generation_ = 0; // bumped by every change of state
+    bool started_ = false;
+    bool dirty_ = true;
+
+    std::vector<PartPose> fadeFrom_;
+    float fadeSeconds_ = 0.0f;
+    float fadeElapsed_ = 0.0f;
+
+    std::map<std::string, float, std::less<>> floats_;
+    std::map<std::string, bool, std::less<>> bools_;
+
+    std::vector<Binding> bindings_;
+    std::unordered_map<const AnimationClip*, std::vector<int>> clipBindings_;
+    std::vector<PartPose> pose_;
+    std::set<std::string, std::less<>> unheard_; // events nobody took, warned about once
+};
+
+} // namespace engine

@@ -1,0 +1,56 @@
+// Shakes and punches: a tween that moves a value through a path of offsets around its start
+// value and comes back to it. A shake wanders in random directions, each turning from the
+// last by up to `randomness` degrees; a punch swings along one direction and settles.
+#pragma once
+#include "engine/base/Random.h"
+#include "engine/tweens/TweenCore.h"
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace engine {
+
+struct ShakeSettings {
+    static constexpr int kDefaultVibrato = 10;
+    static constexpr float kDefaultRandomness = 90.0f; // degrees
+    glm::vec3 strength{1.0f};
+    int vibrato = kDefaultVibrato; // swings per second
+    float randomness = kDefaultRandomness;
+    bool fadeOut = true;
+};
+
+struct PunchSettings {
+    static constexpr int kDefaultVibrato = 10;
+    glm::vec3 punch{1.0f};
+    int vibrato = kDefaultVibrato; // swings per second
+    float elasticity = 1.0f;       // 0: never swings back past the start; 1: as far back as forth
+};
+
+class VibrationTween final : public TweenCore {
+public:
+    // Reads the base value when the tween starts.
+    using Capture = std::function<void()>;
+    // Writes the base value plus an offset.
+    using ApplyOffset = std::function<void(const glm::vec3&)>;
+
+    VibrationTween(Capture capture, ApplyOffset apply, const ShakeSettings& shake, Random& random);
+    VibrationTween(Capture capture, ApplyOffset apply, const PunchSettings& punch);
+
+private:
+    void Begin() override;
+    void Apply(float eased, int loop) override;
+    int WaypointCount() const;
+    void PlanShake();
+    void PlanPunch();
+
+    Capture capture_;
+    ApplyOffset apply_;
+    bool isShake_;
+    ShakeSettings shake_;
+    PunchSettings punch_;
+    Random* random_ = nullptr;
+    std::vector<glm::vec3> path_; // offsets, from 0 back to 0
+};
+
+} // namespace engine
