@@ -33,6 +33,7 @@ constexpr float kResumeMargin = 0.1f;      // units past the stopping distance b
 constexpr float kFacingSpeed = 0.1f;       // units per second; slower agents keep their facing
 constexpr float kStacked = 1e-3f;          // units; agents closer than this stand on one spot
 constexpr float kSeparationWeight = 2.0f;
+constexpr float kTouchSlack = 1.05f; // agents this close (in summed radii) touch
 constexpr int kDefaultPriority = 50;
 constexpr float kCollisionRangeRadii = 12.0f;
 constexpr float kPathOptimizationRadii = 30.0f;
@@ -361,8 +362,14 @@ void NavigationSystem::Tick(FrameStage stage, const FrameTime& time) {
     for (NavAgent* agent : agents)
         SyncAgent(*agent);
     if (time.deltaTime <= 0.0f) return;
+    std::vector<glm::vec3> before;
+    before.reserve(agents_.size());
+    for (NavAgent* agent : agents_)
+        before.push_back(agent->crowdIndex_ >= 0 ? ToVec(impl_->crowd->getAgent(agent->crowdIndex_)->npos)
+                                                 : glm::vec3(0.0f));
     impl_->crowd->update(time.deltaTime, nullptr);
-    SeparateStacked();
+    SpreadStacked();
+    GiveWay(before, time.deltaTime);
     for (NavAgent* agent : agents_)
         if (agent->crowdIndex_ >= 0) WriteBack(*agent, time.deltaTime);
 }
@@ -439,28 +446,68 @@ void NavigationSystem::RequestMove(NavAgent& agent) {
     agent.pathState_ = NavAgent::PathState::Pending;
 }
 
-void NavigationSystem::SeparateStacked() {
-    // The crowd parts overlapping agents by their walking direction; agents that stand still on one
-    // spot have none, so they are spread here.
-    std::vector<std::pair<NavAgent*, glm::vec2>> pushes;
+void NavigationSystem::MoveOnMesh(dtCrowdAgent& agent, const glm::vec2& offset) {
+    float target[3] = {agent.npos[0] + offset.x, agent.npos[1], agent.npos[2] + offset.y};
+    agent.corridor.movePosition(target, impl_->query.get(), impl_->crowd->getFilter(agent.params.queryFilterType));
+    dtVcopy(agent.npos, agent.corridor.getPos());
+}
+
+void NavigationSystem::SpreadStacked() {
+    // The crowd parts agents on one spot by their walking direction; those standing still have none.
+    std::vector<std::pair<dtCrowdAgent*, glm::vec2>> pushes;
     for (NavAgent* agent : agents_) {
         if (agent->crowdIndex_ < 0) continue;
-        const dtCrowdAgent* ag = impl_->crowd->getAgent(agent->crowdIndex_);
-        if (ag->state != DT_CROWDAGENT_STATE_WALKING) continue;
+        dtCrowdAgent* ag = impl_->crowd->getEditableAgent(agent->crowdIndex_);
         glm::vec2 push(0.0f);
         for (int n = 0; n < ag->nneis; ++n) {
             const dtCrowdAgent* other = impl_->crowd->getAgent(ag->neis[n].idx);
-            if (HorizontalDistance(ToVec(ag->npos), ToVec(other->npos)) > kStacked) continue;
+            if (HorizontalDistance(ToVec(ag->npos), ToVec(other->npos)) >= kStacked) continue;
             float step = 0.5f * std::min(ag->params.radius, other->params.radius);
             push += PairDirection(agent->crowdIndex_, ag->neis[n].idx) * step;
         }
-        if (push != glm::vec2(0.0f)) pushes.emplace_back(agent, push);
+        if (push != glm::vec2(0.0f)) pushes.emplace_back(ag, push);
     }
-    for (auto& [agent, push] : pushes) {
+    for (auto& [ag, push] : pushes)
+        MoveOnMesh(*ag, push);
+}
+
+void NavigationSystem::GiveWay(const std::vector<glm::vec3>& before, float deltaTime) {
+    // The crowd parts touching agents evenly. Where one is more important (a lower priority number)
+    // than every agent it touches, it keeps its own step and the others make all the room.
+    auto priorityOf = [](const dtCrowdAgent& a) {
+        return static_cast<const NavAgent*>(a.params.userData)->avoidancePriority;
+    };
+    auto touching = [](const dtCrowdAgent& a, const dtCrowdAgent& b) {
+        return HorizontalDistance(ToVec(a.npos), ToVec(b.npos)) < (a.params.radius + b.params.radius) * kTouchSlack;
+    };
+    for (size_t i = 0; i < agents_.size(); ++i) {
+        if (agents_[i]->crowdIndex_ < 0) continue;
+        dtCrowdAgent* ag = impl_->crowd->getEditableAgent(agents_[i]->crowdIndex_);
+        bool outranksAll = true;
+        bool touchesAny = false;
+        for (int n = 0; n < ag->nneis && outranksAll; ++n) {
+            const dtCrowdAgent* other = impl_->crowd->getAgent(ag->neis[n].idx);
+            if (!touching(*ag, *other)) continue;
+            touchesAny = true;
+            outranksAll = priorityOf(*ag) < priorityOf(*other);
+        }
+        if (!touchesAny || !outranksAll) continue;
+        glm::vec3 ownStep = before[i] + ToVec(ag->vel) * deltaTime;
+        MoveOnMesh(*ag, glm::vec2(ownStep.x - ag->npos[0], ownStep.z - ag->npos[2]));
+    }
+    for (NavAgent* agent : agents_) {
+        if (agent->crowdIndex_ < 0) continue;
         dtCrowdAgent* ag = impl_->crowd->getEditableAgent(agent->crowdIndex_);
-        float target[3] = {ag->npos[0] + push.x, ag->npos[1], ag->npos[2] + push.y};
-        ag->corridor.movePosition(target, impl_->query.get(), impl_->crowd->getFilter(ag->params.queryFilterType));
-        dtVcopy(ag->npos, ag->corridor.getPos());
+        glm::vec2 push(0.0f);
+        for (int n = 0; n < ag->nneis; ++n) {
+            const dtCrowdAgent* other = impl_->crowd->getAgent(ag->neis[n].idx);
+            if (priorityOf(*other) >= priorityOf(*ag)) continue;
+            glm::vec2 apart(ag->npos[0] - other->npos[0], ag->npos[2] - other->npos[2]);
+            float distance = glm::length(apart);
+            float overlap = ag->params.radius + other->params.radius - distance;
+            if (overlap > 0.0f && distance >= kStacked) push += apart / distance * overlap;
+        }
+        if (push != glm::vec2(0.0f)) MoveOnMesh(*ag, push);
     }
 }
 

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+struct dtCrowdAgent;
+
 namespace engine {
 
 class NavAgent;
@@ -87,7 +89,9 @@ private:
     void SyncParameters(NavAgent& agent);
     void SyncMovement(NavAgent& agent);
     void RequestMove(NavAgent& agent);
-    void SeparateStacked();
+    void SpreadStacked();
+    void GiveWay(const std::vector<glm::vec3>& before, float deltaTime);
+    void MoveOnMesh(dtCrowdAgent& agent, const glm::vec2& offset);
     void WriteBack(NavAgent& agent, float deltaTime);
     void UpdateArrival(NavAgent& agent);
     void Face(NavAgent& agent, float deltaTime);

@@ -4,6 +4,8 @@
 
 #include "engine/base/Log.h"
 
+#include <chrono>
+
 using namespace engine;
 using namespace navtest;
 
@@ -188,3 +190,60 @@ TEST_F(NavFixture, CrowdGrowsForThousandsOfAgents) {
     EXPECT_EQ(placed, 2000);
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
+
+TEST_F(NavFixture, LessImportantAgentGivesWay) {
+    ASSERT_TRUE(nav->Build(ArenaWithBox()));
+    struct Case {
+        int first;
+        int second;
+    };
+    // The priority numbers of two overlapping agents, and which of them should move more.
+    for (Case c : {Case{1, 99}, Case{99, 1}, Case{50, 50}}) {
+        NavAgent& a = AddAgent({10, 0, 10});
+        NavAgent& b = AddAgent({10.3f, 0, 10});
+        a.avoidancePriority = c.first;
+        b.avoidancePriority = c.second;
+        Run(1.0f);
+        float movedA = Horizontal(a.Owner().Position(), {10, 0, 10});
+        float movedB = Horizontal(b.Owner().Position(), {10.3f, 0, 10});
+        EXPECT_GT(Horizontal(a.Owner().Position(), b.Owner().Position()), 0.7f);
+        if (c.first < c.second) {
+            EXPECT_GT(movedB, movedA * 2) << c.first << " vs " << c.second;
+        } else if (c.first > c.second) {
+            EXPECT_GT(movedA, movedB * 2) << c.first << " vs " << c.second;
+        } else {
+            EXPECT_NEAR(movedA, movedB, 0.05f);
+        }
+        world->Destroy(a.Owner());
+        world->Destroy(b.Owner());
+        world->Step(kFrame);
+    }
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+TEST_F(NavFixture, TwoHundredAgentsChasingMovingTargetsStayCheap) {
+    constexpr double kBudgetMilliseconds = 3.0; // per frame; about a fifth of that is usual
+    constexpr int kFrames = 30;
+    NavGeometry geometry;
+    geometry.AddPlane(glm::mat4(1.0f), glm::vec3(0.0f), glm::vec2(100.0f), NavigationSystem::kWalkableArea);
+    ASSERT_TRUE(nav->Build(geometry));
+    Random random(11);
+    std::vector<NavAgent*> agents;
+    for (int i = 0; i < 200; ++i)
+        agents.push_back(&AddAgent({random.Range(-45.0f, 45.0f), 0, random.Range(-45.0f, 45.0f)}));
+    glm::vec3 target(0.0f);
+    double best = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        auto started = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < kFrames; ++frame) {
+            target.x += 0.05f; // the squad walks; every enemy follows it each frame
+            for (NavAgent* agent : agents)
+                agent->SetDestination(target);
+            world->Step(kFrame);
+        }
+        double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        best = std::min(best, elapsed / kFrames);
+    }
+    EXPECT_LT(best, kBudgetMilliseconds);
+}
+#endif
