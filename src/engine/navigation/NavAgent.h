@@ -56,6 +56,7 @@ private:
 
     NavigationSystem* system_ = nullptr;
     int crowdIndex_ = -1;
+    int placedMask_ = NavigationSystem::kAllAreas; // the area mask it was placed with
     glm::vec3 destination_{0.0f};
     glm::vec3 plannedDestination_{0.0f}; // the destination of the last full path plan
     glm::vec3 syncedPosition_{0.0f};     // the object's position when the agent last set or saw it

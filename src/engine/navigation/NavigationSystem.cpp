@@ -107,7 +107,7 @@ struct NavigationSystem::Nearest {
     float distance = 0.0f;
 };
 
-NavigationSystem::NavigationSystem(World&) : impl_(std::make_unique<Impl>()) {
+NavigationSystem::NavigationSystem(World& world) : world_(world), impl_(std::make_unique<Impl>()) {
     areas_.resize(kMaxAreas);
     areas_[kWalkableArea] = {"Walkable", 1.0f};
     areas_[kNotWalkableArea] = {"Not Walkable", 1.0f};
@@ -171,6 +171,11 @@ void NavigationSystem::Clear() {
         agent->crowdIndex_ = -1;
         agent->moving_ = false;
     }
+}
+
+void NavigationSystem::OnSceneUnloading(Scene& scene) {
+    // The mesh belongs to the loaded map; the kept objects' scene has none of its own.
+    if (&scene != &world_.KeptScene()) Clear();
 }
 
 bool NavigationSystem::HasMesh() const {
@@ -344,6 +349,7 @@ bool NavigationSystem::Place(NavAgent& agent, const glm::vec3& position) {
     params.userData = &agent;
     agent.crowdIndex_ = impl_->crowd->addAgent(&nearest.position.x, &params);
     if (agent.crowdIndex_ < 0) return false;
+    agent.placedMask_ = agent.areaMask;
     SyncParameters(agent);
     return true;
 }
@@ -377,7 +383,9 @@ void NavigationSystem::Tick(FrameStage stage, const FrameTime& time) {
 void NavigationSystem::SyncAgent(NavAgent& agent) {
     glm::vec3 position = agent.Owner().Position();
     bool moved = glm::distance(position, agent.syncedPosition_) > kMovedByOthers;
-    if (agent.crowdIndex_ < 0 || moved) {
+    // A new mask may forbid the polygon the agent stands on: place it on its own areas again.
+    bool newMask = agent.areaMask != agent.placedMask_;
+    if (agent.crowdIndex_ < 0 || moved || newMask) {
         // Placed or tweened by other code: the object's position is the agent's for this frame.
         if (!Place(agent, position)) return;
         agent.movedByOthers_ = moved;
@@ -513,6 +521,12 @@ void NavigationSystem::GiveWay(const std::vector<glm::vec3>& before, float delta
 
 void NavigationSystem::WriteBack(NavAgent& agent, float deltaTime) {
     const dtCrowdAgent* ag = impl_->crowd->getAgent(agent.crowdIndex_);
+    if (ag->state == DT_CROWDAGENT_STATE_INVALID) {
+        // The crowd lost the mesh under it; it is placed again when the mesh is in reach.
+        Remove(agent);
+        agent.velocity_ = glm::vec3(0.0f);
+        return;
+    }
     agent.velocity_ = ToVec(ag->vel);
     if (agent.moving_) agent.pathState_ = PathStateOf(*ag);
     if (!agent.movedByOthers_) agent.Owner().SetPosition(ToVec(ag->npos));

@@ -68,6 +68,8 @@ public:
     int AgentCount() const { return static_cast<int>(agents_.size()); }
 
     void Tick(FrameStage stage, const FrameTime& time) override;
+    // Loading another scene drops the mesh with the map it was built from.
+    void OnSceneUnloading(Scene& scene) override;
 
     // --- used by NavAgent
     void Register(NavAgent& agent);
@@ -96,6 +98,7 @@ private:
     void UpdateArrival(NavAgent& agent);
     void Face(NavAgent& agent, float deltaTime);
 
+    World& world_;
     std::unique_ptr<Impl> impl_;
     std::vector<NavAgent*> agents_;
     struct Area {

@@ -247,3 +247,23 @@ TEST_F(NavFixture, TwoHundredAgentsChasingMovingTargetsStayCheap) {
     EXPECT_LT(best, kBudgetMilliseconds);
 }
 #endif
+
+TEST_F(NavFixture, NewMaskMovesTheAgentOntoItsAreas) {
+    ASSERT_TRUE(nav->Build(ArenaWithGhostStrip()));
+    NavAgent& hero = AddAgent({-4.5f, 0, 0}, 1);
+    Run(0.1f);
+    hero.areaMask = 8; // ghost mode: only the strip, |x| < 2
+    Run(0.1f);
+    EXPECT_TRUE(hero.IsOnNavMesh());
+    EXPECT_GT(hero.Owner().Position().x, -2.1f);
+    EXPECT_TRUE(nav->SamplePosition(hero.Owner().Position(), 0.05f, 8).hit);
+}
+
+TEST_F(NavFixture, LoadingAnotherSceneDropsTheMesh) {
+    world->RegisterScene("Menu", [](Scene&) {});
+    ASSERT_TRUE(nav->Build(ArenaWithBox()));
+    world->LoadScene("Menu");
+    world->Step(kFrame);
+    EXPECT_FALSE(nav->HasMesh());
+    EXPECT_FALSE(nav->SamplePosition({10, 0, 10}, 1.0f, NavigationSystem::kAllAreas).hit);
+}
