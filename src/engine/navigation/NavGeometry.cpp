@@ -7,6 +7,9 @@ namespace engine {
 
 namespace {
 
+// A triangle given no area blocks rather than opens a way: "Not Walkable".
+constexpr int kUnlistedArea = 1;
+
 glm::vec3 Transformed(const glm::mat4& transform, const glm::vec3& p) {
     return glm::vec3(transform * glm::vec4(p, 1.0f));
 }
@@ -35,6 +38,14 @@ void NavGeometry::AddTriangles(std::span<const glm::vec3> vertices, std::span<co
                            base + static_cast<int>(indices[i + 2])});
         areas_.push_back(area);
     }
+}
+
+void NavGeometry::AddTriangles(std::span<const glm::vec3> vertices, std::span<const uint32_t> indices,
+                               std::span<const int> areas) {
+    size_t first = areas_.size();
+    AddTriangles(vertices, indices, 0);
+    for (size_t t = first; t < areas_.size(); ++t)
+        areas_[t] = t - first < areas.size() ? areas[t - first] : kUnlistedArea;
 }
 
 void NavGeometry::AddPlane(const glm::mat4& transform, const glm::vec3& center, const glm::vec2& size, int area) {

@@ -23,6 +23,9 @@ public:
 
     // Triangles given by index triples into `vertices`, all of one area.
     void AddTriangles(std::span<const glm::vec3> vertices, std::span<const uint32_t> indices, int area);
+    // The same with an area per triangle (`areas` has one entry per index triple).
+    void AddTriangles(std::span<const glm::vec3> vertices, std::span<const uint32_t> indices,
+                      std::span<const int> areas);
     void AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, int area);
     // A flat rectangle of `size` (x, z) centred on `center` in the space of `transform`, facing up.
     void AddPlane(const glm::mat4& transform, const glm::vec3& center, const glm::vec2& size, int area);

@@ -94,6 +94,19 @@ TEST_F(NavFixture, AreasAreFoundByNameAndMasksSelectThem) {
     EXPECT_TRUE(nav->CalculatePath({-10, 0, 0}, {10, 0, 0}, NavigationSystem::kAllAreas, corners));
 }
 
+TEST_F(NavFixture, TriangleSoupKeepsTheAreaOfEachTriangle) {
+    // Two 10 x 10 squares side by side: the left walkable, the right for ghosts only.
+    const glm::vec3 vertices[] = {{-10, 0, -5}, {-10, 0, 5}, {0, 0, 5}, {0, 0, -5}, {10, 0, 5}, {10, 0, -5}};
+    const uint32_t indices[] = {0, 1, 2, 0, 2, 3, 3, 2, 4, 3, 4, 5};
+    const int areas[] = {NavigationSystem::kWalkableArea, NavigationSystem::kWalkableArea, NavigationSystem::kGhostArea,
+                         NavigationSystem::kGhostArea};
+    NavGeometry geometry;
+    geometry.AddTriangles(vertices, indices, areas);
+    ASSERT_TRUE(nav->Build(geometry));
+    EXPECT_EQ(nav->SamplePosition({-5, 0, 0}, 0.5f, NavigationSystem::kAllAreas).area, NavigationSystem::kWalkableArea);
+    EXPECT_EQ(nav->SamplePosition({5, 0, 0}, 0.5f, NavigationSystem::kAllAreas).area, NavigationSystem::kGhostArea);
+}
+
 TEST_F(NavFixture, SurfaceBuildsFromShapesPlacedByTheirObjects) {
     SceneObject& ground = world->CreateObject("ground");
     auto& plane = ground.AddComponent<NavShape>();
