@@ -3,6 +3,7 @@
 #include "NavFixture.h"
 
 #include "engine/base/Log.h"
+#include "engine/tweens/Tweens.h"
 
 #include <chrono>
 
@@ -149,6 +150,27 @@ TEST_F(NavFixture, PositionSetByOtherCodeIsTakenAsTheAgents) {
     EXPECT_NEAR(agent.Owner().Position().y, 0.0f, 0.11f);
     Run(8.0f);
     EXPECT_LT(Horizontal(agent.Owner().Position(), {15, 0, 10}), 0.3f);
+}
+
+TEST_F(NavFixture, JumpTweenedAgentsFlyTheTweensArcThenLandAndPart) {
+    ASSERT_TRUE(nav->Build(ArenaWithBox()));
+    // Two children of a dying slime hop onto one point; their agents part them after landing.
+    NavAgent& a = AddAgent({8, 0, 8});
+    NavAgent& b = AddAgent({12, 0, 12});
+    Run(0.1f);
+    constexpr float kHop = 1.0f;
+    Tweens::Jump(a.Owner(), {10, 0, 10}, 2.0f, 1, kHop);
+    Tweens::Jump(b.Owner(), {10, 0, 10}, 2.0f, 1, kHop);
+    float highest = 0.0f;
+    for (float t = 0.0f; t < kHop; t += kFrame) {
+        world->Step(kFrame);
+        highest = std::max(highest, a.Owner().Position().y);
+    }
+    EXPECT_GT(highest, 1.8f) << "the agent did not flatten the arc";
+    Run(2.0f);
+    EXPECT_NEAR(a.Owner().Position().y, 0.0f, 0.11f);
+    EXPECT_LT(Horizontal(a.Owner().Position(), {10, 0, 10}), 1.5f);
+    EXPECT_GT(Horizontal(a.Owner().Position(), b.Owner().Position()), 0.7f);
 }
 
 TEST_F(NavFixture, DisabledAgentLeavesTheCrowdAndStoppedAgentStandsStill) {
