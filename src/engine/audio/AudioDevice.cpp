@@ -52,7 +52,18 @@ void FillStream(void*, Uint8* stream, int bytes) {
         out[i] = static_cast<int16_t>(std::clamp(g.scratch[i], -1.0f, 1.0f) * kInt16FullScale);
 }
 
+// SDL's dummy output only throws the sound away in real time; silent mode does the same on the
+// frame clock, which keeps headless runs repeatable.
+bool AskedForNoOutput() {
+    const char* driver = SDL_getenv("SDL_AUDIODRIVER");
+    return driver && SDL_strcasecmp(driver, "dummy") == 0;
+}
+
 bool OpenDevice() {
+    if (AskedForNoOutput()) {
+        Log::Info("audio: the dummy output was asked for; the game runs silent");
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning("no audio output ({}): the game runs silent", SDL_GetError());
         return false;

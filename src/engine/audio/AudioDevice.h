@@ -1,7 +1,8 @@
 // The process's one sound output. It is opened once, on first demand, and kept until the process
 // ends (worlds come and go inside one process); the world's mixer attaches to it. With no device,
 // or when the device is switched off (tests, the headless driver), Open answers false and the game
-// runs silent. Setting SDL_AUDIODRIVER=disk records the real mixer's output to a file.
+// runs silent; so it does with SDL_AUDIODRIVER=dummy. SDL_AUDIODRIVER=disk records the real
+// mixer's output to a file.
 #pragma once
 
 namespace engine {

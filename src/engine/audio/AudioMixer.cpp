@@ -169,7 +169,8 @@ int AudioMixer::CountHeld() const {
     return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](auto& v) { return !v.releasing; }));
 }
 
-// The least important voice: the highest priority number, then the quietest, then the oldest.
+// The least important voice: the highest priority number, then a one-shot before a loop, then
+// the quietest, then the oldest.
 AudioVoice* AudioMixer::ChooseVictim() {
     AudioVoice* victim = nullptr;
     for (auto& voice : voices_) {
@@ -180,6 +181,11 @@ AudioVoice* AudioMixer::ChooseVictim() {
         }
         if (voice.request.priority != victim->request.priority) {
             if (voice.request.priority > victim->request.priority) victim = &voice;
+            continue;
+        }
+        // Loops are music and ambience: cutting one is heard far more than losing a short effect.
+        if (voice.request.loop != victim->request.loop) {
+            if (!voice.request.loop) victim = &voice;
             continue;
         }
         float gain = TargetGain(voice);
@@ -265,18 +271,18 @@ bool AudioMixer::AdvanceVoice(AudioVoice& voice, int64_t frames) {
     return true;
 }
 
-void AudioMixer::RemoveEnded(const std::vector<bool>& ended) {
+void AudioMixer::RemoveEnded() {
     size_t index = 0;
-    std::erase_if(voices_, [&](const AudioVoice&) { return ended[index++]; });
+    std::erase_if(voices_, [&](const AudioVoice&) { return ended_[index++]; });
 }
 
 void AudioMixer::Mix(std::span<float> stereo) {
     std::lock_guard lock(mutex_);
     std::fill(stereo.begin(), stereo.end(), 0.0f);
-    std::vector<bool> ended(voices_.size());
+    ended_.assign(voices_.size(), false);
     for (size_t i = 0; i < voices_.size(); ++i)
-        ended[i] = !MixVoice(voices_[i], stereo);
-    RemoveEnded(ended);
+        ended_[i] = !MixVoice(voices_[i], stereo);
+    RemoveEnded();
     limiter_.Process(stereo);
     clock_ += static_cast<int64_t>(stereo.size() / kAudioOutputChannels);
 }
@@ -286,10 +292,10 @@ void AudioMixer::Advance(double seconds) {
     double exact = std::max(0.0, seconds) * kFrameRate + advanceRemainder_;
     auto frames = static_cast<int64_t>(exact);
     advanceRemainder_ = exact - static_cast<double>(frames);
-    std::vector<bool> ended(voices_.size());
+    ended_.assign(voices_.size(), false);
     for (size_t i = 0; i < voices_.size(); ++i)
-        ended[i] = !AdvanceVoice(voices_[i], frames);
-    RemoveEnded(ended);
+        ended_[i] = !AdvanceVoice(voices_[i], frames);
+    RemoveEnded();
     clock_ += frames;
 }
 

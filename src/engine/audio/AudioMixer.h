@@ -1,5 +1,5 @@
 // Mixes the playing voices into the stereo output: bus and master volumes, a voice limit that
-// steals the least important voice, gain ramps against clicks, and the master limiter. It is
+// steals the least important voice (see ChooseVictim), gain ramps against clicks, and the master limiter. It is
 // driven either by the device's thread (Mix) or, with no device, by the frame clock (Advance);
 // every call is safe from both sides.
 #pragma once
@@ -69,10 +69,11 @@ private:
     bool MixVoice(AudioVoice& voice, std::span<float> stereo);
     // Moves one voice on by `frames` output frames; false when it has ended.
     bool AdvanceVoice(AudioVoice& voice, int64_t frames);
-    void RemoveEnded(const std::vector<bool>& ended);
+    void RemoveEnded();
 
     mutable std::mutex mutex_;
     std::vector<AudioVoice> voices_;
+    std::vector<bool> ended_; // kept to spare the output thread an allocation per block
     VoiceId nextId_ = 1;
     uint64_t nextSequence_ = 1;
     int voiceLimit_ = kDefaultVoiceLimit;

@@ -7,8 +7,8 @@ namespace engine {
 
 class MasterLimiter {
 public:
-    // The mix is scaled by this before limiting (-6 dB): a few loud voices pass untouched.
-    static constexpr float kHeadroom = 0.5f;
+    // The mix is scaled by this before limiting (about -4.4 dB): a couple of loud voices pass untouched.
+    static constexpr float kHeadroom = 0.6f;
     // Peaks above this are turned down (about -1 dBFS).
     static constexpr float kThreshold = 0.89f;
     // The soft clipper never reaches full scale: what is left over after the limiter rounds off below this.

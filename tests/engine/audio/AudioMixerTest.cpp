@@ -77,16 +77,19 @@ TEST(AudioMixerTest, OneVoiceOnlyLosesTheHeadroom) {
     EXPECT_FLOAT_EQ(out[1000], out[1001]);
 }
 
-TEST(AudioMixerTest, VoiceLimitStealsTheOldestOfEquals) {
+TEST(AudioMixerTest, VoiceLimitStealsTheOldestOfEqualsAndSparesLoops) {
     AudioMixer mixer;
     mixer.SetVoiceLimit(8);
     AudioClipPtr clip = ConstantClip(1.0f);
+    // The oldest of all, but a loop: a horde of hits must not cut the music.
+    VoiceId music = mixer.Play({.clip = clip, .loop = true});
     std::vector<VoiceId> voices;
     for (int i = 0; i < 20; ++i)
         voices.push_back(mixer.Play({clip}));
     EXPECT_EQ(mixer.ActiveVoices(), 8);
+    EXPECT_EQ(mixer.State(music), VoiceState::Playing);
     for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(mixer.State(voices[i]) == VoiceState::Playing, i >= 12) << i;
+        EXPECT_EQ(mixer.State(voices[i]) == VoiceState::Playing, i >= 13) << i;
 }
 
 TEST(AudioMixerTest, VoiceLimitStealsTheQuietestAndSparesTheImportant) {

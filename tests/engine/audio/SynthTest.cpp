@@ -1,5 +1,6 @@
 // The synthesiser: rendered sounds are audible and never clip, loops join, names parse, and
 // clips baked in the background match those rendered at once.
+#include "content/kit/sound/Instruments.h"
 #include "content/kit/sound/SampleSounds.h"
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/synth/ClipBaker.h"
@@ -157,7 +158,12 @@ TEST(SynthTest, BakedClipIsPromisedAtOnceAndReadyWithTheSameSound) {
     AudioClipPtr now = ClipBaker::BakeNow("coin", recipe);
     ASSERT_EQ(baked->Frames(), now->Frames());
     EXPECT_TRUE(std::equal(baked->Samples().begin(), baked->Samples().end(), now->Samples().begin()));
-    AudioClipPtr music = baker.Bake("menu", rw::sound::MenuLoop());
+    Score beat;
+    beat.bars = 1;
+    beat.drums.kick = {{rw::sound::KickDrum()}, "x...x...x...x..."};
+    AudioClipPtr music = baker.Bake("beat", beat);
     EXPECT_EQ(music->Channels(), 2);
-    EXPECT_EQ(music->Frames(), ScoreRenderer::LoopFrames(rw::sound::MenuLoop()));
+    EXPECT_EQ(music->Frames(), ScoreRenderer::LoopFrames(beat));
+    baker.WaitUntilIdle();
+    EXPECT_EQ(music->Frames(), ScoreRenderer::LoopFrames(beat));
 }

@@ -24,7 +24,12 @@ float Filter::Process(float input, float cutoffHz) {
     if (mode_ == FilterMode::Off) return input;
     const float rate = static_cast<float>(kAudioSampleRate);
     float cutoff = std::clamp(cutoffHz, kMinCutoffHz, kMaxCutoffShare * rate);
-    float g = std::tan(std::numbers::pi_v<float> * cutoff / rate);
+    // The tangent is the costly part; most tones hold their cutoff still.
+    if (cutoff != cutoff_) {
+        cutoff_ = cutoff;
+        g_ = std::tan(std::numbers::pi_v<float> * cutoff / rate);
+    }
+    const float g = g_;
     float high = (input - (damping_ + g) * band_ - low_) / (1.0f + damping_ * g + g * g);
     float band = g * high + band_;
     float low = g * band + low_;

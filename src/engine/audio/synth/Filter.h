@@ -12,6 +12,8 @@ public:
 private:
     FilterMode mode_;
     float damping_;
+    float cutoff_ = -1.0f; // the cutoff that `g_` was worked out for
+    float g_ = 0.0f;
     float low_ = 0.0f;
     float band_ = 0.0f;
 };
