@@ -19,7 +19,7 @@ SoundRecipe ButtonClick() {
               .envelope = {0.001f, 0.006f, 0.0f, 0.004f},
               .filter = {FilterMode::BandPass, 5000.0f, 0.4f},
               .gain = 0.3f};
-    return {.tones = {blip, tick}, .gate = 0.02f, .volume = 0.8f};
+    return {.tones = {blip, tick}, .gate = 0.035f, .volume = 0.8f};
 }
 
 SoundRecipe CoinPickup() {
@@ -50,7 +50,7 @@ SoundRecipe Hit() {
                 .filter = {FilterMode::LowPass, 2500.0f, 0.35f, 1.5f, {0.001f, 0.05f, 0.0f, 0.03f}},
                 .drive = 0.3f,
                 .gain = 0.7f};
-    return {.tones = {thump, crunch}, .gate = 0.03f};
+    return {.tones = {thump, crunch}, .gate = 0.08f};
 }
 
 SoundRecipe LevelUpJingle() {
