@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <numeric>
+#include <thread>
 
 using namespace engine;
 using namespace engine::synth;
@@ -166,4 +168,20 @@ TEST(SynthTest, BakedClipIsPromisedAtOnceAndReadyWithTheSameSound) {
     EXPECT_EQ(music->Frames(), ScoreRenderer::LoopFrames(beat));
     baker.WaitUntilIdle();
     EXPECT_EQ(music->Frames(), ScoreRenderer::LoopFrames(beat));
+}
+
+TEST(SynthTest, EffectsAreMadeBeforeMusicThatWaits) {
+    ClipBaker baker;
+    Score score = rw::sound::MenuLoop();
+    score.bars = 2;
+    AudioClipPtr first = baker.Bake("first", score); // the worker may be busy with this already
+    AudioClipPtr waiting = baker.Bake("waiting", score);
+    AudioClipPtr click = baker.Bake("click", rw::sound::ButtonClick());
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!click->IsReady() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(click->IsReady());
+    EXPECT_FALSE(waiting->IsReady());
+    baker.WaitUntilIdle();
+    EXPECT_TRUE(waiting->IsReady());
 }

@@ -29,7 +29,8 @@ ClipBaker::~ClipBaker() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
-        jobs_.clear();
+        effectJobs_.clear();
+        musicJobs_.clear();
     }
     wake_.notify_all();
     worker_.join();
@@ -40,10 +41,10 @@ ClipBaker& ClipBaker::Shared() {
     return baker;
 }
 
-void ClipBaker::Enqueue(std::function<void()> job) {
+void ClipBaker::Enqueue(Urgency urgency, std::function<void()> job) {
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
+        (urgency == Urgency::Effect ? effectJobs_ : musicJobs_).push_back(std::move(job));
     }
     wake_.notify_one();
 }
@@ -51,28 +52,30 @@ void ClipBaker::Enqueue(std::function<void()> job) {
 void ClipBaker::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || HasJobs(); });
         if (stopping_) break;
-        std::function<void()> job = std::move(jobs_.front());
-        jobs_.pop_front();
+        auto& queue = effectJobs_.empty() ? musicJobs_ : effectJobs_;
+        std::function<void()> job = std::move(queue.front());
+        queue.pop_front();
         busy_ = true;
         lock.unlock();
         job();
         lock.lock();
         busy_ = false;
-        if (jobs_.empty()) idle_.notify_all();
+        if (!HasJobs()) idle_.notify_all();
     }
     idle_.notify_all();
 }
 
 void ClipBaker::WaitUntilIdle() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return stopping_ || (jobs_.empty() && !busy_); });
+    idle_.wait(lock, [this] { return stopping_ || (!HasJobs() && !busy_); });
 }
 
 AudioClipPtr ClipBaker::Bake(std::string name, SoundRecipe recipe) {
     auto clip = AudioClip::Pending(std::move(name), 1, RecipeRenderer::PlannedFrames(recipe));
-    Enqueue([clip, recipe = std::move(recipe)] { FillClip(*clip, [&] { return RecipeRenderer::Render(recipe); }); });
+    Enqueue(Urgency::Effect,
+            [clip, recipe = std::move(recipe)] { FillClip(*clip, [&] { return RecipeRenderer::Render(recipe); }); });
     return clip;
 }
 
@@ -84,7 +87,8 @@ AudioClipPtr ClipBaker::Bake(std::string name, Score score) {
         // Rendering reports it.
     }
     auto clip = AudioClip::Pending(std::move(name), 2, frames);
-    Enqueue([clip, score = std::move(score)] { FillClip(*clip, [&] { return ScoreRenderer::Render(score); }); });
+    Enqueue(Urgency::Music,
+            [clip, score = std::move(score)] { FillClip(*clip, [&] { return ScoreRenderer::Render(score); }); });
     return clip;
 }
 

@@ -1,6 +1,8 @@
 // Makes clips from recipes and scores on a background thread, so that no frame waits for the
 // synthesiser. A baked clip is handed out at once, not yet ready, with its planned length; it
 // becomes ready when rendered. A source asked to play it meanwhile starts it when it is ready.
+// Effects are made before music: a click must not wait behind a long score, while music may
+// start a moment late.
 #pragma once
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/synth/Score.h"
@@ -38,13 +40,16 @@ public:
     static AudioClipPtr BakeNow(std::string name, const Score& score);
 
 private:
-    void Enqueue(std::function<void()> job);
+    enum class Urgency { Effect, Music };
+    void Enqueue(Urgency urgency, std::function<void()> job);
+    bool HasJobs() const { return !effectJobs_.empty() || !musicJobs_.empty(); }
     void Run();
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
-    std::deque<std::function<void()>> jobs_;
+    std::deque<std::function<void()>> effectJobs_;
+    std::deque<std::function<void()>> musicJobs_;
     bool busy_ = false;
     bool stopping_ = false;
     std::thread worker_;
