@@ -64,10 +64,8 @@ void AudioMixer::Stop(VoiceId id) {
 void AudioMixer::SetPaused(VoiceId id, bool paused) {
     std::lock_guard lock(mutex_);
     AudioVoice* voice = FindVoice(id);
-    if (!voice || voice->paused == paused) return;
-    voice->paused = paused;
-    // Resuming mid-clip fades in rather than jumping to full level.
-    if (!paused) voice->currentGain = 0.0f;
+    // Pausing fades out and resuming fades back in, both from wherever the gain stands.
+    if (voice) voice->paused = paused;
 }
 
 void AudioMixer::SetGain(VoiceId id, float gain) {
@@ -231,16 +229,17 @@ bool AudioMixer::Wake(AudioVoice& voice) const {
 bool AudioMixer::MixVoice(AudioVoice& voice, std::span<float> stereo) {
     if (!Wake(voice)) return false;
     if (voice.waiting) return true;
-    if (voice.paused) return !voice.releasing;
+    const bool fadingOut = voice.releasing || voice.paused;
+    if (voice.paused && voice.currentGain <= 0.0f) return !voice.releasing;
     const AudioClip& clip = *voice.request.clip;
     const int frames = clip.Frames();
     const double step = voice.request.pitch;
-    const float target = TargetGain(voice);
-    const float ramp = 1.0f / ((voice.releasing ? kStopFadeSeconds : kGainRampSeconds) * kAudioSampleRate);
+    const float target = fadingOut ? 0.0f : TargetGain(voice);
+    const float ramp = 1.0f / ((fadingOut ? kStopFadeSeconds : kGainRampSeconds) * kAudioSampleRate);
     for (size_t out = 0; out + 1 < stereo.size(); out += 2) {
         float& gain = voice.currentGain;
         gain = gain < target ? std::min(target, gain + ramp) : std::max(target, gain - ramp);
-        if (voice.releasing && gain <= 0.0f) return false;
+        if (fadingOut && gain <= 0.0f) return !voice.releasing; // a paused voice holds its place
         int index = static_cast<int>(voice.position);
         float fraction = static_cast<float>(voice.position - index);
         // Across a loop's end the last frame blends into the first, so the seam has no step.

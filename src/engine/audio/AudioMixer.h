@@ -22,6 +22,7 @@ public:
     static constexpr float kShortEffectSeconds = 3.0f;
     // Gain changes glide over this long so that volume changes and stops do not click.
     static constexpr float kGainRampSeconds = 0.01f;
+    // Stops, steals and pauses fade out this fast.
     static constexpr float kStopFadeSeconds = 0.005f;
 
     AudioMixer();

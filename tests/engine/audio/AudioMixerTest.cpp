@@ -112,21 +112,28 @@ TEST(AudioMixerTest, VoiceLimitStealsTheQuietestAndSparesTheImportant) {
     EXPECT_EQ(mixer.ActiveVoices(), 3);
 }
 
-TEST(AudioMixerTest, LoopsJoinAndStopsFadeWithoutAClick) {
+TEST(AudioMixerTest, LoopsJoinAndPausesAndStopsFadeWithoutAClick) {
     AudioMixer mixer;
     // An odd pitch puts the read position between frames as it wraps around the loop's end.
     constexpr float kPitch = 1.37f;
     AudioClipPtr loop = SineClip(441.0f, 10); // 1000 frames: the seam is crossed many times
     VoiceId voice = mixer.Play({.clip = loop, .pitch = kPitch, .loop = true});
-    std::vector<float> out = MixFor(mixer, 0.5f);
-    // A sine's largest step between frames, after the headroom; a seam would jump far more.
+    // A sine's largest step between frames, after the headroom; a seam or a cut would jump far more.
     const float sineStep = 0.5f * MasterLimiter::kHeadroom * kTwoPi * 441.0f * kPitch / kAudioSampleRate;
-    EXPECT_LT(LargestStep(out), sineStep * 1.05f);
-    EXPECT_GT(Peak(out), 0.24f);
+    auto checkSmooth = [&](const char* what, float seconds) {
+        SCOPED_TRACE(what);
+        std::vector<float> out = MixFor(mixer, seconds);
+        EXPECT_LT(LargestStep(out), sineStep * 1.05f);
+        return out;
+    };
+    EXPECT_GT(Peak(checkSmooth("looping", 0.5f)), 0.29f);
+    mixer.SetPaused(voice, true);
+    EXPECT_EQ(checkSmooth("pausing", 0.02f).back(), 0.0f);
+    EXPECT_EQ(mixer.State(voice), VoiceState::Paused);
+    mixer.SetPaused(voice, false);
+    EXPECT_GT(Peak(checkSmooth("resuming", 0.05f)), 0.29f);
     mixer.Stop(voice);
-    std::vector<float> tail = MixFor(mixer, 0.02f);
-    EXPECT_LT(LargestStep(tail), sineStep * 1.05f);
-    EXPECT_EQ(tail.back(), 0.0f);
+    EXPECT_EQ(checkSmooth("stopping", 0.02f).back(), 0.0f);
     EXPECT_EQ(mixer.ActiveVoices(), 0);
 }
 

@@ -94,7 +94,7 @@ Score MenuLoop() {
     score.bass = {RoundBass(), 0.5f, 0.0f, 0.05f};
     score.drums.kick = {{KickDrum(), 0.8f, 0.0f, 0.05f}, "x.......x.x....."};
     score.drums.snare = {{SnareDrum(), 0.45f, 0.1f, 0.2f}, "....x.......x..."};
-    score.drums.hat = {{HiHat(), 0.22f, -0.3f, 0.05f}, "x.o.x.o.x.o.x.oo"};
+    score.drums.hat = {{HiHat(), 0.3f, -0.3f, 0.05f}, "x.o.x.o.x.o.x.oo"};
     score.drums.clap = {{Clap(), 0.3f, 0.2f, 0.3f}, "............x..."};
     auto n = [](float step, float steps, const char* name) { return ScoreNote{step, steps, NoteNumber(name), 0.9f}; };
     score.melody = {
