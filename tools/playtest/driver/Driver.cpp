@@ -1,6 +1,7 @@
 #include "playtest/driver/Driver.h"
 
 #include "content/GameContent.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -44,6 +45,8 @@ engine::World& Driver::World() const {
 }
 
 void Driver::MakeWorld() {
+    // Headless runs keep sound on the frame clock, so that a journey repeats exactly.
+    engine::AudioDevice::SetEnabled(false);
     if (!preferences_) preferences_ = std::make_unique<MemoryPreferences>();
     host_ = std::make_unique<engine::Host>();
     host_->clock = &clock_;
