@@ -71,6 +71,15 @@ WaveSettings Chapter(float time) {
     return wave;
 }
 
+InGameItemCardSettings Card(ItemCardType type) {
+    InGameItemCardSettings card;
+    card.CardType = type;
+    card.Costs = {10, 20};
+    card.Name = {"Card", "Kart"};
+    card.Descriptions = {"Does", "Yapar"};
+    return card;
+}
+
 struct TuningFixture : ::testing::Test {
     fs::path folder;
     void SetUp() override {
@@ -124,14 +133,21 @@ TEST_F(TuningFixture, BadTuningNamesTheFileAndTheField) {
         {"Waves.json", Replace(waves, R"("EnemyType":43)", R"("EnemyType":999)"), "[0].Enemies[0].EnemyType",
          "has no enumerator numbered 999"},
         {"Missing.json", "", "", "cannot be read"},
+        {"Cards.json",
+         engine::ToJson(std::vector<InGameItemCardSettings>{Card(ItemCardType::Cookie), Card(ItemCardType::Pizza),
+                                                            Card(ItemCardType::Cookie)}),
+         "[2].CardType", "repeats the type"},
     };
     for (const Case& c : cases) {
         if (!c.text.empty()) Write(c.file, c.text);
         try {
-            if (std::string(c.file) == "Waves.json")
-                engine::LoadTuningFile<std::vector<WaveSettings>>(folder / c.file);
+            const std::string file = c.file;
+            if (file == "Waves.json")
+                engine::LoadTuningFile<std::vector<WaveSettings>>(folder / file);
+            else if (file == "Cards.json")
+                engine::LoadTuningFile<std::vector<InGameItemCardSettings>>(folder / file);
             else
-                engine::LoadTuningFile<std::map<std::string, PlayeerSettings>>(folder / c.file);
+                engine::LoadTuningFile<std::map<std::string, PlayeerSettings>>(folder / file);
             ADD_FAILURE() << c.text << " loaded";
         } catch (const engine::TuningError& e) {
             EXPECT_EQ(e.File(), (folder / c.file).string());

@@ -5,6 +5,7 @@
 #include "core/tuning/TuningTypes.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,14 @@ struct InGameItemCardSettings {
                       "needs one text per language (English, Turkish)");
     }
 };
+// Each card type is sold by one card only.
+inline void ValidateTuningTable(const std::vector<InGameItemCardSettings>& cards, engine::TuningCheck& check) {
+    std::set<ItemCardType> seen;
+    for (size_t i = 0; i < cards.size(); ++i)
+        check.Require(seen.insert(cards[i].CardType).second, "[" + std::to_string(i) + "].CardType",
+                      "repeats the type of an earlier card");
+}
+
 RW_RECORD(InGameItemCardSettings, Name, CardType, Costs, Values, Description, Descriptions, Icon, TierType)
 
 } // namespace rw

@@ -13,6 +13,10 @@
 //   void Validate(engine::TuningCheck& check) const {
 //       check.Require(CoolDown > 0.0f, "CoolDown", "must be above 0");
 //   }
+//
+// Rules across the rows of a whole file go in a free function found beside the record:
+//
+//   void ValidateTuningTable(const std::vector<InGameItemCardSettings>& cards, engine::TuningCheck& check);
 #pragma once
 #include "engine/data/Json.h"
 
@@ -94,6 +98,10 @@ template <class T> T LoadTuningFile(const std::filesystem::path& file) {
             if (value.empty()) throw JsonError("", "holds no entries");
         std::string path;
         tuning_detail::Check(value, path);
+        if constexpr (requires(TuningCheck & check) { ValidateTuningTable(value, check); }) {
+            TuningCheck check(path);
+            ValidateTuningTable(value, check);
+        }
         return value;
     } catch (const JsonError& e) {
         throw TuningError(file.string(), e.Path(), e.Problem());
