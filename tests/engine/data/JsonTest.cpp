@@ -31,10 +31,11 @@ struct Chapter : Base {
     std::vector<Spawn> spawns;
     std::map<Colour, int> perColour;
     std::map<std::string, float> byName;
+    std::map<int32_t, std::string> byLevel;
     std::optional<int> best;
     bool boss = false;
 };
-BOOST_DESCRIBE_STRUCT(Chapter, (Base), (name, savedAt, big, mood, spawns, perColour, byName, best, boss))
+BOOST_DESCRIBE_STRUCT(Chapter, (Base), (name, savedAt, big, mood, spawns, perColour, byName, byLevel, best, boss))
 
 struct Counter {
     int value = 0;
@@ -82,6 +83,7 @@ Chapter SampleChapter() {
     c.spawns = {{Colour::Blue, 0.1f, 3}, {Colour::Yellow, 1e-7f, -2}};
     c.perColour = {{Colour::Yellow, 4}, {Colour::Blue, 9}};
     c.byName = {{"a", 3.3f}};
+    c.byLevel = {{-3, "low"}, {10, "high"}};
     c.best = 12;
     c.boss = true;
     return c;
@@ -101,6 +103,7 @@ void ExpectSame(const Chapter& a, const Chapter& b) {
     }
     EXPECT_EQ(a.perColour, b.perColour);
     EXPECT_EQ(a.byName, b.byName);
+    EXPECT_EQ(a.byLevel, b.byLevel);
     EXPECT_EQ(a.best, b.best);
     EXPECT_EQ(a.boss, b.boss);
 }
@@ -145,6 +148,7 @@ TEST(Json, FailedReadNamesThePathAndLeavesTheRecordAlone) {
     const Case cases[] = {
         {R"({"spawns":[{},{"time":"soon"}]})", "spawns[1].time"},
         {R"({"perColour":{"Red":1}})", "perColour.Red"},
+        {R"({"byLevel":{"1.5":"x"}})", "byLevel.1.5"},
         {R"({"spawns":[{"colour":7}]})", "spawns[0].colour"},
         {R"({"mood":"Sad"})", "mood"},
         {R"({"boss":1})", "boss"},
