@@ -46,6 +46,8 @@ public:
     void ReturnToPool(ObjectType tag, engine::SceneObject& obj);
     void ReturnObjectsToPool(std::span<engine::SceneObject* const> objects, ObjectType tag);
 
+    // The pool builds itself when it is created: content that fills Pools after adding the
+    // component builds the object inactive and switches it on once Pools is set.
     void Awake() override { Initialize(); }
 
 private:

@@ -31,10 +31,11 @@ struct Chapter : Base {
     std::vector<Spawn> spawns;
     std::map<Colour, int> perColour;
     std::map<std::string, float> byName;
+    std::map<int32_t, std::string> byLevel;
     std::optional<int> best;
     bool boss = false;
 };
-BOOST_DESCRIBE_STRUCT(Chapter, (Base), (name, savedAt, big, mood, spawns, perColour, byName, best, boss))
+BOOST_DESCRIBE_STRUCT(Chapter, (Base), (name, savedAt, big, mood, spawns, perColour, byName, byLevel, best, boss))
 
 struct Counter {
     int value = 0;
@@ -47,6 +48,22 @@ struct Derived : Counter {
     float extra = 1.5f;
 };
 RW_RECORD_DERIVED(Derived, Counter, extra)
+
+// Longer than Boost.Describe allows, as the save record is.
+struct Wide {
+    int32_t f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22,
+        f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35, f36, f37, f38, f39, f40, f41, f42, f43, f44,
+        f45, f46, f47, f48, f49, f50, f51, f52, f53, f54, f55, f56, f57, f58, f59, f60, f61, f62, f63, f64, f65, f66,
+        f67, f68, f69, f70, f71, f72, f73, f74, f75, f76, f77, f78, f79, f80, f81, f82, f83, f84, f85, f86, f87, f88,
+        f89, f90, f91, f92, f93, f94, f95, f96, f97, f98, f99, f100, f101, f102, f103, f104, f105, f106, f107, f108,
+        f109, f110, f111, f112, f113, f114, f115, f116, f117, f118, f119;
+};
+RW_RECORD(Wide, f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22,
+          f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35, f36, f37, f38, f39, f40, f41, f42, f43, f44,
+          f45, f46, f47, f48, f49, f50, f51, f52, f53, f54, f55, f56, f57, f58, f59, f60, f61, f62, f63, f64, f65, f66,
+          f67, f68, f69, f70, f71, f72, f73, f74, f75, f76, f77, f78, f79, f80, f81, f82, f83, f84, f85, f86, f87, f88,
+          f89, f90, f91, f92, f93, f94, f95, f96, f97, f98, f99, f100, f101, f102, f103, f104, f105, f106, f107, f108,
+          f109, f110, f111, f112, f113, f114, f115, f116, f117, f118, f119)
 
 } // namespace jsontest
 
@@ -66,6 +83,7 @@ Chapter SampleChapter() {
     c.spawns = {{Colour::Blue, 0.1f, 3}, {Colour::Yellow, 1e-7f, -2}};
     c.perColour = {{Colour::Yellow, 4}, {Colour::Blue, 9}};
     c.byName = {{"a", 3.3f}};
+    c.byLevel = {{-3, "low"}, {10, "high"}};
     c.best = 12;
     c.boss = true;
     return c;
@@ -85,6 +103,7 @@ void ExpectSame(const Chapter& a, const Chapter& b) {
     }
     EXPECT_EQ(a.perColour, b.perColour);
     EXPECT_EQ(a.byName, b.byName);
+    EXPECT_EQ(a.byLevel, b.byLevel);
     EXPECT_EQ(a.best, b.best);
     EXPECT_EQ(a.boss, b.boss);
 }
@@ -129,6 +148,7 @@ TEST(Json, FailedReadNamesThePathAndLeavesTheRecordAlone) {
     const Case cases[] = {
         {R"({"spawns":[{},{"time":"soon"}]})", "spawns[1].time"},
         {R"({"perColour":{"Red":1}})", "perColour.Red"},
+        {R"({"byLevel":{"1.5":"x"}})", "byLevel.1.5"},
         {R"({"spawns":[{"colour":7}]})", "spawns[0].colour"},
         {R"({"mood":"Sad"})", "mood"},
         {R"({"boss":1})", "boss"},
@@ -192,4 +212,14 @@ TEST(Json, EnumNamesAndNumbersMatch) {
     EXPECT_EQ(engine::EnumFromName<Colour>("Yellow"), Colour::Yellow);
     EXPECT_EQ(engine::EnumName(static_cast<Colour>(9)), "");
     EXPECT_EQ(engine::EnumName(Mood::Angry), "Angry");
+}
+
+TEST(Json, RecordsOfMoreThanAHundredFieldsKeepEveryField) {
+    Wide wide{};
+    wide.f0 = 1;
+    wide.f119 = 119;
+    std::string text = engine::ToJson(wide);
+    EXPECT_EQ(text.rfind(R"({"f0":1,"f1":0)", 0), 0u);
+    auto back = engine::FromJson<Wide>(text, {.requireAllFields = true});
+    EXPECT_EQ(back.f119, 119);
 }
