@@ -78,8 +78,15 @@ void SequenceCore::Backward(float time) {
 
 void SequenceCore::Render(float loopTime, int loop) {
     if (loop != renderedLoop_) {
+        // Finish the pass that ended (its last callbacks included), then set up the next one.
+        bool wasBackward = loopType == LoopType::Yoyo && renderedLoop_ % 2 == 1;
+        wasBackward ? Backward(0.0f) : Forward(duration);
+        if (IsKilled()) return;
         renderedLoop_ = loop;
-        if (loopType != LoopType::Yoyo) Replay();
+        if (loopType != LoopType::Yoyo)
+            Replay();
+        else
+            lastTime_ = wasBackward ? 0.0f : duration;
     }
     float t = duration > 0.0f ? loopTime / duration : 1.0f;
     if (loopType == LoopType::Yoyo && loop % 2 == 1) t = 1.0f - t;

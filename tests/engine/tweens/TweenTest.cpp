@@ -2,6 +2,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/World.h"
+#include "engine/tweens/TweenPlayer.h"
 #include "engine/tweens/TweenSystem.h"
 #include "engine/tweens/Tweens.h"
 
@@ -175,6 +176,42 @@ TEST_F(TweenFixture, LoopsRestartYoyoAndIncrement) {
         EXPECT_NEAR(o.LocalPosition().x, c.expected, 1e-4f) << static_cast<int>(c.type);
         EXPECT_EQ(steps, 2);
     }
+}
+
+TEST_F(TweenFixture, LoopingSequenceReplaysItsChildrenFromTheirStarts) {
+    SceneObject& o = world->CreateObject("o");
+    int callbacks = 0;
+    Sequence s = Tweens::NewSequence();
+    s.Append(Tweens::LocalMove(o, {1, 0, 0}, 0.2f).SetEase(Ease::Linear))
+        .Append(Tweens::LocalMove(o, {1, 1, 0}, 0.2f).SetEase(Ease::Linear))
+        .AppendCallback([&] { ++callbacks; });
+    s.SetLoops(2, LoopType::Restart);
+    Run(0.5f); // a quarter into the second pass
+    EXPECT_NEAR(o.LocalPosition().x, 0.5f, 0.05f);
+    EXPECT_NEAR(o.LocalPosition().y, 0.0f, 1e-4f);
+    Run(0.5f);
+    EXPECT_NEAR(glm::length(o.LocalPosition() - glm::vec3(1, 1, 0)), 0.0f, 1e-4f);
+    EXPECT_EQ(callbacks, 2);
+    EXPECT_FALSE(s.IsActive());
+}
+
+TEST_F(TweenFixture, AuthoredTweenPlaysRewindsAndDiesWithItsObject) {
+    SceneObject& o = world->CreateObject("o");
+    auto& pulse = o.AddComponent<TweenPlayer>();
+    pulse.autoPlay = false;
+    pulse.duration = 0.5f;
+    pulse.recipe = [](SceneObject& owner, float seconds) { return Tweens::Scale(owner, 2.0f, seconds); };
+    pulse.Play();
+    Run(0.25f);
+    EXPECT_GT(o.LocalScale().x, 1.2f);
+    pulse.Rewind();
+    EXPECT_FLOAT_EQ(o.LocalScale().x, 1.0f);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(o.LocalScale().x, 1.0f); // rests in its first pose
+    Tween running = pulse.Current();
+    world->Destroy(o);
+    Run(0.1f);
+    EXPECT_FALSE(running.IsActive());
 }
 
 TEST_F(TweenFixture, DelayPauseAndRestart) {
