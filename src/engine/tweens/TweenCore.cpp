@@ -90,6 +90,7 @@ void TweenCore::Advance(float seconds) {
 }
 
 void TweenCore::Kill(bool complete) {
+    if (LifeEnded()) return Drop();
     if (killed_) return;
     if (complete) Complete();
     if (killed_) return;
@@ -98,6 +99,7 @@ void TweenCore::Kill(bool complete) {
 }
 
 void TweenCore::Complete() {
+    if (LifeEnded()) return Drop(); // its values belong to an object that is gone
     if (killed_ || complete_ || loops == kInfiniteLoops) return;
     if (!started_) Startup();
     if (killed_) return;
@@ -105,6 +107,7 @@ void TweenCore::Complete() {
 }
 
 void TweenCore::Restart(bool includeDelay) {
+    if (LifeEnded()) return Drop();
     if (killed_) return;
     if (started_) RenderAt(0.0f);
     position_ = 0.0f;
@@ -114,6 +117,7 @@ void TweenCore::Restart(bool includeDelay) {
 }
 
 void TweenCore::Rewind() {
+    if (LifeEnded()) return Drop();
     if (killed_) return;
     if (started_) RenderAt(0.0f);
     position_ = 0.0f;

@@ -63,6 +63,8 @@ TEST_F(TweenFixture, TargetThatDiedEndsTheTweenQuietly) {
     Tween t = Tweens::Move(o, {3, 0, 0}, 0.5f).OnComplete([&] { completed = true; });
     world->Step(kFrame);
     world->Destroy(o);
+    world->Step(kFrame); // destroyed at this frame's end, after the tweens ran
+    EXPECT_NO_THROW(t.Kill(true));
     EXPECT_NO_THROW(Run(1.0f));
     EXPECT_FALSE(completed);
     EXPECT_FALSE(t.IsActive());
