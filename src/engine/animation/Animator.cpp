@@ -134,22 +134,22 @@ bool Animator::GetBool(std::string_view name) const {
 
 // ---------------------------------------------------------------- time
 
-void Animator::Blend(const AnimatorState& state, std::vector<Sampled>& out) const {
-    out.clear();
+Animator::Mix Animator::Blend(const AnimatorState& state) const {
+    Mix mix;
     if (state.clip) {
-        out.push_back({state.clip.get(), 1.0f});
-        return;
+        mix.Add(state.clip.get(), 1.0f);
+        return mix;
     }
     const auto& points = state.blend;
-    if (points.empty()) return;
+    if (points.empty()) return mix;
     float v = GetFloat(state.blendParameter);
     if (v <= points.front().threshold || points.size() == 1) {
-        out.push_back({points.front().clip.get(), 1.0f});
-        return;
+        mix.Add(points.front().clip.get(), 1.0f);
+        return mix;
     }
     if (v >= points.back().threshold) {
-        out.push_back({points.back().clip.get(), 1.0f});
-        return;
+        mix.Add(points.back().clip.get(), 1.0f);
+        return mix;
     }
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const BlendPoint& a = points[i];
@@ -157,15 +157,15 @@ void Animator::Blend(const AnimatorState& state, std::vector<Sampled>& out) cons
         if (v < a.threshold || v >= b.threshold) continue;
         float span = b.threshold - a.threshold;
         float w = span > 0.0f ? (v - a.threshold) / span : 1.0f;
-        out.push_back({a.clip.get(), 1.0f - w});
-        out.push_back({b.clip.get(), w});
-        return;
+        mix.Add(a.clip.get(), 1.0f - w);
+        mix.Add(b.clip.get(), w);
+        break;
     }
+    return mix;
 }
 
 float Animator::LengthOf(const AnimatorState& state) const {
-    std::vector<Sampled> parts;
-    Blend(state, parts);
+    Mix parts = Blend(state);
     float length = 0.0f;
     for (auto& p : parts)
         if (p.clip) length += p.clip->Length() * p.weight;
@@ -207,8 +207,7 @@ void Animator::Advance(float seconds) {
 void Animator::FireEvents(float from, float to) {
     const AnimatorState* s = State();
     if (!s || to <= from) return;
-    std::vector<Sampled> parts;
-    Blend(*s, parts);
+    Mix parts = Blend(*s);
     const AnimationClip* clip = nullptr;
     float heaviest = -1.0f;
     for (auto& p : parts)
@@ -293,37 +292,34 @@ void Animator::SampleInto(const AnimationClip& clip, float time, std::vector<Par
 void Animator::EvaluatePose() {
     const AnimatorState* s = State();
     if (!s) return;
-    std::vector<Sampled> parts;
-    Blend(*s, parts);
+    Mix parts = Blend(*s);
     for (auto& p : parts)
         if (p.clip) BindingsOf(*p.clip);
-    std::vector<PartPose> rest;
-    rest.reserve(bindings_.size());
-    for (auto& b : bindings_)
-        rest.push_back(b.rest);
-
     auto clipTime = [&](const AnimationClip& clip) {
         float cycle = s->Loop() ? normalizedTime_ - std::floor(normalizedTime_) : std::min(normalizedTime_, 1.0f);
         return cycle * clip.Length();
     };
-    std::vector<PartPose> pose = rest;
-    if (parts.size() == 1 && parts[0].clip) {
-        SampleInto(*parts[0].clip, clipTime(*parts[0].clip), pose);
-    } else if (parts.size() == 2) {
-        std::vector<PartPose> other = rest;
-        SampleInto(*parts[0].clip, clipTime(*parts[0].clip), pose);
-        SampleInto(*parts[1].clip, clipTime(*parts[1].clip), other);
-        for (size_t i = 0; i < pose.size(); ++i)
-            pose[i] = PartPose::Blend(pose[i], other[i], parts[1].weight);
+    auto restPose = [&](std::vector<PartPose>& pose) {
+        pose.resize(bindings_.size());
+        for (size_t i = 0; i < bindings_.size(); ++i)
+            pose[i] = bindings_[i].rest;
+    };
+    restPose(pose_);
+    if (parts.count >= 1 && parts.items[0].clip)
+        SampleInto(*parts.items[0].clip, clipTime(*parts.items[0].clip), pose_);
+    if (parts.count == 2 && parts.items[1].clip) {
+        restPose(scratch_);
+        SampleInto(*parts.items[1].clip, clipTime(*parts.items[1].clip), scratch_);
+        for (size_t i = 0; i < pose_.size(); ++i)
+            pose_[i] = PartPose::Blend(pose_[i], scratch_[i], parts.items[1].weight);
     }
     if (fadeSeconds_ > 0.0f) {
-        while (fadeFrom_.size() < pose.size())
-            fadeFrom_.push_back(rest[fadeFrom_.size()]);
+        while (fadeFrom_.size() < pose_.size())
+            fadeFrom_.push_back(bindings_[fadeFrom_.size()].rest);
         float w = std::clamp(fadeElapsed_ / fadeSeconds_, 0.0f, 1.0f);
-        for (size_t i = 0; i < pose.size(); ++i)
-            pose[i] = PartPose::Blend(fadeFrom_[i], pose[i], w);
+        for (size_t i = 0; i < pose_.size(); ++i)
+            pose_[i] = PartPose::Blend(fadeFrom_[i], pose_[i], w);
     }
-    pose_ = std::move(pose);
     WritePose(pose_);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/animation/PartPose.h"
 #include "engine/scene/SceneObject.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -60,15 +61,23 @@ private:
         PartPose rest;
     };
     struct Sampled {
-        const AnimationClip* clip;
-        float weight;
+        const AnimationClip* clip = nullptr;
+        float weight = 0.0f;
+    };
+    // The clips a state shows at once: one, or the two neighbours of a blend.
+    struct Mix {
+        std::array<Sampled, 2> items;
+        size_t count = 0;
+        void Add(const AnimationClip* clip, float weight) { items[count++] = {clip, weight}; }
+        const Sampled* begin() const { return items.data(); }
+        const Sampled* end() const { return items.data() + count; }
     };
 
     const AnimatorState* State() const;
     void Enter(const AnimatorState& state, float normalizedTime);
     void EnsureStarted();
     float StateRate(const AnimatorState& state) const;
-    void Blend(const AnimatorState& state, std::vector<Sampled>& out) const;
+    Mix Blend(const AnimatorState& state) const;
     float LengthOf(const AnimatorState& state) const;
     void FireEvents(float from, float to);
     void Dispatch(const std::string& name);
@@ -95,6 +104,7 @@ private:
     std::vector<Binding> bindings_;
     std::unordered_map<const AnimationClip*, std::vector<int>> clipBindings_;
     std::vector<PartPose> pose_;
+    std::vector<PartPose> scratch_;              // the second clip of a blend, kept to spare allocations
     std::set<std::string, std::less<>> unheard_; // events nobody took, warned about once
 };
 
