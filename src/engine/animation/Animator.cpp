@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 
 #include <cmath>
+#include <set>
 
 namespace engine {
 
@@ -257,7 +258,9 @@ void Animator::Dispatch(const std::string& name) {
         });
         if (!ran) taken = true; // it was found, and failed
     }
-    if (!taken && unheard_.insert(name).second)
+    // Warned about once per name: a horde sharing one clip would otherwise repeat it hundreds of times.
+    static std::set<std::string, std::less<>> unheard;
+    if (!taken && unheard.insert(name).second)
         Log::Warning("clip event '{}' on '{}' has no receiver", name, Owner().Name());
 }
 

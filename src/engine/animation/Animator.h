@@ -11,7 +11,6 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -104,8 +103,7 @@ private:
     std::vector<Binding> bindings_;
     std::unordered_map<const AnimationClip*, std::vector<int>> clipBindings_;
     std::vector<PartPose> pose_;
-    std::vector<PartPose> scratch_;              // the second clip of a blend, kept to spare allocations
-    std::set<std::string, std::less<>> unheard_; // events nobody took, warned about once
+    std::vector<PartPose> scratch_; // the second clip of a blend, kept to spare allocations
 };
 
 } // namespace engine
