@@ -221,11 +221,11 @@ TEST_F(TweenFixture, DelayPauseAndRestart) {
     Tween t = Tweens::LocalMove(o, {1, 0, 0}, 0.2f).SetDelay(0.3f).SetAutoKill(false);
     Run(0.25f);
     EXPECT_EQ(o.LocalPosition().x, 0.0f);
-    t.Pause();
+    EXPECT_EQ(Tweens::Pause(o), 1);
     Run(1.0f);
     EXPECT_EQ(o.LocalPosition().x, 0.0f);
     EXPECT_FALSE(t.IsPlaying());
-    t.Play();
+    EXPECT_EQ(Tweens::Play(o), 1);
     Run(0.5f);
     EXPECT_NEAR(o.LocalPosition().x, 1.0f, 1e-4f);
     EXPECT_TRUE(t.IsActive()); // not auto-killed
