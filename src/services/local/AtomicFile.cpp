@@ -1,0 +1,72 @@
+// Atomic file writing with POSIX calls.
+#include "services/local/AtomicFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace Trelmore {
+namespace {
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+bool AtomicFile::Write(const std::filesystem::path& path, const std::string& text) {
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    const std::filesystem::path beside = path.string() + ".tmp";
+    int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(beside.c_str(), path.c_str()) != 0) {
+        std::filesystem::remove(beside, error);
+        return false;
+    }
+    SyncFolder(path.parent_path());
+    return true;
+}
+
+AtomicFile::ReadResult AtomicFile::Read(const std::filesystem::path& path) {
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path, error);
+    if (error) return {ReadStatus::Failed, {}};
+    if (!exists) return {ReadStatus::Missing, {}};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {ReadStatus::Failed, {}};
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return {ReadStatus::Failed, {}};
+    return {ReadStatus::Ok, text.str()};
+}
+
+bool AtomicFile::IsSafeName(std::string_view name) {
+    if (name.empty() || name.size() > kMaxNameLength || name.front() == '.') return false;
+    for (char c : name) {
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                             c == '-' || c == '.' || c == ' ';
+        if (!allowed) return false;
+    }
+    return true;
+}
+
+} // namespace Trelmore
