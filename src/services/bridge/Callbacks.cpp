@@ -148,6 +148,8 @@ HandlerSlots& Callbacks::Slots() {
 }
 
 Callbacks& Callbacks::OnRuntimeInitialize(engine::World& world) {
+    // One host per process: a restarted layer finds the one it made before.
+    if (auto* existing = world.FindObjectOfType<Callbacks>()) return *existing;
     engine::SceneObject& host = world.CreateObject(std::string(kHostName));
     auto& callbacks = host.AddComponent<Callbacks>();
     world.KeepAcrossLoads(host);

@@ -3,8 +3,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace Trelmore {
@@ -47,16 +45,22 @@ bool AtomicFile::Write(const std::filesystem::path& path, const std::string& tex
 }
 
 AtomicFile::ReadResult AtomicFile::Read(const std::filesystem::path& path) {
-    std::error_code error;
-    const bool exists = std::filesystem::exists(path, error);
-    if (error) return {ReadStatus::Failed, {}};
-    if (!exists) return {ReadStatus::Missing, {}};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {ReadStatus::Failed, {}};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return {ReadStatus::Failed, {}};
-    return {ReadStatus::Ok, text.str()};
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return {errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed, {}};
+    ReadResult result{ReadStatus::Ok, {}};
+    char buffer[kReadChunk];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            result = {ReadStatus::Failed, {}};
+            break;
+        }
+        if (n == 0) break;
+        result.text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return result;
 }
 
 bool AtomicFile::IsSafeName(std::string_view name) {

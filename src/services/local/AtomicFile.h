@@ -21,6 +21,9 @@ public:
     // starting with '.', at most kMaxNameLength long.
     static bool IsSafeName(std::string_view name);
     static constexpr size_t kMaxNameLength = 64;
+
+private:
+    static constexpr size_t kReadChunk = 64 * 1024; // bytes per read call
 };
 
 } // namespace Trelmore
