@@ -1,6 +1,7 @@
 // The facades over the local services library: one answer per request, defaults for broken answers,
 // saved games, the placeholder ad card, the test store and what the log never shows.
 #include "services/ads/Ad.h"
+#include "services/ads/AdMono.h"
 #include "services/analytics/GameAnalytics.h"
 #include "services/analytics/GeneralAnalytics.h"
 #include "services/billing/Billing.h"
@@ -465,6 +466,55 @@ TEST_F(LocalServicesTest, PushMessagesReachTheStandingHandlerEachTime) {
     library->Messaging().Post("C", "D");
     Frames(2);
     EXPECT_EQ(got, (std::vector<std::string>{"title:A body:B", "title:C body:D"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LocalServicesTest, BannerFollowsItsFlagWithOneCallPerChange) {
+    InitializeAds();
+    Frames();
+    const int before = library->Ads().ShowCalls();
+    Ad::Banner = true;
+    Frames(7); // a little over 0.1 s
+    EXPECT_TRUE(library->Ads().BannerShown());
+    EXPECT_EQ(library->Ads().ShowCalls(), before + 1);
+    Frames(20);
+    EXPECT_EQ(library->Ads().ShowCalls(), before + 1);
+    Ad::CanShow = [](const Ad::Place& place) { return place.type != Ad::Type::Banner; };
+    Frames(7);
+    EXPECT_FALSE(library->Ads().BannerShown());
+}
+
+TEST_F(LocalServicesTest, BannerStripRoundsHalvesToEven) {
+    EXPECT_EQ(AdMono::BannerStrip(1080, 2340), glm::ivec4(0, 2340 - 176, 1080, 176));
+    EXPECT_EQ(AdMono::BannerStrip(1080, 2220).w, 166);
+}
+
+TEST_F(LocalServicesTest, MissingServicesClassIsLoggedAndTriedAgain) {
+    library->Control().Set("trelmore.create", Behaviour::Fail);
+    std::optional<bool> signedIn;
+    GameServices::SignIn([&](const auto& r) { signedIn = r.success; }, true, "");
+    // No feature object: start-up still gets its answer, signed out.
+    ASSERT_TRUE(FramesUntil([&] { return signedIn.has_value(); }));
+    EXPECT_FALSE(*signedIn);
+    bool warned = false;
+    for (const auto& line : Lines())
+        warned = warned || line.starts_with("[Trelmore] Error! Can't find field name ->getPlayServices");
+    EXPECT_TRUE(warned);
+    library->Control().Clear();
+    GeneralAnalytics::Initialize(); // the next getter makes the services object after all
+    EXPECT_EQ(GeneralAnalytics::RemoteConfig::Get("whole", int32_t{0}), 12);
+}
+
+TEST_F(LocalServicesTest, AnswersKeepComingAfterASceneLoad) {
+    world->RegisterScene("B", [](engine::Scene&) {});
+    world->LoadScene("B");
+    Frames(2);
+    bool rated = false;
+    Utils::ShowRateUs([&](bool ok) { rated = ok; });
+    ASSERT_TRUE(FramesUntil([&] { return rated; }));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "services/local/LocalServices.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/Host.h"
 #include "engine/scene/World.h"
 #include "services/bridge/NativeBridge.h"
 #include "services/bridge/Proxy.h"
@@ -40,6 +41,11 @@ LocalServices::LocalServices(Options options) : options_(std::move(options)) {
     messaging_ = std::make_shared<LocalMessaging>(*this);
     rateApp_ = std::make_shared<LocalRateApp>(*this);
     sharing_ = std::make_shared<LocalSharing>(*this);
+}
+
+std::unique_ptr<LocalServices> LocalServices::ForHost(const engine::Host& host, ServicesPresenter* presenter) {
+    return std::make_unique<LocalServices>(
+        Options{host.dataDir, ServicesSettings::Load(host.assetDir / "services"), presenter, host.reachability});
 }
 
 LocalServices::~LocalServices() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace engine {
+class Host;
 class Reachability;
 class World;
 } // namespace engine
@@ -43,6 +44,8 @@ public:
     };
 
     explicit LocalServices(Options options);
+    // The library for a game host: its data folder and reachability, settings from assets/services.
+    static std::unique_ptr<LocalServices> ForHost(const engine::Host& host, ServicesPresenter* presenter = nullptr);
     ~LocalServices() override;
     LocalServices(const LocalServices&) = delete;
 
