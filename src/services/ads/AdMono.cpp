@@ -28,10 +28,11 @@ glm::ivec4 AdMono::BannerStrip(int screenWidth, int screenHeight) {
 void AdMono::DrawBanner(engine::DrawList2D& list, int screenWidth, int screenHeight) {
     if (!Ad::BannerVisible()) return;
     glm::ivec4 strip = BannerStrip(screenWidth, screenHeight);
-    engine::DrawQuad quad;
-    quad.min = {strip.x, strip.y};
-    quad.max = {strip.x + strip.z, strip.y + strip.w};
-    quad.color = {0.08f, 0.1f, 0.2f, 1.0f};
+    const float left = static_cast<float>(strip.x), top = static_cast<float>(strip.y);
+    const float right = left + static_cast<float>(strip.z), bottom = top + static_cast<float>(strip.w);
+    engine::Quad2D quad;
+    quad.corners = {glm::vec2(left, top), glm::vec2(right, top), glm::vec2(right, bottom), glm::vec2(left, bottom)};
+    quad.colour = kStripColour;
     list.Add(quad);
 }
 

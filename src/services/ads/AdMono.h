@@ -17,6 +17,7 @@ class AdMono final : public engine::Component {
 public:
     static constexpr float kPollSeconds = 0.1f;         // real time between banner checks
     static constexpr float kBannerHeightShare = 0.075f; // of the screen height
+    static constexpr glm::vec4 kStripColour{0.08f, 0.1f, 0.2f, 1.0f}; // a quiet dark strip under the banner
 
     void Start() override;
     // The banner strip in pixels (x, y, width, height); its height rounds halves to even.

@@ -142,7 +142,11 @@ void LocalBilling::Restore() {
     if (read.status == AtomicFile::ReadStatus::Missing) return;
     auto list = nlohmann::json::parse(read.text, nullptr, false);
     if (read.status == AtomicFile::ReadStatus::Failed || !list.is_array()) {
-        engine::Log::Error("Local store: the owned purchases could not be read");
+        // Kept aside rather than overwritten by the next purchase.
+        std::error_code error;
+        const auto path = services_.Folder() / kPurchasesFile;
+        std::filesystem::rename(path, path.string() + ".damaged", error);
+        engine::Log::Error("Local store: the owned purchases could not be read; kept aside");
         return;
     }
     for (const auto& entry : list) {

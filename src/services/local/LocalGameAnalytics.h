@@ -2,6 +2,8 @@
 #pragma once
 #include "services/local/LocalFeature.h"
 
+#include <atomic>
+#include <mutex>
 #include <vector>
 
 namespace Trelmore {
@@ -9,7 +11,11 @@ namespace Trelmore {
 class LocalGameAnalytics final : public LocalFeature {
 public:
     explicit LocalGameAnalytics(LocalServices& services) : LocalFeature(services, "gameAnalytics") {}
-    const std::vector<std::string>& Journal() const { return journal_; }
+    // Error events come from whichever thread wrote the log line, hence the lock.
+    std::vector<std::string> Journal() const {
+        std::lock_guard guard(lock_);
+        return journal_;
+    }
     const std::string& Configuration() const { return configuration_; }
 
 protected:
@@ -20,11 +26,12 @@ protected:
             Answer(method, "OnGameAnalyticsInitialized", std::nullopt);
             return {};
         }
-        if (method == "isRemoteConfigsReady") return initialized_;
+        if (method == "isRemoteConfigsReady") return initialized_.load();
         if (method == "getRemoteConfigsValueAsString") return std::optional<std::string>(Text(args, 1));
         if (method == "getABTestingId" || method == "getABTestingVariantId")
             return std::optional<std::string>(std::string());
         if (method.starts_with("add") || method.starts_with("setCustomDimension")) {
+            std::lock_guard guard(lock_);
             journal_.push_back(std::string(method));
             return {};
         }
@@ -32,7 +39,8 @@ protected:
     }
 
 private:
-    bool initialized_ = false;
+    mutable std::mutex lock_;
+    std::atomic<bool> initialized_{false};
     std::string configuration_;
     std::vector<std::string> journal_;
 };
