@@ -20,6 +20,7 @@ struct ServicesFixture : ::testing::Test {
     engine::Host host;
     std::unique_ptr<engine::World> world;
     Trelmore::PlainPresenter presenter;
+    Trelmore::ServicesPresenter* presenterInUse = &presenter;
     std::unique_ptr<Trelmore::LocalServices> library;
     std::mutex linesLock;
     std::vector<std::string> lines;
@@ -59,7 +60,7 @@ struct ServicesFixture : ::testing::Test {
 
     void Boot() {
         library = std::make_unique<Trelmore::LocalServices>(
-            Trelmore::LocalServices::Options{dataDir, Settings(), &presenter, nullptr});
+            Trelmore::LocalServices::Options{dataDir, Settings(), presenterInUse, nullptr});
         Trelmore::ServicesLayer::Start(*world, library.get());
         library->Attach(*world);
     }

@@ -15,8 +15,8 @@ namespace Trelmore {
 class AdMono final : public engine::Component {
     RW_COMPONENT(AdMono)
 public:
-    static constexpr float kPollSeconds = 0.1f;         // real time between banner checks
-    static constexpr float kBannerHeightShare = 0.075f; // of the screen height
+    static constexpr float kPollSeconds = 0.1f;                       // real time between banner checks
+    static constexpr float kBannerHeightShare = 0.075f;               // of the screen height
     static constexpr glm::vec4 kStripColour{0.08f, 0.1f, 0.2f, 1.0f}; // a quiet dark strip under the banner
 
     void Start() override;
