@@ -9,6 +9,7 @@
 #include "services/local/AtomicFile.h"
 #include "services/local/LocalAd.h"
 #include "services/local/LocalBilling.h"
+#include "services/local/LocalGameAnalytics.h"
 #include "services/local/LocalMessaging.h"
 #include "services/local/LocalPlayServices.h"
 #include "services/playservices/GameServices.h"
@@ -515,6 +516,21 @@ TEST_F(LocalServicesTest, AnswersKeepComingAfterASceneLoad) {
     bool rated = false;
     Utils::ShowRateUs([&](bool ok) { rated = ok; });
     ASSERT_TRUE(FramesUntil([&] { return rated; }));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LocalServicesTest, GameAnalyticsConfigurationCarriesItsDefaultsAndTheVersion) {
+    bool ready = false;
+    GameAnalytics::Initialize(GameAnalytics::Builder("game", "key"), [&] { ready = true; });
+    ASSERT_TRUE(FramesUntil([&] { return ready; }));
+    EXPECT_EQ(library->GameAnalyticsFeature().Configuration(),
+              R"({"gameKey":"game","secretKey":"key","userId":"","buildVersion":"1.0.0","resourceCurrencies":[],)"
+              R"("resourceItemTypes":[],"customDimensions01":[],"customDimensions02":[],"customDimensions03":[],)"
+              R"("infoLog":true,"verboseLog":false,"submitEngineDebug":false,"submitEngineInfo":false,)"
+              R"("submitEngineWarning":true,"submitEngineError":true,"submitEngineCritical":true})");
 }
 
 } // namespace

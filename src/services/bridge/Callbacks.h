@@ -66,12 +66,43 @@ public:
     // Any thread: one named message. False for a name that has no receiver.
     static bool Receive(std::string_view message, std::optional<std::string> argument);
 
-    // Receivers, named as the messages.
+    // Receivers, named as the messages; any thread.
     static void OnAdClosed(std::optional<std::string> text) { Receive("OnAdClosed", std::move(text)); }
+    static void OnRemoteConfigFetched(std::optional<std::string> text) {
+        Receive("OnRemoteConfigFetched", std::move(text));
+    }
+    static void OnRemoteConfigFetchFailed(std::optional<std::string> text) {
+        Receive("OnRemoteConfigFetchFailed", std::move(text));
+    }
     static void OnSignInResult(std::optional<std::string> text) { Receive("OnSignInResult", std::move(text)); }
+    static void OnSignOutResult(std::optional<std::string> text) { Receive("OnSignOutResult", std::move(text)); }
     static void OnSaveResult(std::optional<std::string> text) { Receive("OnSaveResult", std::move(text)); }
     static void OnLoadResult(std::optional<std::string> text) { Receive("OnLoadResult", std::move(text)); }
+    static void OnRateAppResult(std::optional<std::string> text) { Receive("OnRateAppResult", std::move(text)); }
     static void OnPurchaseResult(std::optional<std::string> text) { Receive("OnPurchaseResult", std::move(text)); }
+    static void OnSkuDetailsResult(std::optional<std::string> text) { Receive("OnSkuDetailsResult", std::move(text)); }
+    static void OnPurchasesResult(std::optional<std::string> text) { Receive("OnPurchasesResult", std::move(text)); }
+    static void OnLogReceived(std::optional<std::string> text) { Receive("OnLogReceived", std::move(text)); }
+    static void OnBillingInitializationResult(std::optional<std::string> text) {
+        Receive("OnBillingInitializationResult", std::move(text));
+    }
+    static void OnConsumeOrAcknowledgeResult(std::optional<std::string> text) {
+        Receive("OnConsumeOrAcknowledgeResult", std::move(text));
+    }
+    static void OnRequestConsentInfoUpdateResult(std::optional<std::string> text) {
+        Receive("OnRequestConsentInfoUpdateResult", std::move(text));
+    }
+    static void OnConsentFormDismissed(std::optional<std::string> text) {
+        Receive("OnConsentFormDismissed", std::move(text));
+    }
+    static void OnRestorePurchasesSuccess(std::optional<std::string> text) {
+        Receive("OnRestorePurchasesSuccess", std::move(text));
+    }
+    static void OnFcmTokenReceived(std::optional<std::string> text) { Receive("OnFcmTokenReceived", std::move(text)); }
+    static void OnFcmMessageReceived(std::optional<std::string> text) {
+        Receive("OnFcmMessageReceived", std::move(text));
+    }
+    static void OnGameAnalyticsInitialized() { Receive("OnGameAnalyticsInitialized", std::nullopt); }
 
     // Empties every slot and the queue, as a new process starts with.
     static void ResetForNewProcess();

@@ -81,6 +81,7 @@ public:
     LocalAnalytics& Analytics() { return *analytics_; }
     LocalMessaging& Messaging() { return *messaging_; }
     LocalSharing& Sharing() { return *sharing_; }
+    LocalGameAnalytics& GameAnalyticsFeature() { return *gameAnalytics_; }
 
 private:
     struct Outgoing {
