@@ -75,3 +75,51 @@ TEST_F(ToolkitPresenterTest, SheetBuysOrCancels) {
 }
 
 } // namespace
+
+#include "services/LocalServicesSession.h"
+#include "services/playservices/GameServices.h"
+
+#include <thread>
+
+namespace {
+
+// A game run on a host, killed and started again on the same data folder.
+TEST(LocalServicesSessionTest, SavedGameOutlivesTheSession) {
+    engine::Log::SetEchoToStderr(false);
+    engine::Host host;
+    host.dataDir = std::filesystem::temp_directory_path() / ("rw-session-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(host.dataDir);
+    auto run = [&](const std::function<bool(engine::World&)>& body) {
+        engine::World world(host);
+        world.RegisterScene("A", [](engine::Scene&) {});
+        world.LoadSceneNow("A");
+        Trelmore::LocalServicesSession session(world, host);
+        return body(world);
+    };
+    auto until = [](engine::World& world, const std::function<bool()>& done) {
+        for (int i = 0; i < 600 && !done(); ++i) {
+            world.Step(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1)); // the disk answers in real time
+        }
+        return done();
+    };
+    EXPECT_TRUE(run([&](engine::World& world) {
+        bool saved = false, signedIn = false;
+        Trelmore::GameServices::SignIn([&](const auto& r) { signedIn = r.success; }, true, "");
+        if (!until(world, [&] { return signedIn; })) return false;
+        Trelmore::GameServices::Save("CloudSave", "{\"gold\":7}", "", [&](bool ok) { saved = ok; });
+        return until(world, [&] { return saved; });
+    }));
+    EXPECT_TRUE(run([&](engine::World& world) {
+        bool signedIn = false;
+        std::optional<std::string> text;
+        Trelmore::GameServices::SignIn([&](const auto& r) { signedIn = r.success; }, false, "");
+        if (!until(world, [&] { return signedIn; })) return false;
+        Trelmore::GameServices::Load("CloudSave", [&](const auto& t) { text = t.value_or("absent"); });
+        return until(world, [&] { return text.has_value(); }) && *text == "{\"gold\":7}";
+    }));
+    std::filesystem::remove_all(host.dataDir);
+    engine::Log::SetEchoToStderr(true);
+}
+
+} // namespace

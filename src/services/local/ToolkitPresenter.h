@@ -5,15 +5,14 @@
 #pragma once
 #include "services/local/ServicesPresenter.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Label.h"
 
 #include <glm/glm.hpp>
 
 namespace engine {
-class SceneObject;
 class World;
 namespace ui {
-class Label;
 class RectTransform;
 } // namespace ui
 } // namespace engine

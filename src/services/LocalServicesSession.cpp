@@ -1,0 +1,25 @@
+// Starting and ending the layer over the local library.
+#include "services/LocalServicesSession.h"
+
+#include "services/ServicesLayer.h"
+#include "services/bridge/NativeBridge.h"
+#include "services/local/LocalServices.h"
+#include "services/local/ToolkitPresenter.h"
+
+namespace Trelmore {
+
+LocalServicesSession::LocalServicesSession(engine::World& world, const engine::Host& host)
+    : presenter_(std::make_unique<ToolkitPresenter>(world)), library_(LocalServices::ForHost(host, presenter_.get())) {
+    presenter_->Bind(*library_);
+    ServicesLayer::Start(world, library_.get());
+    library_->Attach(world);
+}
+
+LocalServicesSession::~LocalServicesSession() {
+    library_->Detach();
+    library_.reset();
+    NativeBridge::Install(nullptr);
+    ServicesLayer::ResetForNewProcess();
+}
+
+} // namespace Trelmore

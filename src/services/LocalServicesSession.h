@@ -1,0 +1,32 @@
+// The services layer of one run of the game on this machine: the local library with the visual
+// modal presenter, bridged and pumped, from boot until the game ends. The program (or the test
+// driver) makes one right after the world and before the first scene loads, and drops it before the
+// world; dropping it finishes the library's disk writes and forgets the layer's state, so that a
+// game restarted inside one process starts the layer afresh.
+#pragma once
+#include <memory>
+
+namespace engine {
+class Host;
+class World;
+} // namespace engine
+
+namespace Trelmore {
+
+class LocalServices;
+class ToolkitPresenter;
+
+class LocalServicesSession {
+public:
+    LocalServicesSession(engine::World& world, const engine::Host& host);
+    ~LocalServicesSession();
+    LocalServicesSession(const LocalServicesSession&) = delete;
+
+    LocalServices& Library() { return *library_; }
+
+private:
+    std::unique_ptr<ToolkitPresenter> presenter_;
+    std::unique_ptr<LocalServices> library_;
+};
+
+} // namespace Trelmore
