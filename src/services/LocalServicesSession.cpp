@@ -8,8 +8,9 @@
 
 namespace Trelmore {
 
-LocalServicesSession::LocalServicesSession(engine::World& world, const engine::Host& host)
-    : presenter_(std::make_unique<ToolkitPresenter>(world)), library_(LocalServices::ForHost(host, presenter_.get())) {
+LocalServicesSession::LocalServicesSession(engine::World& world, const engine::Host& host, bool diskInStep)
+    : presenter_(std::make_unique<ToolkitPresenter>(world)),
+      library_(LocalServices::ForHost(host, presenter_.get(), diskInStep)) {
     presenter_->Bind(*library_);
     ServicesLayer::Start(world, library_.get());
     library_->Attach(world);

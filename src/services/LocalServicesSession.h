@@ -18,7 +18,8 @@ class ToolkitPresenter;
 
 class LocalServicesSession {
 public:
-    LocalServicesSession(engine::World& world, const engine::Host& host);
+    // `diskInStep`: every frame waits for the library's disk work (fixed-step runs that must repeat).
+    LocalServicesSession(engine::World& world, const engine::Host& host, bool diskInStep = false);
     ~LocalServicesSession();
     LocalServicesSession(const LocalServicesSession&) = delete;
 

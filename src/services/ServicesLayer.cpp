@@ -14,6 +14,8 @@
 #include "services/utils/PushNotification.h"
 #include "services/utils/Utils.h"
 
+#include "engine/scene/World.h"
+
 namespace Trelmore {
 
 std::function<void()>& ServicesLayer::ConsoleStartupHook() {
@@ -21,10 +23,20 @@ std::function<void()>& ServicesLayer::ConsoleStartupHook() {
     return hook;
 }
 
-Callbacks& ServicesLayer::Start(engine::World& world, NativeRuntime* runtime) {
+void ServicesLayer::Start(engine::World& world, NativeRuntime* runtime) {
     NativeBridge::Install(runtime);
     if (auto& hook = ConsoleStartupHook()) hook();
-    return Callbacks::OnRuntimeInitialize(world);
+    if (world.ActiveScene()) {
+        Callbacks::OnRuntimeInitialize(world);
+        return;
+    }
+    // Before the first scene there is nowhere to put the host: it is made at the first frame's start,
+    // before any answer is drained. The slots and the queue exist already.
+    world.AddStageHook(engine::FrameStage::Input, [&world, made = false](const engine::FrameTime&) mutable {
+        if (made || !world.ActiveScene()) return;
+        Callbacks::OnRuntimeInitialize(world);
+        made = true;
+    });
 }
 
 void ServicesLayer::ResetForNewProcess() {

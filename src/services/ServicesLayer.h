@@ -11,14 +11,14 @@ class World;
 namespace Trelmore {
 
 class NativeRuntime;
-class Callbacks;
 
 class ServicesLayer {
 public:
     // Runs before the receiver's own start-up; the services test console sets it.
     static std::function<void()>& ConsoleStartupHook();
 
-    static Callbacks& Start(engine::World& world, NativeRuntime* runtime);
+    // May run before the first scene is loaded; the host object then appears at the first frame.
+    static void Start(engine::World& world, NativeRuntime* runtime);
     // Forgets every facade's state, the handler slots, the queue and the services object, as a new
     // process starts with; for a game restarted inside one process.
     static void ResetForNewProcess();

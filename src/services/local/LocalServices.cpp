@@ -43,9 +43,10 @@ LocalServices::LocalServices(Options options) : options_(std::move(options)) {
     sharing_ = std::make_shared<LocalSharing>(*this);
 }
 
-std::unique_ptr<LocalServices> LocalServices::ForHost(const engine::Host& host, ServicesPresenter* presenter) {
-    return std::make_unique<LocalServices>(
-        Options{host.dataDir, ServicesSettings::Load(host.assetDir / "services"), presenter, host.reachability});
+std::unique_ptr<LocalServices> LocalServices::ForHost(const engine::Host& host, ServicesPresenter* presenter,
+                                                      bool diskInStep) {
+    return std::make_unique<LocalServices>(Options{host.dataDir, ServicesSettings::Load(host.assetDir / "services"),
+                                                   presenter, host.reachability, diskInStep});
 }
 
 LocalServices::~LocalServices() {
@@ -123,6 +124,7 @@ void LocalServices::Deliver(const Outgoing& answer) {
 }
 
 void LocalServices::Pump(float realSeconds) {
+    if (options_.diskInStep) disk_.WaitIdle();
     std::vector<Outgoing> due;
     {
         std::lock_guard guard(outboxLock_);

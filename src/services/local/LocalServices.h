@@ -41,11 +41,14 @@ public:
         ServicesSettings settings;
         ServicesPresenter* presenter = nullptr; // none: a plain presenter of its own
         const engine::Reachability* reachability = nullptr;
+        // Each pump first waits for the disk, so that a fixed-step run repeats frame for frame.
+        bool diskInStep = false;
     };
 
     explicit LocalServices(Options options);
     // The library for a game host: its data folder and reachability, settings from assets/services.
-    static std::unique_ptr<LocalServices> ForHost(const engine::Host& host, ServicesPresenter* presenter = nullptr);
+    static std::unique_ptr<LocalServices> ForHost(const engine::Host& host, ServicesPresenter* presenter = nullptr,
+                                                  bool diskInStep = false);
     ~LocalServices() override;
     LocalServices(const LocalServices&) = delete;
 

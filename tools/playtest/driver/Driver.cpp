@@ -6,6 +6,8 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "playtest/driver/MemoryPreferences.h"
+#include "services/LocalServicesSession.h"
+#include "services/local/LocalServices.h"
 
 #include <cmath>
 #include <random>
@@ -39,6 +41,11 @@ Driver::~Driver() {
     }
 }
 
+Trelmore::LocalServices& Driver::Services() const {
+    if (!services_) throw std::logic_error("the game is not running");
+    return services_->Library();
+}
+
 engine::World& Driver::World() const {
     if (!world_) throw std::logic_error("the game is not running");
     return *world_;
@@ -58,6 +65,8 @@ void Driver::MakeWorld() {
     world_ = std::make_unique<engine::World>(*host_);
     world_->Get<engine::Screen>().SetSize(options_.viewWidth, options_.viewHeight);
     world_->Get<engine::Input>();
+    // The services library runs on this machine; its disk work finishes inside each step.
+    services_ = std::make_unique<Trelmore::LocalServicesSession>(*world_, *host_, /*diskInStep=*/true);
     content::RegisterScenes(*world_);
 }
 
@@ -72,6 +81,7 @@ void Driver::TearDown(bool clean) {
         world_->NotifyQuit();
         preferences_->Save();
     }
+    services_.reset();
     world_.reset();
     host_.reset();
 }

@@ -13,6 +13,11 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+namespace Trelmore {
+class LocalServices;
+class LocalServicesSession;
+} // namespace Trelmore
+
 namespace playtest {
 
 struct DriverOptions {
@@ -40,6 +45,8 @@ public:
     bool Running() const { return world_ != nullptr; }
 
     engine::World& World() const;
+    // The local services library: its modal screens are on screen for taps; tests may steer its answers.
+    Trelmore::LocalServices& Services() const;
     TestClock& Clock() { return clock_; }
     TestNetwork& Network() { return network_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }
@@ -77,6 +84,7 @@ private:
     std::unique_ptr<engine::PreferenceStore> preferences_;
     std::unique_ptr<engine::Host> host_;
     std::unique_ptr<engine::World> world_;
+    std::unique_ptr<Trelmore::LocalServicesSession> services_;
     int logListener_ = 0;
     int errors_ = 0;
     std::vector<std::string> errorLines_;
