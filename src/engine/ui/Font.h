@@ -35,7 +35,7 @@ public:
 class Font {
 public:
     static constexpr int kBaseSize = 64;     // atlas glyph size in pixels
-    static constexpr int kThickenPixels = 1; // extra weight of the fill at the base size
+    static constexpr int kThickenPixels = 2; // extra weight of the fill at the base size
     static constexpr int kOutlinePixels = 6; // outline width at the base size
     static constexpr int kAtlasSize = 2048;
 

@@ -169,7 +169,10 @@ TextLayout Label::Layout() const {
 }
 
 glm::vec2 Label::PreferredSize(float widthLimit) const {
-    return LayoutAt(autoSize ? maxSize : fontSize, widthLimit, 0.0f).Size();
+    float size = autoSize ? maxSize : fontSize;
+    // The outline reaches past the letters' advance; room for it keeps neighbours from touching.
+    float rim = outline ? 2.0f * Font::kOutlinePixels * size / float(Font::kBaseSize) : 0.0f;
+    return LayoutAt(size, widthLimit, 0.0f).Size() + glm::vec2(rim, 0.0f);
 }
 
 void Label::Populate(DrawList2D& out, const GraphicContext& c) const {
