@@ -3,6 +3,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -37,6 +38,10 @@ std::optional<glm::vec2> Canvas::CanvasToScreen(glm::vec2 canvasPoint) const {
     if (!origin) return std::nullopt;
     float s = ScaleFactor();
     return *origin + glm::vec2(canvasPoint.x * s, -canvasPoint.y * s);
+}
+
+void Canvas::Awake() {
+    World::Current().Get<EventSystem>();
 }
 
 void Canvas::SyncRect() {

@@ -50,6 +50,17 @@ Font& Font::Default() {
     return *font;
 }
 
+Font* Font::TryDefault() {
+    static bool reported = false;
+    try {
+        return &Default();
+    } catch (const FontMissing& e) {
+        if (!reported) Log::Error("{}", e.what());
+        reported = true;
+        return nullptr;
+    }
+}
+
 Font::Font(const std::filesystem::path& file) : faces_(std::make_unique<Faces>()) {
     if (!TTF_WasInit() && TTF_Init() != 0)
         throw FontMissing(std::string("cannot start font rendering: ") + TTF_GetError());

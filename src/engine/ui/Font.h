@@ -41,6 +41,8 @@ public:
 
     // The game's face, loaded on first use; throws FontMissing with one clear message when absent.
     static Font& Default();
+    // The same, or null when the face is missing (that is logged once); drawing uses this.
+    static Font* TryDefault();
     explicit Font(const std::filesystem::path& file);
     ~Font();
     Font(const Font&) = delete;

@@ -32,6 +32,7 @@ std::shared_ptr<const engine::Image> IconCache::LoadFile(const std::filesystem::
     SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
     if (!rw) {
         Log::Error("icon {} cannot be opened: {}", file.string(), SDL_GetError());
+        Cache()[key] = nullptr; // reported once
         return nullptr;
     }
     SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, pixels, pixels);
@@ -40,6 +41,7 @@ std::shared_ptr<const engine::Image> IconCache::LoadFile(const std::filesystem::
     if (drawn) SDL_FreeSurface(drawn);
     if (!rgba) {
         Log::Error("icon {} cannot be drawn: {}", file.string(), IMG_GetError());
+        Cache()[key] = nullptr;
         return nullptr;
     }
     auto image = std::make_shared<engine::Image>(rgba->w, rgba->h);

@@ -97,7 +97,9 @@ std::string Label::PlainText() const {
 }
 
 TextLayout Label::LayoutAt(float size, float widthLimit, float heightLimit) const {
-    Font& font = Font::Default();
+    Font* face = Font::TryDefault();
+    if (!face) return {};
+    Font& font = *face;
     float k = size / float(Font::kBaseSize);
     TextLayout layout;
     layout.fontSize = size;
@@ -176,8 +178,9 @@ glm::vec2 Label::PreferredSize(float widthLimit) const {
 }
 
 void Label::Populate(DrawList2D& out, const GraphicContext& c) const {
-    if (DrawColour(c, color).a <= 0.0f || text.empty()) return;
-    Font& font = Font::Default();
+    Font* face = Font::TryDefault();
+    if (DrawColour(c, color).a <= 0.0f || text.empty() || !face) return;
+    Font& font = *face;
     TextLayout layout = Layout();
     UiRect r = Rect().Rect();
     float k = layout.fontSize / float(Font::kBaseSize);
