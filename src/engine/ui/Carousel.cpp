@@ -18,27 +18,39 @@ ScrollRect* Carousel::Scroll() const {
     return Owner().GetComponent<ScrollRect>();
 }
 
-int Carousel::PageCount() const {
+std::vector<RectTransform*> Carousel::Pages() const {
+    std::vector<RectTransform*> out;
+    if (explicitPages_) {
+        for (const Ref<RectTransform>& p : pages_)
+            if (p && p->Owner().ActiveInHierarchy()) out.push_back(p.Get());
+        return out;
+    }
     ScrollRect* s = Scroll();
-    if (!s || !s->content) return 0;
-    int count = 0;
+    if (!s || !s->content) return out;
     for (auto& child : s->content->Owner().Children())
-        if (child->ActiveSelf() && RectOf(*child)) ++count;
-    return count;
+        if (RectTransform* r = child->ActiveSelf() ? RectOf(*child) : nullptr) out.push_back(r);
+    return out;
+}
+
+void Carousel::SetPages(std::vector<RectTransform*> pages) {
+    pages_.assign(pages.begin(), pages.end());
+    explicitPages_ = true;
+}
+
+SceneObject* Carousel::PageObject(int page) const {
+    std::vector<RectTransform*> pages = Pages();
+    return page >= 0 && page < int(pages.size()) ? &pages[page]->Owner() : nullptr;
 }
 
 glm::vec2 Carousel::PagePosition(int page) const {
     ScrollRect* s = Scroll();
     RectTransform& content = *s->content;
-    int index = 0;
-    for (auto& child : content.Owner().Children()) {
-        RectTransform* r = child->ActiveSelf() ? RectOf(*child) : nullptr;
-        if (!r || index++ != page) continue;
-        Affine2 toView = glm::inverse(s->View().LocalToCanvas()) * r->LocalToCanvas();
-        glm::vec2 center = Apply(toView, r->Rect().Center());
-        return content.anchoredPosition + (s->ViewBounds().Center() - center);
-    }
-    return content.anchoredPosition;
+    std::vector<RectTransform*> pages = Pages();
+    if (page < 0 || page >= int(pages.size())) return content.anchoredPosition;
+    RectTransform* r = pages[page];
+    Affine2 toView = glm::inverse(s->View().LocalToCanvas()) * r->LocalToCanvas();
+    glm::vec2 center = Apply(toView, r->Rect().Center());
+    return content.anchoredPosition + (s->ViewBounds().Center() - center);
 }
 
 int Carousel::NearestPage() const {

@@ -20,7 +20,15 @@ public:
     UiEvent<int> onSelectionChanged;
 
     int CurrentPage() const { return current_; }
-    int PageCount() const;
+    int PageCount() const { return int(Pages().size()); }
+    // The page's object, or null when out of range.
+    SceneObject* PageObject(int page) const;
+    // Names the pages explicitly, in order (cards just cloned, while old ones await destruction);
+    // without this the pages are the content's active children.
+    void SetPages(std::vector<RectTransform*> pages);
+    std::vector<RectTransform*> Pages() const;
+    void Next() { SelectPage(current_ + 1); }
+    void Previous() { SelectPage(current_ - 1); }
     // Moves to a page (clamped); without animation it is there at once.
     void SelectPage(int page, bool animate = true);
 
@@ -35,6 +43,8 @@ private:
     int NearestPage() const;
     void Report(int page);
 
+    std::vector<Ref<RectTransform>> pages_;
+    bool explicitPages_ = false;
     int current_ = -1;
     int target_ = 0;
     bool snapping_ = false;

@@ -50,7 +50,8 @@ public:
         std::vector<Listener> snapshot = listeners_;
         for (const Listener& l : snapshot) {
             void* target = l.raw;
-            if (l.objectOwner) {
+            if (l.cast) {
+                // Held by checked reference: an owner that is gone is skipped.
                 Object* alive = l.objectOwner.Get();
                 if (!alive) continue;
                 target = l.cast(alive);
@@ -64,7 +65,7 @@ private:
     struct Listener {
         Ref<Object> objectOwner;
         void* raw = nullptr;
-        void* (*cast)(Object*) = nullptr;
+        void* (*cast)(Object*) = nullptr; // set when the owner is an engine object
         Key key{};
         bool persistent = false;
         std::function<void(void*, Args...)> call;
@@ -98,7 +99,9 @@ private:
         return key;
     }
     const void* CurrentOwner(const Listener& l) const {
-        return l.objectOwner ? static_cast<const void*>(l.cast(l.objectOwner.Get())) : l.raw;
+        if (!l.cast) return l.raw;
+        Object* alive = l.objectOwner.Get();
+        return alive ? static_cast<const void*>(l.cast(alive)) : nullptr;
     }
     bool RemoveOne(const void* owner, const Key& key) {
         for (auto it = listeners_.rbegin(); it != listeners_.rend(); ++it)
