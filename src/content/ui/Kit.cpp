@@ -241,6 +241,28 @@ CardParts card(RectTransform& parent, const std::string& name, const std::string
     return {rect, frame, image, t, c};
 }
 
+JoystickParts joystick(RectTransform& parent, const std::string& name, float areaHeightShare) {
+    RectTransform& area = node(parent, name);
+    area.SetAnchors({0, 0}, {1, areaHeightShare});
+    area.sizeDelta = glm::vec2(0.0f);
+    area.Owner().AddComponent<engine::ui::Image>().color.a = 0.0f; // catches the finger, shows nothing
+    auto& stick = area.Owner().AddComponent<Joystick>();
+    float radius = T().joystickRadius;
+    RectTransform& ring = node(area, "Ring", glm::vec2(2.0f * radius + 120.0f));
+    ring.anchorMin = ring.anchorMax = glm::vec2(0.5f, 0.3f);
+    auto& ringImage = ring.Owner().AddComponent<engine::ui::Image>();
+    ringImage.sprite = T().JoystickRing().image;
+    ringImage.raycastTarget = false;
+    RectTransform& knob = node(ring, "Knob", glm::vec2(radius * 0.9f));
+    auto& knobImage = knob.Owner().AddComponent<engine::ui::Image>();
+    knobImage.sprite = T().JoystickKnob().image;
+    knobImage.raycastTarget = false;
+    stick.background = ring;
+    stick.knob = knob;
+    stick.radius = radius;
+    return {area, stick};
+}
+
 PopupParts popup(RectTransform& parent, const std::string& name, const std::string& title, glm::vec2 bodySize) {
     RectTransform& root = node(parent, name);
     root.Stretch();

@@ -8,6 +8,7 @@
 #include "content/ui/Theme.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -101,6 +102,13 @@ TabBarParts tabBar(RectTransform& parent, const std::string& name, const std::ve
 CardParts card(RectTransform& parent, const std::string& name, const std::string& icon, const std::string& title,
                const std::string& caption, glm::vec2 size = glm::vec2(700.0f, 900.0f));
 PopupParts popup(RectTransform& parent, const std::string& name, const std::string& title, glm::vec2 bodySize);
+
+// The battle's joystick: it takes the lower part of `parent`; ring and knob appear under the finger.
+struct JoystickParts {
+    RectTransform& area;
+    engine::ui::Joystick& joystick;
+};
+JoystickParts joystick(RectTransform& parent, const std::string& name, float areaHeightShare = 0.6f);
 
 // An icon image drawn sharp for its size on the current screen.
 engine::ui::Image& icon(RectTransform& parent, const std::string& name, const std::string& iconName, float size);

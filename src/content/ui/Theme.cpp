@@ -48,6 +48,17 @@ Theme::Theme() {
     bar.radius = 30.0f;
     bar.rimWidth = 5.0f;
     bar_ = Make(bar, {Hex(0xffffff), Hex(0xdde4f2), Hex(0xc8d0e0), Hex(0x0d1233)});
+    // Round shapes are rounded boxes whose corners meet.
+    RoundedShape ring;
+    ring.radius = float(ring.size) * 0.5f;
+    ring.lipHeight = 0.0f;
+    ring.shine = 0.0f;
+    ring.rimWidth = 8.0f;
+    ring_ = Make(ring, {Hex(0x0d1a44, 0.35f), Hex(0x0d1a44, 0.35f), Hex(0x0d1a44, 0.0f), Hex(0xffffff, 0.7f)});
+    RoundedShape knob = ring;
+    knob.lipHeight = 10.0f;
+    knob.shine = 0.35f;
+    knob_ = Make(knob, {Hex(0xf4f7ff), Hex(0xc4d0ea), Hex(0x7f8db0), Hex(0x12163a)});
 }
 
 const Theme& Theme::Default() {

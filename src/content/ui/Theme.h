@@ -51,13 +51,16 @@ struct Theme {
     float titleHeight = 260.0f;
     float barHeight = 110.0f;
     float tabHeight = 380.0f;
-    float sliceScale = 2.4f; // canvas units per sprite pixel of the rounded borders
+    float joystickRadius = 260.0f; // how far the knob travels
+    float sliceScale = 2.4f;       // canvas units per sprite pixel of the rounded borders
 
     static const Theme& Default();
 
     const SlicedSprite& Button(ButtonRole role) const;
     const SlicedSprite& Panel(PanelTone tone) const;
     const SlicedSprite& Bar() const { return bar_; }
+    const SlicedSprite& JoystickRing() const { return ring_; }
+    const SlicedSprite& JoystickKnob() const { return knob_; }
     TextLook Text(TextStyle style) const;
 
     // WCAG contrast ratio of two colours (1 to 21).
@@ -66,7 +69,7 @@ struct Theme {
 private:
     Theme();
     SlicedSprite act_, battle_, close_, neutral_;
-    SlicedSprite body_, inset_, header_, bar_;
+    SlicedSprite body_, inset_, header_, bar_, ring_, knob_;
 };
 
 } // namespace rw::kit

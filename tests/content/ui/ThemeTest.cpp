@@ -148,4 +148,30 @@ TEST_F(ThemeFixture, ThemedPopupRendersHeadless) {
     ASSERT_TRUE(sheet.SavePng(std::filesystem::path(::testing::TempDir()) / "icons.png"));
 }
 
+TEST_F(ThemeFixture, JoystickShowsUnderTheFingerOverTheBattle) {
+    world->Get<engine::Screen>().SetSize(720, 1560);
+    RectTransform& hud = kit::canvas("Hud");
+    auto bar = kit::progressBar(hud, "Wave", {2000, Theme::Default().barHeight});
+    bar.rect.Place({0.5f, 1.0f}, bar.rect.sizeDelta, {0, -300});
+    bar.slider.SetValue(0.35f);
+    bar.text.text = "Dalga 3/10";
+    auto pause = kit::iconButton(hud, "Pause", "pause");
+    pause.rect.Place({1, 1}, glm::vec2(Theme::Default().closeSize), {-60, -60});
+    auto stick = kit::joystick(hud, "Joystick");
+    glm::vec2 down(360, 1200);
+    world->Get<Input>().PointerDown(down);
+    Step();
+    world->Get<Input>().PointerMove(down + glm::vec2(60, -30));
+    Step();
+    EXPECT_GT(stick.joystick.Value().x, 0.5f);
+    DrawList2D list;
+    world->Get<UiSystem>().Build(list);
+    engine::Image frame(720, 1560, {70, 150, 70, 255});
+    Rasterize(list, frame);
+    ASSERT_TRUE(frame.SavePng(std::filesystem::path(::testing::TempDir()) / "battle_hud.png"));
+    world->Get<Input>().PointerUp(down);
+    Step();
+    EXPECT_EQ(stick.joystick.Value(), glm::vec2(0.0f));
+}
+
 } // namespace uitest

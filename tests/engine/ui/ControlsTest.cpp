@@ -163,6 +163,13 @@ TEST_F(UiFixture, CarouselReportsFirstPageAndSnapsToTheNearest) {
         Step();
     EXPECT_EQ(selected, (std::vector<int>{2, 3}));
     EXPECT_NEAR(content.anchoredPosition.x, -3000.0f, 1.0f);
+    // The arrows step one page; past the last there is nothing more to report.
+    carousel.Next();
+    carousel.Next();
+    for (int i = 0; i < 120; ++i)
+        Step();
+    EXPECT_EQ(selected, (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(carousel.PageObject(4)->Name(), "page4");
 }
 
 } // namespace uitest
