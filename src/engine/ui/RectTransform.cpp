@@ -39,6 +39,11 @@ Canvas* RectTransform::GetCanvas() const {
 }
 
 UiRect RectTransform::Rect() const {
+    // An overlay canvas is always the screen's size, laid out or not.
+    if (Canvas* canvas = Owner().GetComponent<Canvas>(); canvas && canvas->mode == CanvasMode::ScreenOverlay) {
+        glm::vec2 size = canvas->Size();
+        return {-pivot * size, (glm::vec2(1.0f) - pivot) * size};
+    }
     glm::vec2 parentSize(0.0f);
     if (RectTransform* parent = ParentRect()) parentSize = parent->Size();
     glm::vec2 size = (anchorMax - anchorMin) * parentSize + sizeDelta;

@@ -1,0 +1,68 @@
+// Scroll views: the band pulls overscrolled content back, a flick glides on, and the normalized
+// position reads back what was set.
+#include "UiFixture.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace uitest {
+
+struct ScrollFixture : UiFixture {
+    ScrollRect* scroll = nullptr;
+    RectTransform* content = nullptr;
+
+    void SetUp() override {
+        UiFixture::SetUp();
+        RectTransform& view = Make("view");
+        view.Place({0.5f, 0.5f}, {1000, 2000});
+        view.Owner().AddComponent<Image>().color.a = 0.0f;
+        scroll = &view.Owner().AddComponent<ScrollRect>();
+        content = &Make("content", &view);
+        content->SetAnchors({0, 1}, {1, 1});
+        content->pivot = {0.5f, 1};
+        content->sizeDelta = {0, 6000};
+        scroll->content = *content;
+    }
+    void Settle(float seconds) {
+        for (int i = 0; i < int(seconds / kFrame); ++i)
+            Step();
+    }
+    glm::vec2 ViewCenter() { return RectOf(scroll->Owner())->ScreenRect().Center(); }
+};
+
+TEST_F(ScrollFixture, OverscrollPullsBackElastically) {
+    glm::vec2 from = ViewCenter();
+    Drag(from, from + glm::vec2(0, 300), 10); // pull down past the top
+    float pulled = content->anchoredPosition.y;
+    EXPECT_LT(pulled, 0.0f);
+    EXPECT_GT(pulled, -600.0f); // the band gives less than the finger moved
+    Settle(1.0f);
+    EXPECT_NEAR(content->anchoredPosition.y, 0.0f, 0.5f);
+}
+
+TEST_F(ScrollFixture, FlickGlidesOnAndSlowsDown) {
+    glm::vec2 from = ViewCenter();
+    Drag(from, from - glm::vec2(0, 400), 4); // a quick upward flick
+    float released = content->anchoredPosition.y;
+    Settle(0.2f);
+    float soon = content->anchoredPosition.y;
+    Settle(3.0f);
+    float later = content->anchoredPosition.y;
+    EXPECT_GT(soon, released);
+    EXPECT_GT(later, soon);
+    EXPECT_LT(later - soon, (soon - released) * 15.0f); // it slows down
+    EXPECT_LE(later, 4000.0f + 0.5f);                   // never past the end for long
+}
+
+TEST_F(ScrollFixture, NormalizedPositionRoundTrips) {
+    Step();
+    EXPECT_NEAR(scroll->NormalizedPosition().y, 1.0f, 1e-4f); // at the top
+    for (float v : {0.0f, 0.25f, 0.5f, 1.0f}) {
+        scroll->SetNormalizedPosition({0, v});
+        EXPECT_NEAR(scroll->NormalizedPosition().y, v, 1e-4f);
+        EXPECT_NEAR(content->anchoredPosition.y, (1.0f - v) * 4000.0f, 0.05f);
+    }
+}
+
+} // namespace uitest
