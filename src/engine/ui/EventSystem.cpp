@@ -207,7 +207,7 @@ std::vector<UiElement> EventSystem::VisibleElements() {
                                : dynamic_cast<Slider*>(control) ? ElementKind::Slider
                                                                 : ElementKind::Control;
             listed.push_back(o);
-            out.push_back({kind, *o, PathOf(*o), "", box});
+            out.push_back({kind, *o, PathOf(*o), "", box, PressTargetAt(box.Center()) == o});
             break;
         }
     }

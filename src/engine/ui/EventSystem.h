@@ -26,6 +26,8 @@ struct UiElement {
     std::string path;  // names from the canvas down, slash-separated
     std::string text;  // a label's text without colour tags
     UiRect screenRect; // screen pixels, y down, clipped by masks
+    // A control: a tap at the centre of its rectangle reaches it (nothing covers it there).
+    bool reachable = false;
 };
 
 class EventSystem final : public WorldSystem {

@@ -144,6 +144,11 @@ TEST_F(EventFixture, VisibleElementsListPressableControlsAndLabels) {
     EXPECT_NEAR(elements[0].screenRect.Width(), 200.0f, 1e-3f);
     EXPECT_EQ(elements[1].kind, ElementKind::Label);
     EXPECT_EQ(elements[1].text, "OYNA");
+    EXPECT_TRUE(elements[0].reachable);
+    MakeCover(0.0f); // a blocker over everything: still listed, no longer reachable
+    elements = world->Get<EventSystem>().VisibleElements();
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_FALSE(elements[0].reachable);
 }
 
 } // namespace uitest
