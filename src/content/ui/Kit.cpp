@@ -10,6 +10,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/IconCache.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include <cmath>
@@ -239,6 +240,43 @@ CardParts card(RectTransform& parent, const std::string& name, const std::string
     c.maxSize = c.fontSize;
     c.minSize = c.fontSize * kButtonTextShrink;
     return {rect, frame, image, t, c};
+}
+
+ScrollListParts scrollList(RectTransform& parent, const std::string& name, glm::vec2 size) {
+    RectTransform& view = node(parent, name, size);
+    view.Owner().AddComponent<engine::ui::Image>().color.a = 0.0f; // the finger can drag anywhere on it
+    view.Owner().AddComponent<Mask>();
+    auto& scroll = view.Owner().AddComponent<ScrollRect>();
+    RectTransform& content = node(view, "Content");
+    content.SetAnchors({0, 1}, {1, 1});
+    content.pivot = {0.5f, 1.0f};
+    content.sizeDelta = glm::vec2(0.0f);
+    auto& column = content.Owner().AddComponent<VerticalLayoutGroup>();
+    column.spacing = T().spacing;
+    column.padding = {0, 0, T().spacing, T().spacing};
+    column.childAlignment = ChildAlignment::UpperCenter;
+    content.Owner().AddComponent<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
+    scroll.content = content;
+    return {view, scroll, content};
+}
+
+CarouselParts carousel(RectTransform& parent, const std::string& name, glm::vec2 size) {
+    RectTransform& view = node(parent, name, size);
+    view.Owner().AddComponent<engine::ui::Image>().color.a = 0.0f;
+    view.Owner().AddComponent<Mask>();
+    auto& scroll = view.Owner().AddComponent<ScrollRect>();
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    RectTransform& content = node(view, "Pages");
+    content.SetAnchors({0, 0}, {0, 1});
+    content.pivot = {0.0f, 0.5f};
+    content.sizeDelta = glm::vec2(0.0f);
+    auto& row = content.Owner().AddComponent<HorizontalLayoutGroup>();
+    row.childAlignment = ChildAlignment::MiddleLeft;
+    content.Owner().AddComponent<ContentSizeFitter>().horizontalFit = FitMode::PreferredSize;
+    scroll.content = content;
+    auto& snapping = view.Owner().AddComponent<Carousel>();
+    return {view, scroll, snapping, content};
 }
 
 JoystickParts joystick(RectTransform& parent, const std::string& name, float areaHeightShare) {

@@ -7,10 +7,12 @@
 #pragma once
 #include "content/ui/Theme.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Carousel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -102,6 +104,23 @@ TabBarParts tabBar(RectTransform& parent, const std::string& name, const std::ve
 CardParts card(RectTransform& parent, const std::string& name, const std::string& icon, const std::string& title,
                const std::string& caption, glm::vec2 size = glm::vec2(700.0f, 900.0f));
 PopupParts popup(RectTransform& parent, const std::string& name, const std::string& title, glm::vec2 bodySize);
+
+// A clipped list that scrolls vertically: rows go under `content`, which grows with them.
+struct ScrollListParts {
+    RectTransform& view;
+    engine::ui::ScrollRect& scroll;
+    RectTransform& content;
+};
+ScrollListParts scrollList(RectTransform& parent, const std::string& name, glm::vec2 size);
+
+// A clipped row of pages that snaps to one page: pages go under `content`, one viewport wide each.
+struct CarouselParts {
+    RectTransform& view;
+    engine::ui::ScrollRect& scroll;
+    engine::ui::Carousel& carousel;
+    RectTransform& content;
+};
+CarouselParts carousel(RectTransform& parent, const std::string& name, glm::vec2 size);
 
 // The battle's joystick: it takes the lower part of `parent`; ring and knob appear under the finger.
 struct JoystickParts {

@@ -5,6 +5,7 @@
 
 #include "content/ui/Kit.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/IconCache.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -146,6 +147,28 @@ TEST_F(ThemeFixture, ThemedPopupRendersHeadless) {
     }
     Rasterize(icons, sheet);
     ASSERT_TRUE(sheet.SavePng(std::filesystem::path(::testing::TempDir()) / "icons.png"));
+}
+
+TEST_F(ThemeFixture, ScrollListAndCarouselClipTheirRows) {
+    RectTransform& root = kit::canvas("Menu");
+    auto list = kit::scrollList(root, "Missions", {2000, 1200});
+    for (int i = 0; i < 8; ++i)
+        kit::button(list.content, "Mission" + std::to_string(i), "Görev " + std::to_string(i + 1));
+    auto maps = kit::carousel(root, "Maps", {2000, 1000});
+    RectOf(maps.view.Owner())->anchoredPosition.y = 1500;
+    for (int i = 0; i < 3; ++i)
+        kit::card(maps.content, "Map" + std::to_string(i), "pin", "Ada " + std::to_string(i + 1), "Çayır",
+                  {2000, 1000});
+    Step();
+    Step();
+    // Eight rows of 360 with spacing: the list is longer than its view, and only what is inside shows.
+    EXPECT_GT(list.content.Size().y, 8 * Theme::Default().buttonHeight);
+    int listed = 0;
+    for (const UiElement& e : world->Get<EventSystem>().VisibleElements())
+        listed += e.kind == ElementKind::Button && e.path.starts_with("Menu/Missions");
+    EXPECT_EQ(listed, 3); // rows of 360 plus 40 spacing in a 1200-unit view
+    EXPECT_EQ(maps.carousel.CurrentPage(), 0);
+    EXPECT_EQ(maps.carousel.PageCount(), 3);
 }
 
 TEST_F(ThemeFixture, JoystickShowsUnderTheFingerOverTheBattle) {
