@@ -148,8 +148,40 @@ void ScrollRect::OnEndDrag(const PointerEvent&) {
     dragging_ = false;
 }
 
+void ScrollRect::SyncScrollbars() {
+    Scrollbar* bars[2] = {horizontal ? horizontalScrollbar.Get() : nullptr,
+                          vertical ? verticalScrollbar.Get() : nullptr};
+    // A bar moved by someone else (its own drag, a paging view) scrolls the content first.
+    glm::vec2 wanted = NormalizedPosition();
+    bool moved = false;
+    for (int axis = 0; axis < 2; ++axis)
+        if (bars[axis] && barsShown_[axis] >= 0.0f && bars[axis]->Value() != barsShown_[axis]) {
+            wanted[axis] = bars[axis]->Value();
+            moved = true;
+        }
+    if (moved) {
+        UiRect view = ViewBounds(), bounds = ContentBounds();
+        glm::vec2 target = content->anchoredPosition;
+        for (int axis = 0; axis < 2; ++axis) {
+            float range = bounds.Size()[axis] - view.Size()[axis];
+            if (bars[axis] && range > 0.0f) target[axis] += view.min[axis] - wanted[axis] * range - bounds.min[axis];
+        }
+        SetContentPosition(target);
+    }
+    glm::vec2 now = NormalizedPosition();
+    UiRect view = ViewBounds(), bounds = ContentBounds();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!bars[axis]) continue;
+        float size = bounds.Size()[axis] > 0.0f ? view.Size()[axis] / bounds.Size()[axis] : 1.0f;
+        bars[axis]->SetSize(size);
+        barsShown_[axis] = std::clamp(now[axis], 0.0f, 1.0f);
+        bars[axis]->SetValue(barsShown_[axis]);
+    }
+}
+
 void ScrollRect::LateUpdate() {
     if (!content) return;
+    SyncScrollbars();
     float dt = World::Current().Time().unscaledDeltaTime;
     if (dt <= 0.0f) return;
     glm::vec2 position = content->anchoredPosition;

@@ -4,6 +4,7 @@
 #pragma once
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine::ui {
@@ -29,6 +30,9 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f; // share of the speed left after one second
     UiEvent<glm::vec2> onValueChanged;
+    // Bars kept in step with the content, both ways.
+    Ref<Scrollbar> horizontalScrollbar;
+    Ref<Scrollbar> verticalScrollbar;
 
     glm::vec2 velocity{0.0f}; // canvas units per second
     bool IsDragging() const { return dragging_; }
@@ -53,11 +57,13 @@ public:
 
 private:
     std::optional<glm::vec2> PointerInView(glm::vec2 screen) const;
+    void SyncScrollbars();
 
     bool dragging_ = false;
     glm::vec2 pointerStart_{0.0f};
     glm::vec2 contentStart_{0.0f};
     glm::vec2 previousPosition_{0.0f};
+    glm::vec2 barsShown_{-1.0f}; // the bar values this view wrote last; others were set from outside
 };
 
 } // namespace engine::ui

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 
 namespace uitest {
 
@@ -63,6 +64,29 @@ TEST_F(ScrollFixture, NormalizedPositionRoundTrips) {
         EXPECT_NEAR(scroll->NormalizedPosition().y, v, 1e-4f);
         EXPECT_NEAR(content->anchoredPosition.y, (1.0f - v) * 4000.0f, 0.05f);
     }
+}
+
+TEST_F(ScrollFixture, ScrollbarAndContentFollowEachOther) {
+    RectTransform& barRect = Make("bar");
+    barRect.Place({1, 0.5f}, {60, 2000});
+    auto& bar = barRect.Owner().AddComponent<Scrollbar>();
+    bar.direction = ScrollbarDirection::BottomToTop;
+    RectTransform& handle = Make("handle", &barRect);
+    bar.handleRect = handle;
+    scroll->verticalScrollbar = bar;
+    std::vector<float> heard;
+    bar.onValueChanged.AddListener(&bar, "note", [&](float v) { heard.push_back(v); });
+    Step();
+    EXPECT_FLOAT_EQ(bar.Value(), 1.0f); // the top
+    EXPECT_NEAR(bar.Size(), 2000.0f / 6000.0f, 1e-4f);
+    EXPECT_NEAR(handle.Size().y, 2000.0f / 3.0f, 0.01f);
+    bar.SetValue(0.25f); // a paging view moves the bar
+    Step();
+    EXPECT_NEAR(content->anchoredPosition.y, 3000.0f, 0.05f);
+    scroll->SetNormalizedPosition({0, 0.5f}); // scrolling moves the bar
+    Step();
+    EXPECT_NEAR(bar.Value(), 0.5f, 1e-4f);
+    EXPECT_EQ(heard, (std::vector<float>{1.0f, 0.25f, 0.5f}));
 }
 
 } // namespace uitest
