@@ -191,8 +191,12 @@ std::vector<UiElement> EventSystem::VisibleElements() {
         if (auto* label = dynamic_cast<Label*>(item.graphic); label && item.graphic->color.a > 0.0f) {
             UiRect box = visibleBox(label->Rect(), item.clip);
             std::string text = label->PlainText();
-            if (box.Width() > 0 && box.Height() > 0 && !text.empty())
-                out.push_back({ElementKind::Label, owner, PathOf(owner), text, box});
+            if (box.Width() > 0 && box.Height() > 0 && !text.empty()) {
+                Graphic* top = Raycast(box.Center());
+                bool uncovered =
+                    !top || &top->Owner() == &owner || owner.IsChildOf(top->Owner()) || top->Owner().IsChildOf(owner);
+                out.push_back({ElementKind::Label, owner, PathOf(owner), text, box, uncovered});
+            }
         }
         // The control this graphic belongs to: on its object or above it.
         for (SceneObject* o = &owner; o && RectOf(*o); o = o->Parent()) {

@@ -26,7 +26,8 @@ struct UiElement {
     std::string path;  // names from the canvas down, slash-separated
     std::string text;  // a label's text without colour tags
     UiRect screenRect; // screen pixels, y down, clipped by masks
-    // A control: a tap at the centre of its rectangle reaches it (nothing covers it there).
+    // A control: a tap at the centre of its rectangle reaches it. A label: nothing but what it sits
+    // on covers its centre (a popup's dim over a menu covers the menu's labels).
     bool reachable = false;
 };
 

@@ -145,10 +145,12 @@ TEST_F(EventFixture, VisibleElementsListPressableControlsAndLabels) {
     EXPECT_EQ(elements[1].kind, ElementKind::Label);
     EXPECT_EQ(elements[1].text, "OYNA");
     EXPECT_TRUE(elements[0].reachable);
-    MakeCover(0.0f); // a blocker over everything: still listed, no longer reachable
+    EXPECT_TRUE(elements[1].reachable); // the label sits on its own button
+    MakeCover(0.0f);                    // a blocker over everything: still listed, no longer reachable
     elements = world->Get<EventSystem>().VisibleElements();
     ASSERT_EQ(elements.size(), 2u);
     EXPECT_FALSE(elements[0].reachable);
+    EXPECT_FALSE(elements[1].reachable);
 }
 
 } // namespace uitest
