@@ -9,6 +9,12 @@
 
 namespace engine::ui {
 
+bool Canvas::IsRoot() const {
+    for (const SceneObject* o = Owner().Parent(); o; o = o->Parent())
+        if (o->GetComponent<Canvas>()) return false;
+    return true;
+}
+
 float Canvas::ScaleFactor() const {
     const Screen& screen = World::Current().Get<Screen>();
     return float(screen.Width()) / kReferenceWidth;

@@ -28,6 +28,8 @@ public:
     Ref<SceneObject> target;
     glm::vec3 worldOffset{0.0f};
 
+    // A canvas inside another one only groups part of it; the outermost is the root that places everything.
+    bool IsRoot() const;
     // Screen pixels per canvas unit.
     float ScaleFactor() const;
     // The canvas's size in canvas units.

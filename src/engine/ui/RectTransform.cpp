@@ -25,7 +25,7 @@ RectTransform* RectOf(const SceneObject& object) {
 }
 
 RectTransform* RectTransform::ParentRect() const {
-    if (Owner().GetComponent<Canvas>()) return nullptr;
+    if (Canvas* canvas = Owner().GetComponent<Canvas>(); canvas && canvas->IsRoot()) return nullptr;
     SceneObject* parent = Owner().Parent();
     return parent ? RectOf(*parent) : nullptr;
 }
@@ -40,7 +40,8 @@ Canvas* RectTransform::GetCanvas() const {
 
 UiRect RectTransform::Rect() const {
     // An overlay canvas is always the screen's size, laid out or not.
-    if (Canvas* canvas = Owner().GetComponent<Canvas>(); canvas && canvas->mode == CanvasMode::ScreenOverlay) {
+    Canvas* canvas = Owner().GetComponent<Canvas>();
+    if (canvas && canvas->IsRoot() && canvas->mode == CanvasMode::ScreenOverlay) {
         glm::vec2 size = canvas->Size();
         return {-pivot * size, (glm::vec2(1.0f) - pivot) * size};
     }

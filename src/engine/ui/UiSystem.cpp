@@ -12,12 +12,6 @@ namespace engine::ui {
 
 namespace {
 
-bool HasCanvasAbove(const SceneObject& object) {
-    for (const SceneObject* o = object.Parent(); o; o = o->Parent())
-        if (o->GetComponent<Canvas>()) return true;
-    return false;
-}
-
 glm::vec4 Intersect(glm::vec4 a, glm::vec4 b) {
     glm::vec4 r(std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w));
     r.z = std::max(r.z, r.x);
@@ -35,7 +29,7 @@ std::optional<glm::vec2> UiSystem::ProjectToScreen(const glm::vec3& world) const
 std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
     std::vector<Canvas*> roots;
     for (Canvas* c : world_.FindObjectsOfType<Canvas>())
-        if (c->Enabled() && !HasCanvasAbove(c->Owner())) roots.push_back(c);
+        if (c->Enabled() && c->IsRoot()) roots.push_back(c);
     std::ranges::stable_sort(roots, [](const Canvas* a, const Canvas* b) {
         bool aWorld = a->mode == CanvasMode::WorldSpace, bWorld = b->mode == CanvasMode::WorldSpace;
         if (aWorld != bWorld) return aWorld;

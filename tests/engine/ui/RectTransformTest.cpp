@@ -65,6 +65,18 @@ TEST_F(UiFixture, RotationAndScaleTurnAboutThePivotAndReachTheScreen) {
     EXPECT_FALSE(r.ContainsScreenPoint(ToScreen({1100, 1100})));
 }
 
+TEST_F(UiFixture, CanvasInsideACanvasIsPlacedByItsParent) {
+    RectTransform& group = Make("group");
+    group.Place({0, 0}, {1000, 1000}, {100, 100});
+    group.Owner().AddComponent<Canvas>();
+    RectTransform& inner = Make("inner", &group);
+    inner.Stretch(100);
+    UiRect box = inner.ScreenRect();
+    EXPECT_NEAR(box.min.x, 100.0f, 1e-3f); // canvas x 200 at half a pixel per unit
+    EXPECT_NEAR(box.Width(), 400.0f, 1e-3f);
+    EXPECT_EQ(world->Get<UiSystem>().CanvasesInDrawOrder().size(), 1u);
+}
+
 TEST_F(UiFixture, WorldCanvasSitsOverItsProjectedTarget) {
     SceneObject& hero = world->CreateObject("hero");
     hero.SetPosition({3, 0, 0});
