@@ -193,8 +193,9 @@ void World::Step(float realSeconds) {
     ++time_.frameCount;
 
     auto stage = [&](FrameStage s) {
-        for (auto& [type, system] : systems_)
-            system->Tick(s, time_);
+        // By index: a system made during a stage (World::Get) may grow the list.
+        for (size_t i = 0; i < systems_.size(); ++i)
+            systems_[i].second->Tick(s, time_);
         std::vector<std::function<void(const FrameTime&)>> hooks;
         for (auto& h : hooks_)
             if (h.stage == s) hooks.push_back(h.hook);
