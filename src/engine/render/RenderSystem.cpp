@@ -23,6 +23,8 @@ namespace engine {
 namespace {
 
 bool gpuAvailable = false;
+// Bumped for every new context: GPU objects made under an older one are gone with it.
+uint64_t gpuGeneration = 0;
 
 constexpr int kCaptureSamples = 4;
 constexpr uint64_t kEvictAfterFrames = 240; // unused textures are freed after this many frames
@@ -137,6 +139,8 @@ struct RenderSystem::Gpu {
     std::unordered_map<int, GpuTarget> targets;
     Capture capture;
     uint64_t frame = 0;
+    uint64_t generation = gpuGeneration;
+    bool orphaned = false;
 
     Gpu();
     ~Gpu();
@@ -234,7 +238,7 @@ RenderSystem::Gpu::Gpu() {
 }
 
 RenderSystem::Gpu::~Gpu() {
-    if (!gpuAvailable) return; // the context went first; the driver took everything with it
+    if (!gpuAvailable || orphaned) return; // the context went first; the driver took everything with it
     for (auto& [id, m] : meshes) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vertices);
@@ -719,6 +723,7 @@ void RenderSystem::Gpu::DrawOverlay(const DrawList2D& list, glm::vec2 viewSize, 
 // ---------------------------------------------------------------- the system
 
 void RenderSystem::SetGpuAvailable(bool available) {
+    if (available && !gpuAvailable) ++gpuGeneration;
     gpuAvailable = available;
 }
 
@@ -745,8 +750,16 @@ void RenderSystem::Tick(FrameStage stage, const FrameTime&) {
     RenderFrame(0, output_.framebufferSize, output_.viewport);
 }
 
-void RenderSystem::RenderFrame(unsigned framebuffer, glm::ivec2 framebufferSize, glm::ivec4 viewport) {
+void RenderSystem::EnsureGpu() {
+    if (gpu_ && gpu_->generation != gpuGeneration) {
+        gpu_->orphaned = true;
+        gpu_.reset();
+    }
     if (!gpu_) gpu_ = std::make_unique<Gpu>();
+}
+
+void RenderSystem::RenderFrame(unsigned framebuffer, glm::ivec2 framebufferSize, glm::ivec4 viewport) {
+    EnsureGpu();
     Gpu& gpu = *gpu_;
     ++gpu.frame;
     stats_ = {};
@@ -807,7 +820,7 @@ void RenderSystem::RenderFrame(unsigned framebuffer, glm::ivec2 framebufferSize,
 
 Image RenderSystem::Capture(int width, int height) {
     if (!gpuAvailable || width <= 0 || height <= 0) return {};
-    if (!gpu_) gpu_ = std::make_unique<Gpu>();
+    EnsureGpu();
     gpu_->PrepareCapture({width, height});
     RenderFrame(gpu_->capture.multisampled, {width, height}, {0, 0, width, height});
     glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu_->capture.multisampled);

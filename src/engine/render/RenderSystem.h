@@ -68,6 +68,7 @@ public:
 
 private:
     struct Gpu;
+    void EnsureGpu();
     void RenderFrame(unsigned framebuffer, glm::ivec2 framebufferSize, glm::ivec4 viewport);
 
     World& world_;
