@@ -50,15 +50,18 @@ float Hash(vec3 p) {
 }
 void main() {
     float dissolve = vEmission.a;
-    float grain = Hash(floor(vWorld * 8.0));
-    if (dissolve > 0.0 && grain < dissolve) discard;
+    float edge = 0.0;
+    if (dissolve > 0.0) {
+        float grain = Hash(floor(vWorld * 8.0));
+        if (grain < dissolve) discard;
+        edge = smoothstep(dissolve + 0.08, dissolve, grain);
+    }
     vec3 n = normalize(vNormal);
     float wrapped = clamp((dot(n, uToLight) + 0.35) / 1.35, 0.0, 1.0);
     vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
     vec3 toEye = normalize(uEye - vWorld);
     float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0);
     vec3 lit = vColor.rgb * (ambient + uKeyColor * wrapped * 0.75) + uRim * rim;
-    float edge = dissolve > 0.0 ? smoothstep(dissolve + 0.08, dissolve, grain) : 0.0;
     lit += vEmission.rgb + vec3(1.0, 0.55, 0.2) * edge;
     fragColor = vec4(lit, vColor.a);
 }

@@ -50,6 +50,7 @@ std::vector<ParticleSystem*> ParticleSystem::Children() const {
 }
 
 void ParticleSystem::Play(bool withChildren) {
+    awakePlayPending_ = false;
     if (paused_) {
         paused_ = false;
     } else if (!playing_) {
@@ -66,6 +67,7 @@ void ParticleSystem::Play(bool withChildren) {
 }
 
 void ParticleSystem::Stop(bool withChildren) {
+    awakePlayPending_ = false;
     playing_ = false;
     paused_ = false;
     if (withChildren)
@@ -89,21 +91,23 @@ void ParticleSystem::Clear(bool withChildren) {
 
 void ParticleSystem::OnEnable() {
     if (auto* registry = RenderRegistry::Current()) registry->particles.Add(this);
-    if (main.playOnAwake) {
-        Stop(false);
-        Play(false);
-    }
+    awakePlayPending_ = true;
 }
 
 void ParticleSystem::OnDisable() {
     if (auto* registry = RenderRegistry::Current()) registry->particles.Remove(this);
     Stop(false);
     Clear(false);
+    awakePlayPending_ = false;
 }
 
 // ---------------------------------------------------------------- simulation
 
 void ParticleSystem::Simulate(float dt) {
+    if (awakePlayPending_) {
+        awakePlayPending_ = false;
+        if (main.playOnAwake) Play(false);
+    }
     if (paused_ || dt <= 0.0f) return;
     AgeParticles(dt);
     if (playing_) AdvanceCycle(dt);

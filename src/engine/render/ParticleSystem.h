@@ -41,7 +41,7 @@ public:
     struct MainModule {
         float duration = 1.0f; // seconds of one cycle
         bool looping = false;
-        bool playOnAwake = true;
+        bool playOnAwake = true; // plays at the first step after it is enabled (set-up code runs first)
         float startDelay = 0.0f;
         RandomRange startLifetime{1.0f};
         RandomRange startSpeed{3.0f};
@@ -129,6 +129,7 @@ private:
     float time_ = 0.0f;
     float emitDebt_ = 0.0f; // fractional particles owed by the rate
     bool playing_ = false;
+    bool awakePlayPending_ = false; // play-on-awake waits for the first step, after set-up code ran
     bool paused_ = false;
     static uint64_t NextSeed();
 };

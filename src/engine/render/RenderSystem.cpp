@@ -26,7 +26,6 @@ bool gpuAvailable = false;
 // Bumped for every new context: GPU objects made under an older one are gone with it.
 uint64_t gpuGeneration = 0;
 
-constexpr int kCaptureSamples = 4;
 constexpr uint64_t kEvictAfterFrames = 240; // unused textures are freed after this many frames
 constexpr float kShadowFootprint = 1.1f;    // shadow radius per unit of the footprint's half-size
 
@@ -124,6 +123,7 @@ struct RenderSystem::Gpu {
     };
     struct Capture {
         glm::ivec2 size{0};
+        int samples = 0;
         GLuint multisampled = 0, msColor = 0, msDepth = 0;
         GLuint resolved = 0, resolvedColor = 0;
     };
@@ -148,7 +148,7 @@ struct RenderSystem::Gpu {
     GLuint ImageTexture(const ImagePtr& image);
     GpuTarget& Target(const RenderTexturePtr& texture);
     GLuint TargetColor(int id) const;
-    void PrepareCapture(glm::ivec2 size);
+    void PrepareCapture(glm::ivec2 size, int samples);
     void Sweep();
 
     // --- one camera's view
@@ -251,7 +251,7 @@ RenderSystem::Gpu::~Gpu() {
         glDeleteTextures(1, &t.color);
         glDeleteRenderbuffers(1, &t.depth);
     }
-    PrepareCapture({0, 0});
+    PrepareCapture({0, 0}, 0);
     GLuint buffers[] = {instanceBuffer, shadowQuad, shadowInstances, effectBuffer, overlayBuffer};
     glDeleteBuffers(5, buffers);
     GLuint vaos[] = {shadowVao, effectVao, overlayVao};
@@ -349,8 +349,8 @@ GLuint RenderSystem::Gpu::TargetColor(int id) const {
     return found != targets.end() && !found->second.source.expired() ? found->second.color : 0;
 }
 
-void RenderSystem::Gpu::PrepareCapture(glm::ivec2 size) {
-    if (size == capture.size) return;
+void RenderSystem::Gpu::PrepareCapture(glm::ivec2 size, int samples) {
+    if (size == capture.size && samples == capture.samples) return;
     if (capture.resolved) {
         GLuint framebuffers[] = {capture.multisampled, capture.resolved};
         glDeleteFramebuffers(2, framebuffers);
@@ -360,9 +360,10 @@ void RenderSystem::Gpu::PrepareCapture(glm::ivec2 size) {
     }
     if (size.x <= 0 || size.y <= 0) return;
     capture.size = size;
+    capture.samples = samples;
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    GLsizei samples = std::min<GLint>(kCaptureSamples, maxSamples);
+    samples = std::clamp(samples, 0, static_cast<int>(maxSamples));
     glGenFramebuffers(1, &capture.multisampled);
     glGenRenderbuffers(1, &capture.msColor);
     glGenRenderbuffers(1, &capture.msDepth);
@@ -436,7 +437,7 @@ void RenderSystem::Gpu::Gather(const Camera& camera, RenderRegistry& registry, c
     glm::vec3 eye = camera.Owner().Position();
     glm::vec3 forward = camera.Owner().Forward();
     // Opaque instances are grouped per mesh; the buffer is filled batch by batch below.
-    std::vector<std::vector<Instance>> grouped;
+    std::vector<std::vector<std::pair<float, Instance>>> grouped;
     for (const MeshRenderer* r : registry.meshes.items) {
         if (!r->mesh || r->mesh->indices.empty()) continue;
         int layer = r->Owner().layer;
@@ -462,13 +463,24 @@ void RenderSystem::Gpu::Gather(const Camera& camera, RenderRegistry& registry, c
             grouped.emplace_back();
         }
         const Material& m = r->material;
-        grouped[slot->second].push_back({r->Owner().LocalToWorld(), m.Color(), glm::vec4(m.Emission(), m.Dissolve())});
+        float depth = glm::dot(bounds.Center() - eye, forward);
+        grouped[slot->second].push_back(
+            {depth, {r->Owner().LocalToWorld(), m.Color(), glm::vec4(m.Emission(), m.Dissolve())}});
     }
-    for (size_t i = 0; i < batches.size(); ++i) {
-        batches[i].first = instanceData.size();
-        batches[i].count = grouped[i].size();
-        instanceData.insert(instanceData.end(), grouped[i].begin(), grouped[i].end());
+    // Near things first, so that the depth test rejects the hidden pixels behind them before shading.
+    std::vector<std::pair<float, size_t>> order;
+    for (size_t i = 0; i < grouped.size(); ++i) {
+        std::sort(grouped[i].begin(), grouped[i].end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        order.emplace_back(grouped[i].front().first, i);
     }
+    std::sort(order.begin(), order.end());
+    std::vector<Batch> opaque;
+    for (auto [nearest, i] : order) {
+        opaque.push_back({batches[i].mesh, instanceData.size(), grouped[i].size(), BlendMode::Opaque});
+        for (auto& entry : grouped[i])
+            instanceData.push_back(entry.second);
+    }
+    batches.swap(opaque);
     // Transparent ones go back to front; neighbours that share a mesh and blend still share a draw.
     std::sort(transparent.begin(), transparent.end(),
               [](const SortedInstance& a, const SortedInstance& b) { return a.depth > b.depth; });
@@ -821,7 +833,7 @@ void RenderSystem::RenderFrame(unsigned framebuffer, glm::ivec2 framebufferSize,
 Image RenderSystem::Capture(int width, int height) {
     if (!gpuAvailable || width <= 0 || height <= 0) return {};
     EnsureGpu();
-    gpu_->PrepareCapture({width, height});
+    gpu_->PrepareCapture({width, height}, captureSamples);
     RenderFrame(gpu_->capture.multisampled, {width, height}, {0, 0, width, height});
     glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu_->capture.multisampled);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu_->capture.resolved);

@@ -58,6 +58,8 @@ public:
     void RemoveOverlaySource(int id);
 
     Lighting lighting;
+    // Multisampling of Capture's target; 0 draws faster, 4 smooths the edges of screenshots.
+    int captureSamples = 4;
 
     // Draws the whole frame now into an off-screen target of the given size and reads it back
     // (top row first). Empty when no GPU context is available.

@@ -1,0 +1,124 @@
+// Drawing for real in an off-screen GL context: the 3D view against its clear colour, the overlay's
+// clipping, and a camera drawing into a render texture that a page shows.
+#include "content/kit/MeshBuilder.h"
+#include "engine/platform/DesktopApp.h"
+#include "engine/platform/Host.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/World.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 60;
+constexpr int kHeight = 100;
+
+struct HeadlessRender : ::testing::Test {
+    static inline std::unique_ptr<DesktopApp> app;
+    Host host;
+    std::unique_ptr<World> world;
+    Camera* camera = nullptr;
+
+    static void SetUpTestSuite() { app = DesktopApp::OpenHeadless(kWidth, kHeight); }
+    static void TearDownTestSuite() { app.reset(); }
+
+    void SetUp() override {
+        if (!app) GTEST_SKIP() << "no off-screen GL ES 3 context on this machine";
+        world = std::make_unique<World>(host);
+        world->RegisterScene("S", [](Scene&) {});
+        world->LoadSceneNow("S");
+        world->Get<Screen>().SetSize(kWidth, kHeight);
+        SceneObject& eye = world->CreateObject("camera");
+        eye.SetPosition({0, 0, -6});
+        camera = &eye.AddComponent<Camera>();
+        camera->clearColor = {0.2f, 0.4f, 0.6f, 1.0f};
+    }
+
+    Image Shot() { return app->Screenshot(*world, kWidth, kHeight); }
+
+    static glm::ivec3 At(const Image& image, int x, int y) {
+        const uint8_t* p = image.Pixel(x, y);
+        return {p[0], p[1], p[2]};
+    }
+};
+
+TEST_F(HeadlessRender, BoxShowsItsColourAgainstTheClearColour) {
+    SceneObject& box = world->CreateObject("box");
+    box.AddComponent<MeshRenderer>(content::MeshBuilder().Box(glm::vec3(2.0f), {1, 0, 0, 1}).Build(),
+                                   Material({1, 1, 1, 1}));
+    box.SetEulerAngles({20, 30, 0});
+    world->Step(1.0f / 60);
+    Image image = Shot();
+    ASSERT_EQ(image.width, kWidth);
+    glm::ivec3 middle = At(image, kWidth / 2, kHeight / 2);
+    EXPECT_GT(middle.r, 120);
+    EXPECT_LT(middle.g, 60);
+    EXPECT_LT(middle.b, 60);
+    glm::ivec3 corner = At(image, 1, 1);
+    EXPECT_NEAR(corner.r, 51, 2);
+    EXPECT_NEAR(corner.g, 102, 2);
+    EXPECT_NEAR(corner.b, 153, 2);
+    EXPECT_EQ(world->Get<RenderSystem>().LastStats().instances, 1);
+}
+
+TEST_F(HeadlessRender, BoxToTheRightOfTheCameraAppearsOnTheRight) {
+    SceneObject& box = world->CreateObject("box");
+    box.AddComponent<MeshRenderer>(content::MeshBuilder().Box(glm::vec3(1.0f), {0, 1, 0, 1}).Build(), Material());
+    box.SetPosition({1.5f, 0, 0});
+    Image image = Shot();
+    glm::vec3 expected = camera->WorldToScreenPoint(box.Position());
+    EXPECT_GT(expected.x, kWidth / 2);
+    EXPECT_GT(At(image, int(expected.x), int(expected.y)).g, 120);
+    EXPECT_LT(At(image, kWidth - int(expected.x), int(expected.y)).g, 110); // the mirrored spot is clear
+}
+
+TEST_F(HeadlessRender, OverlayQuadIsClippedByItsClipRect) {
+    world->Get<RenderSystem>().AddOverlaySource([](DrawList2D& list) {
+        Quad2D quad;
+        quad.corners = {glm::vec2(0, 0), glm::vec2(kWidth, 0), glm::vec2(kWidth, kHeight), glm::vec2(0, kHeight)};
+        quad.colour = {1, 1, 0, 1};
+        quad.clip = {10, 20, 30, 50};
+        list.Add(quad);
+    });
+    Image image = Shot();
+    EXPECT_EQ(At(image, 15, 25), glm::ivec3(255, 255, 0));
+    EXPECT_EQ(At(image, 29, 49), glm::ivec3(255, 255, 0));
+    EXPECT_NE(At(image, 31, 25), glm::ivec3(255, 255, 0));
+    EXPECT_NE(At(image, 15, 51), glm::ivec3(255, 255, 0));
+    EXPECT_NE(At(image, 5, 5), glm::ivec3(255, 255, 0));
+}
+
+TEST_F(HeadlessRender, RenderTextureCameraFeedsAnOverlayQuad) {
+    // A model on its own layer, seen only by a camera that draws into a texture.
+    constexpr int kPreviewLayer = 5;
+    SceneObject& model = world->CreateObject("model");
+    model.layer = kPreviewLayer;
+    model.SetPosition({100, 0, 0});
+    model.AddComponent<MeshRenderer>(content::MeshBuilder().Box(glm::vec3(4.0f), {0, 0, 1, 1}).Build(), Material());
+    camera->cullingMask = ~(1u << kPreviewLayer);
+    SceneObject& previewEye = world->CreateObject("preview");
+    previewEye.SetPosition({100, 0, -5});
+    auto& preview = previewEye.AddComponent<Camera>();
+    preview.cullingMask = 1u << kPreviewLayer;
+    preview.targetTexture = std::make_shared<RenderTexture>(32, 32);
+    int id = preview.targetTexture->Id();
+    world->Get<RenderSystem>().AddOverlaySource([id](DrawList2D& list) {
+        Quad2D quad;
+        quad.corners = {glm::vec2(0, 0), glm::vec2(30, 0), glm::vec2(30, 30), glm::vec2(0, 30)};
+        quad.texture.renderTexture = id;
+        list.Add(quad);
+    });
+    EXPECT_EQ(Camera::Main(), camera);
+    Image image = Shot();
+    glm::ivec3 inside = At(image, 15, 15);
+    EXPECT_GT(inside.b, 120);
+    EXPECT_LT(inside.r, 60);
+    EXPECT_NEAR(At(image, 45, 70).b, 153, 2); // the main view does not see the model
+}
+
+} // namespace
