@@ -10,8 +10,8 @@
 namespace engine {
 
 namespace {
-// Outside a world (tools, tests) a camera sees the default portrait view.
-constexpr glm::vec2 kDefaultViewPixels{540.0f, 960.0f};
+// Outside a world (tools, tests) a camera sees the default phone-shaped view.
+constexpr glm::vec2 kDefaultViewPixels{Screen::kDefaultWidth, Screen::kDefaultHeight};
 } // namespace
 
 Camera* Camera::Main() {
@@ -26,7 +26,7 @@ Camera* Camera::Main() {
 glm::vec2 Camera::PixelSize() const {
     if (targetTexture) return {static_cast<float>(targetTexture->Width()), static_cast<float>(targetTexture->Height())};
     if (World* world = World::CurrentOrNull())
-        if (Screen* screen = world->Find<Screen>()) return screen->Size();
+        if (Screen* screen = world->Find<Screen>()) return {screen->Width(), screen->Height()};
     return kDefaultViewPixels;
 }
 

@@ -112,6 +112,7 @@ struct RenderSystem::Gpu {
         GLsizei indexCount = 0;
     };
     struct GpuTexture {
+        std::weak_ptr<const Image> source; // an address can be reused once the image is gone
         GLuint texture = 0;
         uint64_t version = 0;
         uint64_t lastUsed = 0;
@@ -135,7 +136,7 @@ struct RenderSystem::Gpu {
     GLuint overlayBuffer = 0, overlayVao = 0;
     GLuint white = 0;
     std::unordered_map<uint64_t, GpuMesh> meshes;
-    std::unordered_map<uint64_t, GpuTexture> images;
+    std::unordered_map<const Image*, GpuTexture> images;
     std::unordered_map<int, GpuTarget> targets;
     Capture capture;
     uint64_t frame = 0;
@@ -145,7 +146,7 @@ struct RenderSystem::Gpu {
     Gpu();
     ~Gpu();
     GpuMesh& Upload(const MeshPtr& mesh);
-    GLuint ImageTexture(const ImagePtr& image);
+    GLuint ImageTexture(const std::shared_ptr<const Image>& image);
     GpuTarget& Target(const RenderTexturePtr& texture);
     GLuint TargetColor(int id) const;
     void PrepareCapture(glm::ivec2 size, int samples);
@@ -302,17 +303,19 @@ RenderSystem::Gpu::GpuMesh& RenderSystem::Gpu::Upload(const MeshPtr& source) {
     return m;
 }
 
-GLuint RenderSystem::Gpu::ImageTexture(const ImagePtr& image) {
+GLuint RenderSystem::Gpu::ImageTexture(const std::shared_ptr<const Image>& image) {
     if (!image || image->Empty()) return white;
-    GpuTexture& t = images[image->id];
+    GpuTexture& t = images[image.get()];
     t.lastUsed = frame;
-    if (t.texture && t.version == image->version) return t.texture;
+    bool same = !t.source.owner_before(image) && !image.owner_before(t.source);
+    if (t.texture && same && t.version == image->Revision()) return t.texture;
     if (!t.texture) glGenTextures(1, &t.texture);
-    t.version = image->version;
+    t.source = image;
+    t.version = image->Revision();
     glBindTexture(GL_TEXTURE_2D, t.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image->rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->Width(), image->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image->Pixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -394,7 +397,7 @@ void RenderSystem::Gpu::Sweep() {
         }
     }
     for (auto it = images.begin(); it != images.end();) {
-        if (frame - it->second.lastUsed > kEvictAfterFrames) {
+        if (it->second.source.expired() || frame - it->second.lastUsed > kEvictAfterFrames) {
             glDeleteTextures(1, &it->second.texture);
             it = images.erase(it);
         } else {
@@ -822,7 +825,7 @@ void RenderSystem::RenderFrame(unsigned framebuffer, glm::ivec2 framebufferSize,
     for (auto& [id, source] : overlaySources_)
         World::Guard("overlay source", [&] { source(overlay_); });
     glm::vec2 viewSize(viewport.z, viewport.w);
-    if (Screen* screen = world_.Find<Screen>()) viewSize = screen->Size();
+    if (Screen* screen = world_.Find<Screen>()) viewSize = {screen->Width(), screen->Height()};
     gpu.DrawOverlay(overlay_, viewSize, viewGl, stats_);
     glDisable(GL_SCISSOR_TEST);
 
@@ -840,13 +843,14 @@ Image RenderSystem::Capture(int width, int height) {
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu_->capture.resolved);
     Image image(width, height);
-    std::vector<uint8_t> rows(image.rgba.size());
+    std::vector<glm::u8vec4> rows(static_cast<size_t>(width) * height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     // GL reads the bottom row first; images keep the top row first.
-    size_t stride = static_cast<size_t>(width) * 4;
+    std::vector<glm::u8vec4>& pixels = image.MutablePixels();
     for (int y = 0; y < height; ++y)
-        std::copy_n(rows.data() + (height - 1 - y) * stride, stride, image.rgba.data() + y * stride);
+        std::copy_n(rows.data() + static_cast<size_t>(height - 1 - y) * width, width,
+                    pixels.data() + static_cast<size_t>(y) * width);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return image;
 }

@@ -61,9 +61,10 @@ TEST(DesktopApp, RunsFramesOnTheOffscreenDriverUntilQuitThenCallsQuitHooks) {
         EXPECT_EQ(app->Run(world), 0);
         EXPECT_EQ(quitter.frames, 3);
         EXPECT_EQ(quitHooks, 1);
-        EXPECT_EQ(world.Get<Screen>().Size(), glm::vec2(app->View().z, app->View().w));
+        EXPECT_EQ(world.Get<Screen>().Width(), app->View().z);
+        EXPECT_EQ(world.Get<Screen>().Height(), app->View().w);
         Image shot = app->Screenshot(world);
-        EXPECT_EQ(shot.width, app->View().z);
+        EXPECT_EQ(shot.Width(), app->View().z);
     }
 }
 

@@ -42,8 +42,8 @@ struct HeadlessRender : ::testing::Test {
     Image Shot() { return app->Screenshot(*world, kWidth, kHeight); }
 
     static glm::ivec3 At(const Image& image, int x, int y) {
-        const uint8_t* p = image.Pixel(x, y);
-        return {p[0], p[1], p[2]};
+        glm::u8vec4 p = image.At(x, y);
+        return {p.r, p.g, p.b};
     }
 };
 
@@ -54,7 +54,7 @@ TEST_F(HeadlessRender, BoxShowsItsColourAgainstTheClearColour) {
     box.SetEulerAngles({20, 30, 0});
     world->Step(1.0f / 60);
     Image image = Shot();
-    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.Width(), kWidth);
     glm::ivec3 middle = At(image, kWidth / 2, kHeight / 2);
     EXPECT_GT(middle.r, 120);
     EXPECT_LT(middle.g, 60);
