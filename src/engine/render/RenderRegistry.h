@@ -1,6 +1,7 @@
 // The drawable components of a world that are active and enabled, kept as they enable and disable,
 // so that drawing and Camera::Main never search the scene. It also moves what must move without a
 // renderer: particles at the animation stage and trail points after the late calls. No GPU state.
+// It also tells the interface how world points reach the screen, through the main camera.
 #pragma once
 #include "engine/scene/World.h"
 
@@ -17,7 +18,7 @@ class ParticleSystem;
 
 class RenderRegistry final : public WorldSystem {
 public:
-    explicit RenderRegistry(World&) {}
+    explicit RenderRegistry(World& world) : world_(world) {}
 
     template <class T> struct List {
         std::vector<T*> items; // in enable order
@@ -40,6 +41,13 @@ public:
         World* world = World::CurrentOrNull();
         return world ? &world->Get<RenderRegistry>() : nullptr;
     }
+
+private:
+    // Gives the interface the main camera's projection for world-space canvases and bars.
+    void LinkInterface();
+
+    World& world_;
+    bool interfaceLinked_ = false;
 };
 
 } // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiSystem.h"
 
 #include <GLES3/gl3.h>
 #include <algorithm>
@@ -822,6 +823,7 @@ void RenderSystem::RenderFrame(unsigned framebuffer, glm::ivec2 framebufferSize,
     }
 
     overlay_.Clear();
+    world_.Get<ui::UiSystem>().Build(overlay_);
     for (auto& [id, source] : overlaySources_)
         World::Guard("overlay source", [&] { source(overlay_); });
     glm::vec2 viewSize(viewport.z, viewport.w);

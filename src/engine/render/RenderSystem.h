@@ -20,7 +20,7 @@ struct Lighting {
     glm::vec3 keyColor{1.0f, 0.96f, 0.88f};
     glm::vec3 skyAmbient{0.55f, 0.62f, 0.75f};
     glm::vec3 groundAmbient{0.30f, 0.27f, 0.25f};
-    glm::vec3 rimColor{0.45f, 0.50f, 0.60f};
+    glm::vec3 rimColor{0.32f, 0.36f, 0.45f};
     float shadowHeight = 0.02f; // world y of the blob shadows' ground plane
     float shadowOpacity = 0.35f;
 };
@@ -53,7 +53,8 @@ public:
     void ClearOutput() { hasOutput_ = false; }
 
     using OverlaySource = std::function<void(DrawList2D&)>;
-    // Overlay sources are asked for their quads each frame, in the order they were added.
+    // The world's interface (ui::UiSystem) is drawn first; then overlay sources
+    // are asked for their quads each frame, in the order they were added.
     int AddOverlaySource(OverlaySource source);
     void RemoveOverlaySource(int id);
 

@@ -8,6 +8,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +94,21 @@ TEST_F(HeadlessRender, OverlayQuadIsClippedByItsClipRect) {
     EXPECT_NE(At(image, 31, 25), glm::ivec3(255, 255, 0));
     EXPECT_NE(At(image, 15, 51), glm::ivec3(255, 255, 0));
     EXPECT_NE(At(image, 5, 5), glm::ivec3(255, 255, 0));
+}
+
+TEST_F(HeadlessRender, InterfaceCanvasDrawsOverTheView) {
+    SceneObject& canvas = world->CreateObject("Canvas");
+    canvas.AddComponent<ui::RectTransform>();
+    canvas.AddComponent<ui::Canvas>();
+    SceneObject& panel = world->CreateObject("Panel", &canvas);
+    auto& rect = panel.AddComponent<ui::RectTransform>();
+    rect.SetAnchors({0.0f, 0.5f}, {1.0f, 1.0f}); // the top half
+    rect.sizeDelta = glm::vec2(0.0f);
+    panel.AddComponent<ui::Image>().color = {1, 0, 1, 1};
+    world->Step(1.0f / 60);
+    Image image = Shot();
+    EXPECT_EQ(At(image, kWidth / 2, kHeight / 4), glm::ivec3(255, 0, 255));
+    EXPECT_NEAR(At(image, kWidth / 2, kHeight * 3 / 4).b, 153, 2);
 }
 
 TEST_F(HeadlessRender, RenderTextureCameraFeedsAnOverlayQuad) {
