@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <malloc.h>
+#include <string_view>
 #include <thread>
 
 namespace engine {
@@ -40,6 +41,16 @@ void TuneAllocator() {
 
 void Fail(const char* what) {
     std::fprintf(stderr, "Ringward cannot start: %s (%s)\n", what, SDL_GetError());
+}
+
+// SDL falls back on drivers that show nothing when it finds no display; only accept those on request.
+bool DisplayIsReal() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    std::string_view name(driver);
+    if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && name == asked;
 }
 
 void RequestContext(bool multisample) {
@@ -74,6 +85,11 @@ std::unique_ptr<DesktopApp> DesktopApp::Open(const DesktopOptions& options) {
         return nullptr;
     }
     auto window = std::make_unique<Window>();
+    if (!DisplayIsReal()) {
+        SDL_SetError("the video driver '%s' shows nothing and was not asked for", SDL_GetCurrentVideoDriver());
+        Fail("no display is available");
+        return nullptr;
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     for (bool multisample : {options.multisample, false}) {
         RequestContext(multisample);
