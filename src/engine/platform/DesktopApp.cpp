@@ -53,6 +53,13 @@ bool DisplayIsReal() {
     return asked && name == asked;
 }
 
+// Unloading the GL driver strands what it allocated, which then reads as our leak, and reloading it
+// for every window is slow; so once loaded it stays for the whole run.
+void KeepGlDriverLoaded() {
+    static bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)loaded;
+}
+
 void RequestContext(bool multisample) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -72,7 +79,7 @@ struct DesktopApp::Window {
         RenderSystem::SetGpuAvailable(false);
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        // The video subsystem and the GL driver stay up for the process (see KeepGlDriverLoaded).
     }
 };
 
@@ -90,6 +97,7 @@ std::unique_ptr<DesktopApp> DesktopApp::Open(const DesktopOptions& options) {
         Fail("no display is available");
         return nullptr;
     }
+    KeepGlDriverLoaded();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     for (bool multisample : {options.multisample, false}) {
         RequestContext(multisample);
@@ -122,6 +130,7 @@ std::unique_ptr<DesktopApp> DesktopApp::OpenHeadless(int width, int height) {
         return nullptr;
     }
     auto window = std::make_unique<Window>();
+    KeepGlDriverLoaded();
     RequestContext(false); // captures multisample their own target
     window->window = SDL_CreateWindow("Ringward", 0, 0, std::max(1, width), std::max(1, height),
                                       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);

@@ -26,11 +26,11 @@ template <class Key, class Value> Value Interpolate(const std::vector<std::pair<
 }
 } // namespace
 
-glm::vec4 Gradient::Evaluate(float t) const {
+glm::vec4 LifetimeGradient::Evaluate(float t) const {
     return Interpolate<glm::vec4, glm::vec4>(keys, t);
 }
 
-float Curve::Evaluate(float t) const {
+float LifetimeCurve::Evaluate(float t) const {
     return Interpolate<float, float>(keys, t);
 }
 

@@ -21,13 +21,13 @@ struct RandomRange {
 };
 
 // Colour keys over normalised lifetime, interpolated linearly.
-struct Gradient {
+struct LifetimeGradient {
     std::vector<std::pair<float, glm::vec4>> keys{{0.0f, glm::vec4(1.0f)}, {1.0f, glm::vec4(1.0f)}};
     glm::vec4 Evaluate(float t) const;
 };
 
 // Float keys over normalised lifetime, interpolated linearly.
-struct Curve {
+struct LifetimeCurve {
     std::vector<std::pair<float, float>> keys{{0.0f, 1.0f}, {1.0f, 1.0f}};
     float Evaluate(float t) const;
 };
@@ -73,12 +73,12 @@ public:
 
     struct ColorOverLifetimeModule {
         bool enabled = false;
-        Gradient color;
+        LifetimeGradient color;
     } colorOverLifetime;
 
     struct SizeOverLifetimeModule {
         bool enabled = false;
-        Curve size;
+        LifetimeCurve size;
     } sizeOverLifetime;
 
     BlendMode blend = BlendMode::Additive;
