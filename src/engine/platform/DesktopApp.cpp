@@ -181,40 +181,41 @@ void DesktopApp::PlaceView(World& world) {
         render.SetOutput({framebuffer_, view_});
 }
 
-bool DesktopApp::MapPointer(glm::vec2 windowPoint, glm::vec2& viewPoint, bool clamp) const {
-    glm::vec2 p = windowPoint * pixelsPerPoint_ - glm::vec2(view_.x, view_.y);
-    glm::vec2 size(view_.z, view_.w);
+std::optional<glm::vec2> DesktopApp::ViewPoint(glm::ivec4 view, glm::vec2 pixelsPerPoint, glm::vec2 windowPoint,
+                                               bool clamp) {
+    glm::vec2 p = windowPoint * pixelsPerPoint - glm::vec2(view.x, view.y);
+    glm::vec2 size(view.z, view.w);
     bool inside = p.x >= 0.0f && p.y >= 0.0f && p.x < size.x && p.y < size.y;
-    if (!inside && !clamp) return false;
-    viewPoint = glm::clamp(p, glm::vec2(0.0f), size - glm::vec2(1.0f));
-    return true;
+    if (!inside && !clamp) return std::nullopt;
+    return glm::clamp(p, glm::vec2(0.0f), size - glm::vec2(1.0f));
 }
 
 void DesktopApp::PumpEvents(World& world) {
     Input& input = world.Get<Input>();
+    auto mapped = [this](int x, int y, bool clamp) {
+        return ViewPoint(view_, pixelsPerPoint_, glm::vec2(static_cast<float>(x), static_cast<float>(y)), clamp);
+    };
     SDL_Event event;
-    glm::vec2 at;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
         case SDL_QUIT:
             world.Quit();
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && MapPointer({event.button.x, event.button.y}, at, false)) {
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            if (auto at = mapped(event.button.x, event.button.y, false)) {
                 pointerHeld_ = true;
-                input.PointerDown(at);
+                input.PointerDown(*at);
             }
             break;
         case SDL_MOUSEMOTION:
             // A held finger keeps reporting at the view's edge; a hovering mouse outside says nothing.
-            if (MapPointer({event.motion.x, event.motion.y}, at, pointerHeld_)) input.PointerMove(at);
+            if (auto at = mapped(event.motion.x, event.motion.y, pointerHeld_)) input.PointerMove(*at);
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && pointerHeld_) {
-                MapPointer({event.button.x, event.button.y}, at, true);
-                pointerHeld_ = false;
-                input.PointerUp(at);
-            }
+            if (event.button.button != SDL_BUTTON_LEFT || !pointerHeld_) break;
+            pointerHeld_ = false;
+            input.PointerUp(*mapped(event.button.x, event.button.y, true));
             break;
         case SDL_KEYDOWN:
             if (!event.key.repeat) input.KeyDown(static_cast<int>(event.key.keysym.sym));

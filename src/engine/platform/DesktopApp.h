@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -41,6 +42,10 @@ public:
     // The largest view of a portrait aspect between 9:21 and 9:16 centred in a framebuffer of `size`:
     // x, y from the top left, width, height.
     static glm::ivec4 FitView(glm::ivec2 size);
+    // A mouse point in window points as a point of the view, in its pixels. Outside the view it is
+    // empty, unless `clamp` (a held finger) pins it to the view's edge.
+    static std::optional<glm::vec2> ViewPoint(glm::ivec4 view, glm::vec2 pixelsPerPoint, glm::vec2 windowPoint,
+                                              bool clamp);
     glm::ivec4 View() const { return view_; }
 
 private:
@@ -48,7 +53,6 @@ private:
     explicit DesktopApp(std::unique_ptr<Window> window, bool headless);
     void PumpEvents(World& world);
     void PlaceView(World& world);
-    bool MapPointer(glm::vec2 windowPoint, glm::vec2& viewPoint, bool clamp) const;
 
     std::unique_ptr<Window> window_;
     bool headless_;

@@ -28,6 +28,26 @@ TEST(DesktopApp, ViewKeepsAPortraitAspectBetweenNineByTwentyOneAndNineBySixteen)
         EXPECT_EQ(DesktopApp::FitView(c.window), c.view) << c.window.x << "x" << c.window.y;
 }
 
+TEST(DesktopApp, MousePointsMapIntoTheViewAndOutsideOnlyWhileHeld) {
+    const glm::ivec4 view{656, 0, 608, 1080}; // a landscape window's letterboxed view
+    struct Case {
+        glm::vec2 pixelsPerPoint;
+        glm::vec2 window;
+        bool held;
+        std::optional<glm::vec2> expected;
+    };
+    const Case cases[] = {
+        {{1, 1}, {700, 100}, false, glm::vec2(44, 100)},
+        {{2, 2}, {350, 50}, false, glm::vec2(44, 100)}, // a high-density display
+        {{1, 1}, {100, 100}, false, std::nullopt},      // on the black bar
+        {{1, 1}, {100, 100}, true, glm::vec2(0, 100)},  // a held finger slides to the edge
+        {{1, 1}, {1900, 2000}, true, glm::vec2(607, 1079)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DesktopApp::ViewPoint(view, c.pixelsPerPoint, c.window, c.held), c.expected)
+            << c.window.x << "," << c.window.y;
+}
+
 struct Quitter : Component {
     RW_COMPONENT(Quitter)
     Quitter() : Component(Ticks::Update) {}
