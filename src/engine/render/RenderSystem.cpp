@@ -240,7 +240,8 @@ RenderSystem::Gpu::Gpu() {
 }
 
 RenderSystem::Gpu::~Gpu() {
-    if (!gpuAvailable || orphaned) return; // the context went first; the driver took everything with it
+    // When the context went first, the driver took everything with it.
+    if (!gpuAvailable || orphaned || generation != gpuGeneration) return;
     for (auto& [id, m] : meshes) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vertices);

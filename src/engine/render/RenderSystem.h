@@ -18,11 +18,11 @@ namespace engine {
 struct Lighting {
     glm::vec3 keyDirection{-0.35f, -0.85f, 0.4f}; // the way the light travels
     glm::vec3 keyColor{1.0f, 0.96f, 0.88f};
-    glm::vec3 skyAmbient{0.55f, 0.62f, 0.75f};
-    glm::vec3 groundAmbient{0.30f, 0.27f, 0.25f};
+    glm::vec3 skyAmbient{0.42f, 0.47f, 0.56f};
+    glm::vec3 groundAmbient{0.24f, 0.22f, 0.20f};
     glm::vec3 rimColor{0.32f, 0.36f, 0.45f};
     float shadowHeight = 0.02f; // world y of the blob shadows' ground plane
-    float shadowOpacity = 0.35f;
+    float shadowOpacity = 0.45f;
 };
 
 // Where a frame lands: the framebuffer's size and the letterboxed view inside it (x, y from the
