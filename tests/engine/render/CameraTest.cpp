@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-struct CameraFixture : ::testing::Test {
+struct CameraProjection : ::testing::Test {
     Host host;
     std::unique_ptr<World> world;
     SceneObject* eye = nullptr;
@@ -28,7 +28,7 @@ struct CameraFixture : ::testing::Test {
     }
 };
 
-TEST_F(CameraFixture, ScreenPointsRoundTripInBothProjections) {
+TEST_F(CameraProjection, ScreenPointsRoundTripInBothProjections) {
     const glm::vec3 points[] = {{0, 0, 0}, {3, 1, 2}, {-4, 0.5f, 6}, {1, 12, 5}};
     for (bool orthographic : {false, true}) {
         camera->orthographic = orthographic;
@@ -43,7 +43,7 @@ TEST_F(CameraFixture, ScreenPointsRoundTripInBothProjections) {
     }
 }
 
-TEST_F(CameraFixture, ScreenOriginIsTopLeftAndDepthIsDistanceAhead) {
+TEST_F(CameraProjection, ScreenOriginIsTopLeftAndDepthIsDistanceAhead) {
     eye->SetPosition({0, 0, 0});
     eye->SetEulerAngles({0, 0, 0});
     glm::vec3 centre = camera->WorldToScreenPoint({0, 0, 10});
@@ -58,7 +58,7 @@ TEST_F(CameraFixture, ScreenOriginIsTopLeftAndDepthIsDistanceAhead) {
     EXPECT_NEAR(hit.y, -2.0f, 1e-4f);
 }
 
-TEST_F(CameraFixture, FrustumKeepsWhatIsInViewAndDropsTheRest) {
+TEST_F(CameraProjection, FrustumKeepsWhatIsInViewAndDropsTheRest) {
     eye->SetPosition({0, 0, 0});
     eye->SetEulerAngles({0, 0, 0});
     camera->farClip = 100.0f;
@@ -79,7 +79,7 @@ TEST_F(CameraFixture, FrustumKeepsWhatIsInViewAndDropsTheRest) {
     EXPECT_FALSE(camera->Sees({{-1, -1, 9}, {1, 1, 11}}, 3));
 }
 
-TEST_F(CameraFixture, MainIsTheLowestDepthScreenCamera) {
+TEST_F(CameraProjection, MainIsTheLowestDepthScreenCamera) {
     SceneObject& other = world->CreateObject("other");
     auto& second = other.AddComponent<Camera>();
     second.depth = -1;
