@@ -80,6 +80,23 @@ TEST_F(HeadlessRender, BoxToTheRightOfTheCameraAppearsOnTheRight) {
     EXPECT_LT(At(image, kWidth - int(expected.x), int(expected.y)).g, 110); // the mirrored spot is clear
 }
 
+TEST_F(HeadlessRender, InstancesOfOneMeshShareADrawCallAndUnseenOnesAreCulled) {
+    engine::MeshPtr cube = content::MeshBuilder().Box(glm::vec3(0.2f), {1, 1, 1, 1}).Build();
+    constexpr int kSeen = 40;
+    constexpr int kBehind = 5;
+    for (int i = 0; i < kSeen + kBehind; ++i) {
+        SceneObject& o = world->CreateObject("cube");
+        o.SetPosition(i < kSeen ? glm::vec3((i % 8) * 0.3f - 1.0f, (i / 8) * 0.3f - 0.6f, 0.0f)
+                                : glm::vec3(0.0f, 0.0f, -20.0f));
+        o.AddComponent<MeshRenderer>(cube, Material({0.3f, 0.9f, 0.3f, 1}));
+    }
+    Shot();
+    const RenderStats& stats = world->Get<RenderSystem>().LastStats();
+    EXPECT_EQ(stats.instances, kSeen);
+    EXPECT_EQ(stats.culled, kBehind);
+    EXPECT_EQ(stats.drawCalls, 1);
+}
+
 TEST_F(HeadlessRender, OverlayQuadIsClippedByItsClipRect) {
     world->Get<RenderSystem>().AddOverlaySource([](DrawList2D& list) {
         Quad2D quad;
