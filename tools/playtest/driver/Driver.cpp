@@ -3,6 +3,7 @@
 #include "content/GameContent.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
+#include "engine/platform/DesktopApp.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "playtest/driver/MemoryPreferences.h"
@@ -145,6 +146,28 @@ void Driver::Drag(glm::vec2 from, glm::vec2 to, float seconds, float holdSeconds
     if (holdSeconds > 0) RunFor(holdSeconds);
     PointerUp(to);
     Step();
+}
+
+} // namespace playtest
+
+namespace playtest {
+
+namespace {
+// One off-screen context serves every driver of the process: the GL driver stays loaded anyway.
+engine::DesktopApp* HeadlessContext(int width, int height) {
+    static std::unique_ptr<engine::DesktopApp> app = engine::DesktopApp::OpenHeadless(width, height);
+    return app.get();
+}
+} // namespace
+
+engine::Image Driver::Screenshot() {
+    engine::DesktopApp* app = HeadlessContext(options_.viewWidth, options_.viewHeight);
+    if (!app) throw std::runtime_error("no off-screen drawing context for screenshots");
+    return app->Screenshot(World(), options_.viewWidth, options_.viewHeight);
+}
+
+bool Driver::SaveScreenshot(const std::filesystem::path& path) {
+    return Screenshot().SavePng(path);
 }
 
 } // namespace playtest

@@ -5,6 +5,7 @@
 #pragma once
 #include "playtest/driver/TestClock.h"
 
+#include "engine/base/Image.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/World.h"
 
@@ -67,6 +68,11 @@ public:
     void Tap(glm::vec2 at);
     // Presses at `from`, moves to `to` over `seconds`, and holds there for `holdSeconds` before release.
     void Drag(glm::vec2 from, glm::vec2 to, float seconds, float holdSeconds = 0.0f);
+
+    // What the player sees now, drawn off screen at the view's size (the first call opens the context).
+    engine::Image Screenshot();
+    // Writes Screenshot() to a PNG; false when it could not be written.
+    bool SaveScreenshot(const std::filesystem::path& path);
 
     // Log messages at error level or above since the driver was made.
     int Errors() const { return errors_; }
