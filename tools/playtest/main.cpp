@@ -1,4 +1,30 @@
-// playtest: runs the real scenes without a window, as a player would.
-int main() {
-    return 0;
+// playtest: runs the real game without a window, at a fixed frame time and seed, as a player would.
+//
+//   playtest gallery DIR [FILTER]   writes a PNG of every screen there is into DIR
+#include "playtest/gallery/Gallery.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: playtest gallery DIR [FILTER]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    std::string command = argv[1];
+    if (command == "gallery") {
+        if (argc < 3) return Usage();
+        playtest::Gallery& gallery = playtest::Gallery::Instance();
+        playtest::RegisterEngineShots(gallery);
+        playtest::RegisterGameShots(gallery);
+        int failures = gallery.WriteAll(argv[2], argc > 3 ? argv[3] : "");
+        return failures == 0 ? 0 : 1;
+    }
+    return Usage();
 }

@@ -1,0 +1,36 @@
+// The gallery: every screen there is, each a named recipe that brings a driven game to it.
+// `playtest gallery DIR` runs them all and writes one PNG each; screens add themselves here.
+#pragma once
+#include "playtest/driver/Driver.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+struct GalleryShot {
+    std::string name; // file name without extension, e.g. "menu-heroes-tr"
+    // Brings a freshly booted driver to the screen; the shot is taken when it returns.
+    std::function<void(Driver&)> stage;
+    DriverOptions options = {};
+};
+
+class Gallery {
+public:
+    static Gallery& Instance();
+    void Add(GalleryShot shot) { shots_.push_back(std::move(shot)); }
+    const std::vector<GalleryShot>& Shots() const { return shots_; }
+    // Writes DIR/<name>.png for every shot whose name contains `filter`; returns the failures.
+    int WriteAll(const std::filesystem::path& dir, const std::string& filter = "") const;
+
+private:
+    std::vector<GalleryShot> shots_;
+};
+
+// Registers the gallery's shots; each screen's file contributes through one of these.
+void RegisterEngineShots(Gallery& gallery);
+void RegisterGameShots(Gallery& gallery);
+
+} // namespace playtest
