@@ -1,0 +1,115 @@
+// The plaza, its slots in an arc before the squad, and the five portals with their bonus labels.
+#include "content/maps/PortalRoom.h"
+
+#include "battlefield/maps/BluePortal.h"
+#include "battlefield/maps/GreenPortal.h"
+#include "battlefield/maps/MapGenerator.h"
+#include "battlefield/maps/PortalBase.h"
+#include "battlefield/maps/PurplePortal.h"
+#include "battlefield/maps/RedPortal.h"
+#include "battlefield/maps/YellowPortal.h"
+#include "content/maps/MapPieces.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace content::maps {
+namespace {
+
+constexpr float kPlazaSize = 40.0f;      // units across the room's ground
+constexpr float kSlotRadius = 12.0f;     // units from the room's centre to each slot
+constexpr float kSlotArcDegrees = 90.0f; // the arc the slots spread over, in front of the squad
+constexpr float kLabelHeight = 4.5f;     // units above a portal
+constexpr glm::vec2 kLabelSize{900.0f, 200.0f};
+constexpr float kLabelFontSize = 90.0f;
+constexpr float kPercent = 100.0f;
+
+// Slot i of n on an arc in front of the centre (+z), the middle one straight ahead.
+glm::vec3 SlotPosition(int i, int n) {
+    float step = n > 1 ? kSlotArcDegrees / static_cast<float>(n - 1) : 0.0f;
+    float degrees = -0.5f * step * static_cast<float>(n - 1) + step * static_cast<float>(i);
+    float radians = glm::radians(degrees);
+    return {kSlotRadius * std::sin(radians), 0.0f, kSlotRadius * std::cos(radians)};
+}
+
+void AddMarker(engine::SceneObject& portal, rw::MapType type) {
+    switch (type) {
+    case rw::MapType::Green:
+        portal.AddComponent<rw::GreenPortal>();
+        break;
+    case rw::MapType::Yellow:
+        portal.AddComponent<rw::YellowPortal>();
+        break;
+    case rw::MapType::Blue:
+        portal.AddComponent<rw::BluePortal>();
+        break;
+    case rw::MapType::Purple:
+        portal.AddComponent<rw::PurplePortal>();
+        break;
+    case rw::MapType::Red:
+        portal.AddComponent<rw::RedPortal>();
+        break;
+    }
+}
+
+void AddBonusLabel(engine::World& world, engine::SceneObject& portal, const std::string& text) {
+    engine::SceneObject& board = world.CreateObject("Bonus", &portal);
+    board.AddComponent<engine::ui::RectTransform>().sizeDelta = kLabelSize;
+    auto& canvas = board.AddComponent<engine::ui::Canvas>();
+    canvas.mode = engine::ui::CanvasMode::WorldSpace;
+    canvas.target = portal;
+    canvas.worldOffset = {0.0f, kLabelHeight, 0.0f};
+    engine::SceneObject& line = world.CreateObject("Text", &board);
+    line.AddComponent<engine::ui::RectTransform>().sizeDelta = kLabelSize;
+    auto& label = line.AddComponent<engine::ui::Label>();
+    label.text = text;
+    label.fontSize = kLabelFontSize;
+}
+
+engine::SceneObject& BuildPortal(engine::World& world, engine::SceneObject& shelf, rw::MapType type, float value) {
+    engine::SceneObject& portal = world.CreateObject(std::string(engine::EnumName(type)) + "Portal", &shelf);
+    auto& base = portal.AddComponent<rw::PortalBase>();
+    base.type = type;
+    base.value = value;
+    AddMarker(portal, type);
+    AddBonusLabel(world, portal, PortalBonusText(type, value));
+    portal.SetActive(false);
+    return portal;
+}
+
+} // namespace
+
+std::string PortalBonusText(rw::MapType type, float value) {
+    switch (type) {
+    case rw::MapType::Green:
+        return fmt::format("+{} Health", static_cast<int>(value));
+    case rw::MapType::Yellow:
+        return fmt::format("+{:.0f}% Attack Speed", value * kPercent);
+    case rw::MapType::Blue:
+        return fmt::format("+{:g} Move Speed", value);
+    case rw::MapType::Purple:
+        return fmt::format("+{}% Skill Damage", static_cast<int>(value));
+    case rw::MapType::Red:
+        return fmt::format("+{}% Damage", static_cast<int>(value));
+    }
+    return {};
+}
+
+engine::SceneObject& BuildPortalRoom(engine::World& world, engine::SceneObject& parent, rw::MapGenerator& generator,
+                                     const rw::MapSettings& settings) {
+    engine::SceneObject& room = world.CreateObject("PortalRoom", &parent);
+    WalkableGround(world, room, "Plaza", kPlazaSize);
+    for (int i = 0; i < settings.PortalSlots; ++i)
+        generator.portalParents.emplace_back(
+            Marker(world, room, "Slot" + std::to_string(i), SlotPosition(i, settings.PortalSlots)));
+    for (const rw::MapSettings::Land& land : settings.Lands)
+        generator.portals.emplace_back(BuildPortal(world, room, land.Type, land.PortalValue));
+    room.SetActive(false);
+    return room;
+}
+
+} // namespace content::maps

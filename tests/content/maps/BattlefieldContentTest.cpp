@@ -1,0 +1,93 @@
+// The authored battlefield: every land stands on walkable ground with spawn points round a clear
+// centre, the portal room offers distinct portals with their bonus written, and a portal jump
+// builds a land whose mesh agents walk across.
+#include "../../battlefield/BattlefieldFixture.h"
+
+#include "battlefield/maps/MapGenerator.h"
+#include "battlefield/maps/PortalBase.h"
+#include "content/maps/Battlefield.h"
+#include "content/maps/PortalRoom.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/ui/Label.h"
+
+using namespace bftest;
+using rw::MapType;
+
+namespace {
+
+struct ContentFixture : BattlefieldFixture {
+    content::maps::Battlefield field;
+    void SetUp() override {
+        BattlefieldFixture::SetUp();
+        field = content::maps::BuildBattlefield(*world, *game);
+    }
+    engine::NavigationSystem& Nav() { return world->Get<engine::NavigationSystem>(); }
+    rw::PortalBase* FirstShownPortal() const {
+        for (auto& portal : field.maps->portals)
+            if (portal->ActiveInHierarchy()) return portal->GetComponent<rw::PortalBase>();
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(ContentFixture, EveryLandLeavesTheCentreClearAndSpawnsOnItsMesh) {
+    for (MapType type : {MapType::Green, MapType::Yellow, MapType::Blue, MapType::Purple, MapType::Red}) {
+        field.maps->SelectMap(type);
+        Run(0.05f);
+        ASSERT_TRUE(Nav().HasMesh()) << engine::EnumName(type);
+        EXPECT_TRUE(Nav().SamplePosition({0, 0, 0}, 0.1f, 1).hit) << engine::EnumName(type);
+        int onMesh = 0;
+        for (int i = 0; i < 40; ++i)
+            onMesh += registry->GetRandomNavMeshPoint() != glm::vec3(0.0f);
+        EXPECT_EQ(onMesh, 40) << engine::EnumName(type);
+        int free = 0;
+        for (const rw::Point& point : field.maps->points)
+            free += point.IsEmpty;
+        EXPECT_GE(free, static_cast<int>(field.maps->points.size()) / 3) << engine::EnumName(type);
+    }
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+TEST_F(ContentFixture, PortalsStandApartBeforeTheSquadWithTheirBonusWritten) {
+    field.maps->Initialize();
+    rw::EventManager::InvokeEvent(rw::EventTypes::ChapterUp);
+    std::vector<glm::vec3> doors;
+    for (auto& portal : field.maps->portals) {
+        auto* label = portal->GetComponentInChildren<engine::ui::Label>(true);
+        auto* base = portal->GetComponent<rw::PortalBase>();
+        ASSERT_TRUE(label && base);
+        EXPECT_EQ(label->text, content::maps::PortalBonusText(base->type, base->value));
+        EXPECT_GT(base->value, 0.0f);
+        if (portal->ActiveInHierarchy()) doors.push_back(portal->Position());
+    }
+    ASSERT_EQ(doors.size(), field.maps->portalParents.size());
+    for (size_t i = 0; i < doors.size(); ++i) {
+        EXPECT_GT(glm::length(doors[i]), 2.0f);
+        for (size_t j = i + 1; j < doors.size(); ++j)
+            EXPECT_GT(glm::distance(doors[i], doors[j]), 4.0f);
+    }
+    EXPECT_EQ(content::maps::PortalBonusText(MapType::Yellow, 0.15f), "+15% Attack Speed");
+}
+
+TEST_F(ContentFixture, APortalJumpBuildsALandThatAgentsWalkAcross) {
+    save->mapType = MapType::Green;
+    field.maps->Initialize();
+    Run(0.05f);
+    Hero({0, 0, 0});
+    rw::EventManager::InvokeEvent(rw::EventTypes::ChapterUp);
+    Run(0.05f);
+    rw::PortalBase* portal = FirstShownPortal();
+    ASSERT_NE(portal, nullptr);
+    squad->CircleAreaController->Owner().SetPosition(portal->Owner().Position());
+    Run(2.2f);
+    EXPECT_EQ(field.maps->mapType, portal->type);
+    EXPECT_FALSE(field.maps->selectMap->ActiveSelf());
+
+    auto& walker = world->CreateObject("Walker").AddComponent<engine::NavAgent>();
+    walker.speed = 10.0f;
+    ASSERT_TRUE(walker.Warp({-36, 0, -36}));
+    ASSERT_TRUE(walker.SetDestination({36, 0, 36}));
+    Run(20.0f);
+    EXPECT_LT(glm::distance(walker.Owner().Position(), glm::vec3(36, 0, 36)), 1.0f);
+}
