@@ -21,40 +21,32 @@
 namespace content::maps {
 namespace {
 
-constexpr float kAnchorOffset = 22.0f;                       // units from the centre along x and z
-constexpr float kLaneOffset = 4.0f;                          // prop points sit this far either side of a lane
-constexpr float kLaneStops[] = {13.0f, 19.0f, 25.0f, 31.0f}; // units from the centre along each lane
-constexpr float kBorder = 37.0f;                             // the ring of prop points round the field
-constexpr float kBorderStep = 8.0f;                          // units between border points
-constexpr int kFreeEvery = 3; // every third point never takes a prop, so boxes always find room
+constexpr float kAnchorOffset = 22.0f; // units from the centre along x and z
+constexpr float kPointStep = 6.0f;     // units between prop points
+constexpr float kPointReach = 38.0f;   // prop points stay this far inside the field
+constexpr float kClearCentre = 10.0f;  // units round the squad's start kept free of props
+constexpr float kClearAnchor = 11.5f;  // units round a part's anchor left to the part
+constexpr int kFreeEvery = 3;          // every third point never takes a prop, so boxes always find room
 
-void AddPoint(rw::MapGenerator& generator, engine::World& world, engine::SceneObject& parent, glm::vec3 at) {
-    rw::Point point;
-    point.SpawnTransform = Marker(world, parent, "Point" + std::to_string(generator.points.size()), at);
-    point.CanSpawnEnv = generator.points.size() % kFreeEvery != 0;
-    generator.points.push_back(point);
+bool NearAnchor(glm::vec2 p) {
+    for (float x : {-kAnchorOffset, kAnchorOffset})
+        for (float z : {-kAnchorOffset, kAnchorOffset})
+            if (glm::distance(p, glm::vec2(x, z)) < kClearAnchor) return true;
+    return false;
 }
 
-void AddLanePoints(rw::MapGenerator& generator, engine::World& world, engine::SceneObject& parent) {
-    const glm::vec2 lanes[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    for (glm::vec2 lane : lanes) {
-        glm::vec2 side(-lane.y, lane.x);
-        for (float stop : kLaneStops)
-            for (float sign : {-1.0f, 1.0f}) {
-                glm::vec2 p = lane * stop + side * (sign * kLaneOffset);
-                AddPoint(generator, world, parent, {p.x, 0.0f, p.y});
-            }
-    }
-}
-
-void AddBorderPoints(rw::MapGenerator& generator, engine::World& world, engine::SceneObject& parent) {
-    for (float along = -kBorder; along <= kBorder; along += kBorderStep) {
-        AddPoint(generator, world, parent, {along, 0.0f, kBorder});
-        AddPoint(generator, world, parent, {along, 0.0f, -kBorder});
-        if (std::abs(along) >= kBorder) continue; // the corners are placed once
-        AddPoint(generator, world, parent, {kBorder, 0.0f, along});
-        AddPoint(generator, world, parent, {-kBorder, 0.0f, along});
-    }
+// A grid of prop points over the field, leaving the centre and the parts' room free.
+void AddPoints(rw::MapGenerator& generator, engine::World& world, engine::SceneObject& parent) {
+    for (float x = -kPointReach; x <= kPointReach + 0.01f; x += kPointStep)
+        for (float z = -kPointReach; z <= kPointReach + 0.01f; z += kPointStep) {
+            glm::vec2 p(x, z);
+            if (glm::length(p) < kClearCentre || NearAnchor(p)) continue;
+            rw::Point point;
+            point.SpawnTransform =
+                Marker(world, parent, "Point" + std::to_string(generator.points.size()), {x, 0.0f, z});
+            point.CanSpawnEnv = generator.points.size() % kFreeEvery != 0;
+            generator.points.push_back(point);
+        }
 }
 
 void AddAnchors(rw::MapGenerator& generator, engine::World& world, engine::SceneObject& parent) {
@@ -79,8 +71,7 @@ rw::MapGenerator& BuildMapGenerator(engine::World& world, const rw::MapSettings&
         generator.maps.push_back(BuildLand(world, lands, shelf, land));
     AddAnchors(generator, world, root);
     engine::SceneObject& points = world.CreateObject("PropPoints", &root);
-    AddLanePoints(generator, world, points);
-    AddBorderPoints(generator, world, points);
+    AddPoints(generator, world, points);
     generator.envParent = world.CreateObject("Environment", &root);
     generator.selectMap = BuildPortalRoom(world, root, generator, settings);
     return generator;

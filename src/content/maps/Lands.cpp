@@ -44,47 +44,48 @@ const std::vector<LandPlan>& Plans() {
     static const std::vector<LandPlan> plans = {
         {rw::MapType::Green,
          {{"Grove",
-           {{"Oak", {-4, 0, -3}, {2.4f, 5, 2.4f}},
-            {"Oak", {3, 0, 4}, {2.4f, 5, 2.4f}},
-            {"Hedge", {4, 0, -4}, {4.5f, 1.2f, 1.4f}}}},
+           {{"Oak", {-4.8f, 0, -3.6f}, {3.12f, 6.5f, 3.12f}},
+            {"Oak", {3.6f, 0, 4.8f}, {3.12f, 6.5f, 3.12f}},
+            {"Hedge", {4.8f, 0, -4.8f}, {5.85f, 1.56f, 1.82f}}}},
           {"Boulders",
-           {{"Boulder", {-3, 0, 2}, {3.5f, 2.5f, 3}},
-            {"Boulder", {4, 0, -2}, {2.5f, 2, 2.5f}},
-            {"Log", {0, 0, -6}, {5, 1, 1.2f}}}},
-          {"Pond", {{"Pond", {0, 0, 0}, {7, 0.6f, 5}}, {"Reeds", {5, 0, 4}, {1.5f, 1.5f, 1.5f}}}}},
+           {{"Boulder", {-3.6f, 0, 2.4f}, {4.55f, 3.25f, 3.9f}},
+            {"Boulder", {4.8f, 0, -2.4f}, {3.25f, 2.6f, 3.25f}},
+            {"Log", {0, 0, -7.2f}, {6.5f, 1.3f, 1.56f}}}},
+          {"Pond", {{"Pond", {0, 0, 0}, {9.1f, 0.78f, 6.5f}}, {"Reeds", {6, 0, 4.8f}, {1.95f, 1.95f, 1.95f}}}}},
          {{"Tree", {1.2f, 4, 1.2f}}, {"Bush", {1.2f, 1, 1.2f}}, {"Rock", {1.4f, 1, 1.4f}}, {"Flowers", {}}}},
         {rw::MapType::Yellow,
-         {{"Mesa", {{"Mesa", {0, 0, 0}, {7, 3.5f, 5}}, {"Boulder", {-6, 0, 5}, {2, 1.5f, 2}}}},
+         {{"Mesa", {{"Mesa", {0, 0, 0}, {9.1f, 4.55f, 6.5f}}, {"Boulder", {-5.5f, 0, 5}, {2.6f, 1.95f, 2.6f}}}},
           {"Ruins",
-           {{"Pillar", {-4, 0, -4}, {1.4f, 4, 1.4f}},
-            {"Pillar", {4, 0, -4}, {1.4f, 2.5f, 1.4f}},
-            {"Pillar", {-4, 0, 4}, {1.4f, 3, 1.4f}},
-            {"Wall", {3, 0, 4}, {5, 1.5f, 1}}}},
-          {"Dune", {{"Dune", {0, 0, -2}, {9, 1.5f, 3}}, {"Dune", {-2, 0, 5}, {5, 1, 2.5f}}}}},
+           {{"Pillar", {-4.8f, 0, -4.8f}, {1.82f, 5.2f, 1.82f}},
+            {"Pillar", {4.8f, 0, -4.8f}, {1.82f, 3.25f, 1.82f}},
+            {"Pillar", {-4.8f, 0, 4.8f}, {1.82f, 3.9f, 1.82f}},
+            {"Wall", {3.6f, 0, 4.8f}, {6.5f, 1.95f, 1.3f}}}},
+          {"Dune", {{"Dune", {0, 0, -2.4f}, {11.7f, 1.95f, 3.9f}}, {"Dune", {-2.4f, 0, 6}, {6.5f, 1.3f, 3.25f}}}}},
          {{"Cactus", {0.8f, 2.5f, 0.8f}}, {"Rock", {1.4f, 1, 1.4f}}, {"Bones", {}}, {"DryBush", {}}}},
         {rw::MapType::Blue,
          {{"Shards",
-           {{"Crystal", {-3, 0, -2}, {2, 4, 2}},
-            {"Crystal", {2, 0, 3}, {1.6f, 3, 1.6f}},
-            {"Crystal", {5, 0, -4}, {1.2f, 2, 1.2f}}}},
-          {"Glacier", {{"IceWall", {0, 0, 0}, {9, 2.5f, 2}}, {"IceWall", {-4, 0, 4}, {2, 2, 4}}}},
-          {"Igloo", {{"Igloo", {0, 0, 0}, {4.5f, 2.5f, 4.5f}}, {"Drift", {4, 0, 5}, {3, 0.8f, 2}}}}},
+           {{"Crystal", {-3.6f, 0, -2.4f}, {2.6f, 5.2f, 2.6f}},
+            {"Crystal", {2.4f, 0, 3.6f}, {2.08f, 3.9f, 2.08f}},
+            {"Crystal", {6, 0, -4.8f}, {1.56f, 2.6f, 1.56f}}}},
+          {"Glacier",
+           {{"IceWall", {0, 0, 0}, {11.7f, 3.25f, 2.6f}}, {"IceWall", {-4.8f, 0, 4.8f}, {2.6f, 2.6f, 5.2f}}}},
+          {"Igloo", {{"Igloo", {0, 0, 0}, {5.85f, 3.25f, 5.85f}}, {"Drift", {4.8f, 0, 6}, {3.9f, 1.04f, 2.6f}}}}},
          {{"PineTree", {1.2f, 4, 1.2f}}, {"IceRock", {1.4f, 1.2f, 1.4f}}, {"SnowPile", {}}}},
         {rw::MapType::Purple,
-         {{"Bog", {{"MudPool", {-2, 0, -1}, {6, 0.4f, 4}}, {"MudPool", {4, 0, 5}, {3, 0.4f, 3}}}},
+         {{"Bog", {{"MudPool", {-2.4f, 0, -1.2f}, {7.8f, 0.52f, 5.2f}}, {"MudPool", {4, 0, 5}, {3.9f, 0.52f, 3.9f}}}},
           {"DeadGrove",
-           {{"Willow", {-3, 0, 3}, {2, 4.5f, 2}},
-            {"Willow", {4, 0, -3}, {2, 4, 2}},
-            {"Stump", {0, 0, -6}, {1.5f, 1, 1.5f}}}},
-          {"Hut", {{"Hut", {0, 0, 0}, {4, 3, 4}}, {"Fence", {-5, 0, 2}, {1, 1, 5}}}}},
+           {{"Willow", {-3.6f, 0, 3.6f}, {2.6f, 5.85f, 2.6f}},
+            {"Willow", {4.8f, 0, -3.6f}, {2.6f, 5.2f, 2.6f}},
+            {"Stump", {0, 0, -7.2f}, {1.95f, 1.3f, 1.95f}}}},
+          {"Hut", {{"Hut", {0, 0, 0}, {5.2f, 3.9f, 5.2f}}, {"Fence", {-6, 0, 2.4f}, {1.3f, 1.3f, 6.5f}}}}},
          {{"DeadTree", {1, 3.5f, 1}}, {"Mushrooms", {}}, {"Reeds", {}}}},
         {rw::MapType::Red,
-         {{"LavaPool", {{"Lava", {0, 0, 0}, {7, 0.3f, 6}}, {"Obsidian", {-5, 0, 5}, {2, 3, 2}}}},
+         {{"LavaPool", {{"Lava", {0, 0, 0}, {9.1f, 0.39f, 7.8f}}, {"Obsidian", {-5, 0, 5}, {2.6f, 3.9f, 2.6f}}}},
           {"Spires",
-           {{"Spire", {-3, 0, -3}, {1.8f, 5, 1.8f}},
-            {"Spire", {3, 0, 2}, {1.5f, 4, 1.5f}},
-            {"Spire", {-1, 0, 5}, {1.2f, 3, 1.2f}}}},
-          {"Vent", {{"Vent", {0, 0, 0}, {4, 2, 4}}, {"Ridge", {5, 0, -3}, {2, 1.2f, 5}}}}},
+           {{"Spire", {-3.6f, 0, -3.6f}, {2.34f, 6.5f, 2.34f}},
+            {"Spire", {3.6f, 0, 2.4f}, {1.95f, 5.2f, 1.95f}},
+            {"Spire", {-1.2f, 0, 6}, {1.56f, 3.9f, 1.56f}}}},
+          {"Vent", {{"Vent", {0, 0, 0}, {5.2f, 2.6f, 5.2f}}, {"Ridge", {5, 0, -3}, {2.6f, 1.56f, 6.5f}}}}},
          {{"Obsidian", {1.4f, 2, 1.4f}}, {"BurntTree", {1, 3, 1}}, {"EmberRock", {1.2f, 1, 1.2f}}}},
     };
     return plans;
@@ -103,9 +104,9 @@ bool Fits(const Block& block) {
     return corner <= kPartReach;
 }
 
-engine::SceneObject& BuildPart(engine::World& world, engine::SceneObject& shelf, const std::string& land,
+engine::SceneObject& BuildPart(engine::World& world, engine::SceneObject& shelf, rw::MapType land,
                                const PartPlan& plan) {
-    engine::SceneObject& part = Template(world, shelf, land + plan.name);
+    engine::SceneObject& part = Template(world, shelf, std::string(engine::EnumName(land)) + plan.name);
     for (const Block& block : plan.blocks) {
         if (!Fits(block)) engine::Log::Error("The {} part's {} reaches past its anchor's room.", plan.name, block.name);
         Obstacle(world, part, block.name, block.at, block.size);
@@ -113,9 +114,9 @@ engine::SceneObject& BuildPart(engine::World& world, engine::SceneObject& shelf,
     return part;
 }
 
-engine::SceneObject& BuildProp(engine::World& world, engine::SceneObject& shelf, const std::string& land,
+engine::SceneObject& BuildProp(engine::World& world, engine::SceneObject& shelf, rw::MapType land,
                                const PropPlan& plan) {
-    engine::SceneObject& prop = Template(world, shelf, land + plan.name);
+    engine::SceneObject& prop = Template(world, shelf, std::string(engine::EnumName(land)) + plan.name);
     if (plan.size.x > 0.0f) Obstacle(world, prop, plan.name, glm::vec3(0.0f), plan.size);
     return prop;
 }
@@ -133,7 +134,7 @@ rw::Maps BuildLand(engine::World& world, engine::SceneObject& parent, engine::Sc
     const LandPlan* plan = PlanOf(settings.Type);
     if (!plan) return map;
     for (const PartPlan& part : plan->parts)
-        map.Parts.emplace_back(BuildPart(world, shelf, name, part));
+        map.Parts.emplace_back(BuildPart(world, shelf, settings.Type, part));
     for (const rw::MapSettings::PropWeight& weight : settings.Props) {
         auto found = std::find_if(plan->props.begin(), plan->props.end(),
                                   [&](const PropPlan& p) { return weight.Prop == p.name; });
@@ -141,7 +142,7 @@ rw::Maps BuildLand(engine::World& world, engine::SceneObject& parent, engine::Sc
             engine::Log::Error("Map settings name the prop {} that the {} land does not have.", weight.Prop, name);
             continue;
         }
-        map.ObjectSpawnRates.push_back({weight.Rate, BuildProp(world, shelf, name, *found)});
+        map.ObjectSpawnRates.push_back({weight.Rate, BuildProp(world, shelf, settings.Type, *found)});
     }
     return map;
 }

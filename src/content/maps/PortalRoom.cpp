@@ -23,9 +23,9 @@ namespace {
 constexpr float kPlazaSize = 40.0f;      // units across the room's ground
 constexpr float kSlotRadius = 12.0f;     // units from the room's centre to each slot
 constexpr float kSlotArcDegrees = 90.0f; // the arc the slots spread over, in front of the squad
-constexpr float kLabelHeight = 4.5f;     // units above a portal
-constexpr glm::vec2 kLabelSize{900.0f, 200.0f};
-constexpr float kLabelFontSize = 90.0f;
+constexpr float kLabelHeight = 8.0f;     // units above a portal
+constexpr glm::vec2 kLabelSize{1300.0f, 260.0f};
+constexpr float kLabelFontSize = 140.0f;
 constexpr float kPercent = 100.0f;
 
 // Slot i of n on an arc in front of the centre (+z), the middle one straight ahead.
@@ -103,9 +103,12 @@ engine::SceneObject& BuildPortalRoom(engine::World& world, engine::SceneObject& 
                                      const rw::MapSettings& settings) {
     engine::SceneObject& room = world.CreateObject("PortalRoom", &parent);
     WalkableGround(world, room, "Plaza", kPlazaSize);
-    for (int i = 0; i < settings.PortalSlots; ++i)
-        generator.portalParents.emplace_back(
-            Marker(world, room, "Slot" + std::to_string(i), SlotPosition(i, settings.PortalSlots)));
+    for (int i = 0; i < settings.PortalSlots; ++i) {
+        engine::SceneObject& slot =
+            Marker(world, room, "Slot" + std::to_string(i), SlotPosition(i, settings.PortalSlots));
+        slot.LookAt(glm::vec3(0.0f)); // the portal faces the squad coming from the centre
+        generator.portalParents.emplace_back(slot);
+    }
     for (const rw::MapSettings::Land& land : settings.Lands)
         generator.portals.emplace_back(BuildPortal(world, room, land.Type, land.PortalValue));
     room.SetActive(false);
