@@ -3,6 +3,7 @@
 // and keeps clear of the squad's start at the centre.
 #include "content/maps/Lands.h"
 
+#include "content/maps/LandLooks.h"
 #include "content/maps/MapPieces.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
@@ -109,7 +110,7 @@ engine::SceneObject& BuildPart(engine::World& world, engine::SceneObject& shelf,
     engine::SceneObject& part = Template(world, shelf, std::string(engine::EnumName(land)) + plan.name);
     for (const Block& block : plan.blocks) {
         if (!Fits(block)) engine::Log::Error("The {} part's {} reaches past its anchor's room.", plan.name, block.name);
-        Obstacle(world, part, block.name, block.at, block.size);
+        DressPiece(Obstacle(world, part, block.name, block.at, block.size), land, block.name, block.size);
     }
     return part;
 }
@@ -118,6 +119,7 @@ engine::SceneObject& BuildProp(engine::World& world, engine::SceneObject& shelf,
                                const PropPlan& plan) {
     engine::SceneObject& prop = Template(world, shelf, std::string(engine::EnumName(land)) + plan.name);
     if (plan.size.x > 0.0f) Obstacle(world, prop, plan.name, glm::vec3(0.0f), plan.size);
+    DressPiece(prop, land, plan.name, plan.size);
     return prop;
 }
 
@@ -128,7 +130,8 @@ rw::Maps BuildLand(engine::World& world, engine::SceneObject& parent, engine::Sc
     std::string name(engine::EnumName(settings.Type));
     rw::Maps map;
     engine::SceneObject& land = world.CreateObject(name, &parent);
-    WalkableGround(world, land, "Ground", 2.0f * kLandHalfSize);
+    DressGround(WalkableGround(world, land, "Ground", 2.0f * kLandHalfSize), settings.Type, 2.0f * kLandHalfSize);
+    DressEdge(world.CreateObject("Edge", &land), settings.Type, kLandHalfSize);
     land.SetActive(false);
     map.Map = land;
     const LandPlan* plan = PlanOf(settings.Type);

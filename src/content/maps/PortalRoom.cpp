@@ -8,6 +8,7 @@
 #include "battlefield/maps/PurplePortal.h"
 #include "battlefield/maps/RedPortal.h"
 #include "battlefield/maps/YellowPortal.h"
+#include "content/maps/LandLooks.h"
 #include "content/maps/MapPieces.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -76,6 +77,7 @@ engine::SceneObject& BuildPortal(engine::World& world, engine::SceneObject& shel
     base.type = type;
     base.value = value;
     AddMarker(portal, type);
+    DressPortal(portal, type);
     AddBonusLabel(world, portal, PortalBonusText(type, value));
     portal.SetActive(false);
     return portal;
@@ -102,7 +104,7 @@ std::string PortalBonusText(rw::MapType type, float value) {
 engine::SceneObject& BuildPortalRoom(engine::World& world, engine::SceneObject& parent, rw::MapGenerator& generator,
                                      const rw::MapSettings& settings) {
     engine::SceneObject& room = world.CreateObject("PortalRoom", &parent);
-    WalkableGround(world, room, "Plaza", kPlazaSize);
+    DressPlaza(WalkableGround(world, room, "Plaza", kPlazaSize), kPlazaSize);
     for (int i = 0; i < settings.PortalSlots; ++i) {
         engine::SceneObject& slot =
             Marker(world, room, "Slot" + std::to_string(i), SlotPosition(i, settings.PortalSlots));

@@ -8,6 +8,7 @@
 #include "content/maps/Battlefield.h"
 #include "content/maps/PortalRoom.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
 
 using namespace bftest;
@@ -90,4 +91,28 @@ TEST_F(ContentFixture, APortalJumpBuildsALandThatAgentsWalkAcross) {
     ASSERT_TRUE(walker.SetDestination({36, 0, 36}));
     Run(20.0f);
     EXPECT_LT(glm::distance(walker.Owner().Position(), glm::vec3(36, 0, 36)), 1.0f);
+}
+
+TEST_F(ContentFixture, EveryPartPropPortalAndGroundHasAModelOfItsOwn) {
+    int pieces = 0;
+    auto hasModel = [](const engine::SceneObject& object) {
+        auto* renderer = object.GetComponent<engine::MeshRenderer>();
+        return renderer && renderer->mesh && renderer->mesh->TriangleCount() > 0;
+    };
+    for (const rw::Maps& map : field.maps->maps) {
+        EXPECT_TRUE(hasModel(*map.Map->Find("Ground"))) << map.Map->Name();
+        EXPECT_TRUE(hasModel(*map.Map->Find("Edge"))) << map.Map->Name();
+        for (const auto& part : map.Parts)
+            for (const auto& block : part->Children()) {
+                EXPECT_TRUE(hasModel(*block)) << part->Name() << "/" << block->Name();
+                ++pieces;
+            }
+        for (const rw::ObjectSpawnRate& rate : map.ObjectSpawnRates) {
+            EXPECT_TRUE(hasModel(*rate.Obj)) << rate.Obj->Name();
+            ++pieces;
+        }
+    }
+    for (const auto& portal : field.maps->portals)
+        EXPECT_TRUE(hasModel(*portal)) << portal->Name();
+    EXPECT_GT(pieces, 50);
 }

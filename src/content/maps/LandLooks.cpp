@@ -1,0 +1,550 @@
+// The battlefield's models. Every land has a palette; pieces are looked up by name and fitted to
+// their footprint, so the navigation shape and the model always agree. Meshes are built once per
+// land and name and shared by every copy.
+#include "content/maps/LandLooks.h"
+
+#include "content/kit/MeshBuilder.h"
+#include "engine/base/Random.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace content::maps {
+namespace {
+
+using glm::vec3;
+using glm::vec4;
+
+constexpr vec4 Rgb(int hex) {
+    return {((hex >> 16) & 0xff) / 255.0f, ((hex >> 8) & 0xff) / 255.0f, (hex & 0xff) / 255.0f, 1.0f};
+}
+
+struct Palette {
+    vec4 ground, groundDark, groundLight; // the field and its patches
+    vec4 detail;                          // tufts, cracks, pebbles
+    vec4 edge, edgeRim;                   // beyond the field, and the band where it meets it
+    vec4 rock, rockDark;
+    vec4 wood, leaf, leafDark;
+    vec4 accent; // flowers, crystals, embers
+    bool glowingEdge = false;
+};
+
+const Palette& PaletteOf(rw::MapType land) {
+    static const std::map<rw::MapType, Palette> palettes = {
+        {rw::MapType::Green,
+         {Rgb(0x7cc25a), Rgb(0x69ad4b), Rgb(0x8fd06a), Rgb(0x4f9a3c), Rgb(0x3aa6d8), Rgb(0xf0d99a), Rgb(0x9aa3ad),
+          Rgb(0x7a828c), Rgb(0x8a5a34), Rgb(0x4fb548), Rgb(0x3a9440), Rgb(0xff7aa8)}},
+        {rw::MapType::Yellow,
+         {Rgb(0xe9c77b), Rgb(0xd9b066), Rgb(0xf3d897), Rgb(0xc09050), Rgb(0xd7a85e), Rgb(0xc8914a), Rgb(0xc98a55),
+          Rgb(0xa86c40), Rgb(0x9c7042), Rgb(0x69a64a), Rgb(0x4f8a3a), Rgb(0xf4f0e6)}},
+        {rw::MapType::Blue,
+         {Rgb(0xcfe2ee), Rgb(0xb7d2e4), Rgb(0xe6f2f9), Rgb(0x8fb8d4), Rgb(0x2e6f9e), Rgb(0xbfe6f6), Rgb(0xa7c4d8),
+          Rgb(0x7f9fb6), Rgb(0x7a5a40), Rgb(0x2f7d5e), Rgb(0x25664c), Rgb(0x7fe3ff)}},
+        {rw::MapType::Purple,
+         {Rgb(0x6f7f4a), Rgb(0x5d6c3e), Rgb(0x7f8f55), Rgb(0x4a5535), Rgb(0x3f4f3a), Rgb(0x55603f), Rgb(0x6d6a73),
+          Rgb(0x55525a), Rgb(0x5a4636), Rgb(0x7a6a9a), Rgb(0x5c4f7a), Rgb(0xb36bff)}},
+        {rw::MapType::Red,
+         {Rgb(0x4a3a38), Rgb(0x3b2e2d), Rgb(0x5a4642), Rgb(0xff6a20), Rgb(0xff5a14), Rgb(0x2b2222), Rgb(0x3a3036),
+          Rgb(0x231c22), Rgb(0x3a2a24), Rgb(0x5a3a2a), Rgb(0x40281e), Rgb(0xffa030), true}},
+    };
+    return palettes.at(land);
+}
+
+vec4 Mix(vec4 a, vec4 b, float t) {
+    return a + (b - a) * t;
+}
+
+void Show(engine::SceneObject& object, engine::MeshPtr mesh, bool shadow = false, vec3 emission = vec3(0.0f)) {
+    auto& renderer = object.AddComponent<engine::MeshRenderer>(std::move(mesh), engine::Material(vec4(1.0f)));
+    renderer.blobShadow = shadow;
+    if (emission != vec3(0.0f)) renderer.material.SetColor(engine::Material::kEmission, vec4(emission, 1.0f));
+}
+
+// --- pieces, each fitted to a footprint s (width, height, depth) standing on y = 0
+
+void Tree(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    float trunk = s.x * 0.18f;
+    b.Cylinder(trunk, s.y * 0.45f, p.wood, at * Place({0, s.y * 0.22f, 0}));
+    b.Sphere(s.x * 0.75f, p.leaf, at * Place({0, s.y * 0.62f, 0}, {}, {1, 0.9f, 1}), 8, 5);
+    b.Sphere(s.x * 0.5f, p.leafDark, at * Place({s.x * 0.35f, s.y * 0.5f, s.x * 0.2f}), 7, 4);
+    b.Sphere(s.x * 0.45f, Mix(p.leaf, vec4(1), 0.15f), at * Place({-s.x * 0.3f, s.y * 0.78f, -s.x * 0.1f}), 7, 4);
+}
+
+void Pine(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.Cylinder(s.x * 0.15f, s.y * 0.3f, p.wood, at * Place({0, s.y * 0.15f, 0}));
+    for (int tier = 0; tier < 3; ++tier) {
+        float t = static_cast<float>(tier);
+        b.Cone(s.x * (0.8f - 0.2f * t), s.y * 0.38f, tier % 2 ? p.leafDark : p.leaf,
+               at * Place({0, s.y * (0.38f + 0.2f * t), 0}));
+    }
+    b.Cone(s.x * 0.35f, s.y * 0.12f, p.groundLight, at * Place({0, s.y * 0.86f, 0})); // a snowy tip
+}
+
+void BareTree(MeshBuilder& b, const Palette& p, vec3 s, vec4 bark, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.Cylinder(s.x * 0.22f, s.y * 0.7f, bark, at * Place({0, s.y * 0.35f, 0}));
+    b.Capsule(s.x * 0.1f, s.y * 0.45f, bark, at * Place({s.x * 0.3f, s.y * 0.7f, 0}, {0, 0, -40}));
+    b.Capsule(s.x * 0.09f, s.y * 0.4f, bark, at * Place({-s.x * 0.25f, s.y * 0.75f, s.x * 0.1f}, {20, 0, 35}));
+    b.Capsule(s.x * 0.08f, s.y * 0.3f, bark, at * Place({0, s.y * 0.9f, -s.x * 0.2f}, {-35, 0, 0}));
+    (void)p;
+}
+
+void Willow(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.Cylinder(s.x * 0.2f, s.y * 0.6f, p.wood, at * Place({0, s.y * 0.3f, 0}));
+    b.Sphere(s.x * 0.8f, p.leaf, at * Place({0, s.y * 0.75f, 0}, {}, {1, 0.6f, 1}), 8, 5);
+    for (int i = 0; i < 5; ++i) {
+        float a = glm::radians(72.0f * static_cast<float>(i));
+        b.Cone(s.x * 0.22f, s.y * 0.45f, p.leafDark,
+               at * Place({std::sin(a) * s.x * 0.6f, s.y * 0.5f, std::cos(a) * s.x * 0.6f}, {180, 0, 0}));
+    }
+}
+
+void Boulder(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.Sphere(0.5f, p.rock, at * Place({0, s.y * 0.42f, 0}, {0, 20, 8}, {s.x, s.y * 0.95f, s.z}), 7, 4);
+    b.Sphere(0.3f, p.rockDark, at * Place({s.x * 0.3f, s.y * 0.22f, s.z * 0.25f}, {}, {s.x, s.y * 0.7f, s.z}), 6, 3);
+}
+
+void Crystal(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.HexPrism(s.x * 0.35f, s.y * 0.7f, p.accent, at * Place({0, s.y * 0.35f, 0}, {0, 0, 6}));
+    b.Cone(s.x * 0.35f, s.y * 0.3f, Mix(p.accent, vec4(1), 0.4f), at * Place({0, s.y * 0.85f, 0}));
+    b.Cone(s.x * 0.2f, s.y * 0.5f, p.accent, at * Place({s.x * 0.35f, s.y * 0.22f, 0}, {0, 0, -25}));
+}
+
+void Spire(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.Cone(s.x * 0.55f, s.y, p.rock, at * Place({0, s.y * 0.5f, 0}), 6);
+    b.Cone(s.x * 0.25f, s.y * 0.4f, p.accent, at * Place({s.x * 0.3f, s.y * 0.2f, 0}, {0, 0, -20}), 5);
+}
+
+void Pool(MeshBuilder& b, const Palette& p, vec3 s, vec4 liquid, vec4 rim, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.Disc(0.5f, rim, at * Place({0, 0.03f, 0}, {}, {s.x * 1.1f, 1, s.z * 1.1f}), 14);
+    b.Disc(0.5f, liquid, at * Place({0, 0.06f, 0}, {}, {s.x * 0.95f, 1, s.z * 0.95f}), 14);
+    for (int i = 0; i < 6; ++i) {
+        float a = glm::radians(60.0f * static_cast<float>(i) + 15.0f);
+        b.Sphere(0.35f, p.rockDark, at * Place({std::sin(a) * s.x * 0.52f, 0.1f, std::cos(a) * s.z * 0.52f}), 5, 3);
+    }
+}
+
+void Hedge(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.RoundedBox(s, std::min(s.y, s.z) * 0.35f, p.leafDark, at * Place({0, s.y * 0.5f, 0}));
+    for (int i = -1; i <= 1; ++i)
+        b.Sphere(s.y * 0.35f, p.leaf, at * Place({s.x * 0.3f * static_cast<float>(i), s.y * 0.95f, 0}), 6, 3);
+}
+
+void Bush(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.Sphere(s.x * 0.5f, p.leaf, at * Place({0, s.y * 0.45f, 0}, {}, {1, 0.8f, 1}), 7, 4);
+    b.Sphere(s.x * 0.3f, p.leafDark, at * Place({s.x * 0.3f, s.y * 0.3f, s.x * 0.2f}), 6, 3);
+    b.Sphere(0.12f, p.accent, at * Place({-s.x * 0.2f, s.y * 0.75f, s.x * 0.25f}), 5, 3);
+}
+
+void Flowers(MeshBuilder& b, const Palette& p, const glm::mat4& at = glm::mat4(1.0f)) {
+    const vec3 spots[] = {{0, 0, 0}, {0.5f, 0, 0.3f}, {-0.4f, 0, 0.4f}, {0.1f, 0, -0.5f}, {-0.5f, 0, -0.2f}};
+    int i = 0;
+    for (vec3 here : spots) {
+        b.Cylinder(0.04f, 0.4f, p.leafDark, at * Place(here + vec3(0, 0.2f, 0)), 4);
+        b.Sphere(0.13f, i++ % 2 ? p.accent : Rgb(0xfff27a), at * Place(here + vec3(0, 0.42f, 0)), 6, 3);
+    }
+}
+
+void Cactus(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    vec4 green = Rgb(0x5aa84a);
+    b.Capsule(s.x * 0.35f, s.y, green, at * Place({0, s.y * 0.5f, 0}));
+    b.Capsule(s.x * 0.18f, s.y * 0.4f, green, at * Place({s.x * 0.4f, s.y * 0.55f, 0}, {0, 0, -20}));
+    b.Capsule(s.x * 0.16f, s.y * 0.35f, green, at * Place({-s.x * 0.4f, s.y * 0.45f, 0}, {0, 0, 25}));
+    b.Sphere(0.12f, p.accent, at * Place({0, s.y * 1.0f, 0}), 5, 3);
+}
+
+void Bones(MeshBuilder& b, const Palette& p, const glm::mat4& at = glm::mat4(1.0f)) {
+    vec4 bone = Rgb(0xf2ecdc);
+    b.Capsule(0.09f, 1.0f, bone, at * Place({0, 0.1f, 0}, {90, 30, 0}));
+    b.Sphere(0.3f, bone, at * Place({0.55f, 0.22f, 0.2f}, {}, {1, 0.8f, 1.1f}), 7, 4);
+    b.Sphere(0.07f, p.rockDark, at * Place({0.68f, 0.28f, 0.42f}), 4, 2);
+    b.Capsule(0.07f, 0.7f, bone, at * Place({-0.3f, 0.08f, 0.35f}, {90, -50, 0}));
+}
+
+void DryBush(MeshBuilder& b, const Palette& p, const glm::mat4& at = glm::mat4(1.0f)) {
+    for (int i = 0; i < 6; ++i) {
+        float a = 60.0f * static_cast<float>(i);
+        b.Capsule(0.05f, 0.8f, p.wood, at * Place({0, 0.3f, 0}, {35, a, 0}), 4);
+    }
+}
+
+void Reeds(MeshBuilder& b, const Palette& p, const glm::mat4& at = glm::mat4(1.0f)) {
+    for (int i = 0; i < 7; ++i) {
+        float a = glm::radians(51.0f * static_cast<float>(i));
+        float r = 0.2f + 0.1f * static_cast<float>(i % 3);
+        vec3 here(std::sin(a) * r, 0, std::cos(a) * r);
+        b.Cylinder(0.04f, 1.3f, p.leaf, at * Place(here + vec3(0, 0.65f, 0), {4.0f * static_cast<float>(i % 3), 0, 5}),
+                   4);
+        if (i % 2 == 0) b.Capsule(0.07f, 0.3f, p.wood, at * Place(here + vec3(0, 1.25f, 0)), 5);
+    }
+}
+
+void Mushrooms(MeshBuilder& b, const Palette& p, const glm::mat4& at = glm::mat4(1.0f)) {
+    const vec3 spots[] = {{0, 0, 0}, {0.45f, 0, 0.25f}, {-0.35f, 0, 0.3f}};
+    float scale = 1.0f;
+    for (vec3 here : spots) {
+        b.Cylinder(0.08f * scale, 0.4f * scale, Rgb(0xeae0cf), at * Place(here + vec3(0, 0.2f * scale, 0)), 5);
+        b.Sphere(0.25f * scale, p.accent, at * Place(here + vec3(0, 0.42f * scale, 0), {}, {1, 0.55f, 1}), 7, 3);
+        scale *= 0.75f;
+    }
+}
+
+void Mesa(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.RoundedBox({s.x, s.y * 0.55f, s.z}, 0.5f, p.rock, at * Place({0, s.y * 0.275f, 0}));
+    b.RoundedBox({s.x * 0.8f, s.y * 0.3f, s.z * 0.8f}, 0.4f, p.rockDark, at * Place({0, s.y * 0.7f, 0}));
+    b.RoundedBox({s.x * 0.6f, s.y * 0.2f, s.z * 0.6f}, 0.3f, p.rock, at * Place({0, s.y * 0.9f, 0}));
+}
+
+void Pillar(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.Box({s.x * 1.2f, 0.3f, s.z * 1.2f}, p.rockDark, at * Place({0, 0.15f, 0}));
+    b.Cylinder(s.x * 0.4f, s.y * 0.85f, p.rock, at * Place({0, s.y * 0.5f, 0}), 8);
+    b.Box({s.x * 1.1f, 0.3f, s.z * 1.1f}, p.rockDark, at * Place({0, s.y * 0.95f, 0}, {0, 0, 6}));
+}
+
+void Wall(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.Box(s, p.rock, at * Place({0, s.y * 0.5f, 0}));
+    for (int i = -1; i <= 1; i += 2)
+        b.Box({s.x * 0.2f, s.y * 0.4f, s.z}, p.rockDark,
+              at * Place({s.x * 0.3f * static_cast<float>(i), s.y * 1.1f, 0}));
+}
+
+void Dune(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.Sphere(0.5f, p.groundDark, at * Place({0, 0, 0}, {}, {s.x, s.y * 2.0f, s.z}), 10, 5);
+    b.Sphere(0.35f, p.groundLight, at * Place({s.x * 0.15f, s.y * 0.1f, 0}, {}, {s.x, s.y * 2.0f, s.z}), 8, 4);
+}
+
+void IceWall(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.RoundedBox(s, 0.4f, Rgb(0xbfe6f6), at * Place({0, s.y * 0.5f, 0}));
+    b.RoundedBox({s.x * 0.9f, 0.3f, s.z * 1.05f}, 0.15f, p.groundLight, at * Place({0, s.y, 0}));
+    b.Cone(0.3f, s.y * 0.5f, p.accent, at * Place({s.x * 0.3f, s.y * 0.5f, s.z * 0.55f}, {90, 0, 0}), 5);
+}
+
+void Igloo(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.Sphere(0.5f, p.groundLight, at * Place({0, 0, 0}, {}, {s.x, s.y * 2.0f, s.z}), 10, 6);
+    b.Capsule(s.y * 0.3f, s.x * 0.5f, p.ground, at * Place({0, s.y * 0.3f, s.z * 0.45f}, {90, 0, 0}));
+    b.Disc(s.y * 0.22f, Rgb(0x2a3f55), at * Place({0, s.y * 0.3f, s.z * 0.71f}, {90, 0, 0}), 10);
+}
+
+void Drift(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.Sphere(0.5f, p.groundLight, at * Place({0, 0, 0}, {}, {s.x, s.y * 2.0f, s.z}), 8, 4);
+}
+
+void SnowPile(MeshBuilder& b, const Palette& p, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.Sphere(0.6f, p.groundLight, at * Place({0, 0, 0}, {}, {1, 0.6f, 1}), 8, 4);
+    b.Sphere(0.35f, vec4(1), at * Place({0.4f, 0.05f, 0.2f}, {}, {1, 0.7f, 1}), 6, 3);
+}
+
+void Stump(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.Cylinder(s.x * 0.45f, s.y, p.wood, at * Place({0, s.y * 0.5f, 0}), 8);
+    b.Disc(s.x * 0.4f, Mix(p.wood, vec4(1), 0.3f), at * Place({0, s.y + 0.01f, 0}), 8);
+}
+
+void Log(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.Capsule(s.y * 0.5f, s.x, p.wood, at * Place({0, s.y * 0.5f, 0}, {0, 0, 90}));
+    b.Sphere(s.y * 0.25f, p.leaf, at * Place({s.x * 0.2f, s.y * 0.95f, 0}), 5, 3);
+}
+
+void Hut(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.Box({s.x * 0.8f, s.y * 0.55f, s.z * 0.8f}, p.wood, at * Place({0, s.y * 0.28f, 0}));
+    b.Cone(s.x * 0.75f, s.y * 0.5f, p.leafDark, at * Place({0, s.y * 0.75f, 0}), 4);
+    b.Box({s.x * 0.2f, s.y * 0.35f, 0.05f}, Rgb(0x2a2018), at * Place({0, s.y * 0.18f, s.z * 0.41f}));
+    b.Sphere(0.15f, p.accent, at * Place({s.x * 0.3f, s.y * 0.4f, s.z * 0.41f}), 5, 3);
+}
+
+void Fence(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    int posts = 4;
+    for (int i = 0; i < posts; ++i) {
+        float z = -s.z * 0.45f + s.z * 0.9f * static_cast<float>(i) / static_cast<float>(posts - 1);
+        b.Box({0.25f, s.y, 0.25f}, p.wood, at * Place({0, s.y * 0.5f, z}, {0, 0, 4.0f * static_cast<float>(i % 2)}));
+    }
+    b.Box({0.12f, 0.15f, s.z}, p.wood, at * Place({0, s.y * 0.7f, 0}));
+}
+
+void Vent(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.Cone(s.x * 0.55f, s.y, p.rock, at * Place({0, s.y * 0.5f, 0}), 7);
+    b.Disc(s.x * 0.22f, p.edge, at * Place({0, s.y + 0.01f, 0}), 8);
+    b.Sphere(s.x * 0.12f, p.accent, at * Place({0, s.y + 0.2f, 0}), 5, 3);
+}
+
+void Ridge(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
+    b.RoundedBox(s, 0.35f, p.rockDark, at * Place({0, s.y * 0.5f, 0}, {0, 8, 0}));
+    b.Box({0.15f, 0.05f, s.z * 0.8f}, p.accent, at * Place({0, s.y + 0.02f, 0}));
+}
+
+using Maker = std::function<void(MeshBuilder&, const Palette&, vec3)>;
+#define RW_PIECE(f) [](MeshBuilder& b, const Palette& p, vec3 s) { f(b, p, s); }
+#define RW_FLAT(f) [](MeshBuilder& b, const Palette& p, vec3) { f(b, p); }
+
+const std::map<std::string, Maker, std::less<>>& Makers() {
+    static const std::map<std::string, Maker, std::less<>> makers = {
+        {"Oak", RW_PIECE(Tree)},
+        {"Tree", RW_PIECE(Tree)},
+        {"PineTree", RW_PIECE(Pine)},
+        {"DeadTree", [](MeshBuilder& b, const Palette& p, vec3 s) { BareTree(b, p, s, p.wood); }},
+        {"BurntTree", [](MeshBuilder& b, const Palette& p, vec3 s) { BareTree(b, p, s, Rgb(0x1e1616)); }},
+        {"Willow", RW_PIECE(Willow)},
+        {"Boulder", RW_PIECE(Boulder)},
+        {"Rock", RW_PIECE(Boulder)},
+        {"IceRock",
+         [](MeshBuilder& b, const Palette& p, vec3 s) {
+             Boulder(b, p, s);
+             Crystal(b, p, s * 0.5f);
+         }},
+        {"EmberRock",
+         [](MeshBuilder& b, const Palette& p, vec3 s) {
+             Boulder(b, p, s);
+             b.Sphere(0.12f, p.accent, Place({0.2f * s.x, s.y * 0.8f, 0.2f * s.z}), 5, 3);
+         }},
+        {"Obsidian", RW_PIECE(Spire)},
+        {"Spire", RW_PIECE(Spire)},
+        {"Crystal", RW_PIECE(Crystal)},
+        {"Pond", [](MeshBuilder& b, const Palette& p, vec3 s) { Pool(b, p, s, Rgb(0x3aa6d8), p.groundDark); }},
+        {"MudPool", [](MeshBuilder& b, const Palette& p, vec3 s) { Pool(b, p, s, Rgb(0x4a3f2a), p.groundDark); }},
+        {"Lava", [](MeshBuilder& b, const Palette& p, vec3 s) { Pool(b, p, s, p.edge, p.rockDark); }},
+        {"Hedge", RW_PIECE(Hedge)},
+        {"Bush", RW_PIECE(Bush)},
+        {"Flowers", RW_FLAT(Flowers)},
+        {"Cactus", RW_PIECE(Cactus)},
+        {"Bones", RW_FLAT(Bones)},
+        {"DryBush", RW_FLAT(DryBush)},
+        {"Reeds", RW_FLAT(Reeds)},
+        {"Mushrooms", RW_FLAT(Mushrooms)},
+        {"Mesa", RW_PIECE(Mesa)},
+        {"Pillar", RW_PIECE(Pillar)},
+        {"Wall", RW_PIECE(Wall)},
+        {"Dune", RW_PIECE(Dune)},
+        {"IceWall", RW_PIECE(IceWall)},
+        {"Igloo", RW_PIECE(Igloo)},
+        {"Drift", RW_PIECE(Drift)},
+        {"SnowPile", RW_FLAT(SnowPile)},
+        {"Stump", RW_PIECE(Stump)},
+        {"Log", RW_PIECE(Log)},
+        {"Hut", RW_PIECE(Hut)},
+        {"Fence", RW_PIECE(Fence)},
+        {"Vent", RW_PIECE(Vent)},
+        {"Ridge", RW_PIECE(Ridge)},
+    };
+    return makers;
+}
+
+constexpr float kPortalScale = 1.6f; // portals stand tall enough to read from the battle camera
+
+bool Glows(std::string_view name) {
+    return name == "Lava" || name == "Vent" || name == "EmberRock";
+}
+
+// --- ground detail and edges
+
+void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size) {
+    engine::Random dice(static_cast<uint64_t>(land) + 11); // the same look every time the land is built
+    float half = size * 0.5f - 2.0f;
+    auto spot = [&] { return vec3(dice.Range(-half, half), 0.0f, dice.Range(-half, half)); };
+    for (int i = 0; i < 36; ++i) { // large soft patches of a second and third shade
+        vec3 at = spot();
+        float r = dice.Range(2.0f, 6.0f);
+        vec4 shade = Mix(p.ground, i % 2 ? p.groundDark : p.groundLight, 0.7f);
+        b.Disc(r, shade, Place(at + vec3(0, 0.01f, 0), {0, dice.Range(0.f, 90.f), 0}, {1, 1, dice.Range(0.6f, 1.0f)}),
+               18);
+    }
+    for (int i = 0; i < 60; ++i) { // pebbles everywhere
+        vec3 at = spot();
+        b.Sphere(dice.Range(0.12f, 0.3f), Mix(p.rock, p.ground, 0.3f), Place(at, {}, {1, 0.5f, 1}), 5, 2);
+    }
+    for (int i = 0; i < 260; ++i) {
+        vec3 at = spot();
+        switch (land) {
+        case rw::MapType::Green: // grass tufts, now and then a flower
+            b.Cone(0.16f, 0.5f, p.detail, Place(at + vec3(0, 0.22f, 0)), 4);
+            b.Cone(0.12f, 0.4f, p.detail, Place(at + vec3(0.18f, 0.18f, 0.1f), {0, 0, -15}), 4);
+            if (i % 9 == 0) b.Sphere(0.12f, i % 2 ? p.accent : Rgb(0xfff27a), Place(at + vec3(0, 0.5f, 0)), 5, 2);
+            break;
+        case rw::MapType::Yellow: // cracks in the sand
+            b.Box({dice.Range(1.0f, 2.5f), 0.02f, 0.12f}, p.detail,
+                  Place(at + vec3(0, 0.02f, 0), {0, dice.Range(0.f, 180.f), 0}));
+            break;
+        case rw::MapType::Blue: // snow humps and frozen puddles
+            if (i % 3 == 0)
+                b.Disc(dice.Range(0.6f, 1.4f), Rgb(0x9fd2ec), Place(at + vec3(0, 0.02f, 0), {}, {1, 1, 0.7f}), 10);
+            else
+                b.Sphere(dice.Range(0.2f, 0.5f), p.groundLight, Place(at, {}, {1.4f, 0.45f, 1}), 6, 3);
+            break;
+        case rw::MapType::Purple: // puddles and moss tufts
+            if (i % 3 == 0)
+                b.Disc(dice.Range(0.5f, 1.4f), Rgb(0x3c4a3a), Place(at + vec3(0, 0.02f, 0)), 10);
+            else
+                b.Sphere(0.22f, p.detail, Place(at, {}, {1.3f, 0.5f, 1}), 5, 2);
+            break;
+        case rw::MapType::Red: // glowing cracks
+            b.Box({dice.Range(1.0f, 3.0f), 0.02f, 0.15f}, p.detail,
+                  Place(at + vec3(0, 0.02f, 0), {0, dice.Range(0.f, 180.f), 0}));
+            break;
+        }
+    }
+}
+
+void Edge(MeshBuilder& b, const Palette& p, rw::MapType land, float half) {
+    constexpr float kReach = 60.0f; // how far beyond the field the edge goes
+    float outer = half + kReach;
+    // The band where the field meets the edge: a shore, a rim of rock or a lip of ice.
+    for (int side = 0; side < 4; ++side) {
+        float yaw = 90.0f * static_cast<float>(side);
+        glm::mat4 turn = Place({}, {0, yaw, 0});
+        b.Box({2 * half + 6, 0.3f, 4.0f}, p.edgeRim, turn * Place({0, -0.1f, half + 1.5f}));
+        b.Box({2 * outer, 0.1f, kReach}, p.edge, turn * Place({0, -0.6f, half + kReach * 0.5f + 3.0f}));
+    }
+    engine::Random dice(static_cast<uint64_t>(land) + 101);
+    for (int i = 0; i < 96; ++i) { // what stands along the edge, just outside the field
+        float along = dice.Range(-outer * 0.8f, outer * 0.8f);
+        float out = half + dice.Range(0.5f, 3.5f);
+        float big = dice.Range(0.8f, 1.6f);
+        int side = i % 4;
+        glm::mat4 at = Place({}, {0, 90.0f * static_cast<float>(side), 0}) *
+                       Place({along, 0, out}, {0, dice.Range(0.f, 360.f), 0}, vec3(big));
+        switch (land) {
+        case rw::MapType::Green:
+            if (i % 2)
+                Tree(b, p, {1.6f, 5.0f, 1.6f}, at);
+            else
+                Boulder(b, p, {1.8f, 1.2f, 1.6f}, at);
+            break;
+        case rw::MapType::Yellow:
+            if (i % 3 == 0)
+                Mesa(b, p, {5.0f, 5.0f, 4.0f}, at);
+            else
+                Dune(b, p, {6.0f, 1.8f, 3.0f}, at);
+            break;
+        case rw::MapType::Blue:
+            if (i % 2)
+                Pine(b, p, {1.8f, 5.5f, 1.8f}, at);
+            else
+                IceWall(b, p, {3.0f, 2.5f, 2.0f}, at);
+            break;
+        case rw::MapType::Purple:
+            if (i % 2)
+                Willow(b, p, {2.0f, 4.5f, 2.0f}, at);
+            else
+                Reeds(b, p, at);
+            break;
+        case rw::MapType::Red:
+            if (i % 2)
+                Spire(b, p, {2.0f, 5.0f, 2.0f}, at);
+            else
+                Boulder(b, p, {2.4f, 1.6f, 2.0f}, at);
+            break;
+        }
+    }
+}
+
+vec4 PortalColour(rw::MapType type) {
+    switch (type) {
+    case rw::MapType::Green:
+        return Rgb(0x43d05a);
+    case rw::MapType::Yellow:
+        return Rgb(0xffd23a);
+    case rw::MapType::Blue:
+        return Rgb(0x3aa0ff);
+    case rw::MapType::Purple:
+        return Rgb(0xb05aff);
+    case rw::MapType::Red:
+        return Rgb(0xff4a3a);
+    }
+    return vec4(1);
+}
+
+// The emblem on top of each portal says what it grants: a heart, an hourglass, a wing, a star, a blade.
+void Emblem(MeshBuilder& b, rw::MapType type, vec4 colour, glm::mat4 at) {
+    vec4 light = Mix(colour, vec4(1), 0.45f);
+    switch (type) {
+    case rw::MapType::Green:
+        b.Sphere(0.3f, light, at * Place({-0.18f, 0.1f, 0}), 7, 4);
+        b.Sphere(0.3f, light, at * Place({0.18f, 0.1f, 0}), 7, 4);
+        b.Cone(0.42f, 0.55f, light, at * Place({0, -0.2f, 0}, {180, 0, 0}), 8);
+        break;
+    case rw::MapType::Yellow:
+        b.Cone(0.35f, 0.4f, light, at * Place({0, 0.2f, 0}, {180, 0, 0}), 8);
+        b.Cone(0.35f, 0.4f, light, at * Place({0, -0.2f, 0}), 8);
+        break;
+    case rw::MapType::Blue:
+        for (int i = 0; i < 3; ++i)
+            b.Capsule(0.09f, 0.8f - 0.15f * static_cast<float>(i), light,
+                      at * Place({-0.15f * static_cast<float>(i), -0.15f * static_cast<float>(i), 0}, {0, 0, 60}));
+        break;
+    case rw::MapType::Purple:
+        b.Cone(0.3f, 0.8f, light, at, 5);
+        b.Cone(0.3f, 0.8f, light, at * Place({}, {180, 0, 0}), 5);
+        break;
+    case rw::MapType::Red:
+        b.Box({0.12f, 0.8f, 0.06f}, light, at * Place({0, 0.1f, 0}));
+        b.Box({0.45f, 0.08f, 0.1f}, Rgb(0x5a3a20), at * Place({0, -0.3f, 0}));
+        b.Cone(0.09f, 0.2f, light, at * Place({0, 0.6f, 0}), 4);
+        break;
+    }
+}
+
+} // namespace
+
+void DressGround(engine::SceneObject& ground, rw::MapType land, float size) {
+    const Palette& p = PaletteOf(land);
+    MeshBuilder b;
+    b.Plane({size, size}, p.ground);
+    GroundDetail(b, p, land, size);
+    Show(ground, b.Build());
+}
+
+void DressEdge(engine::SceneObject& edge, rw::MapType land, float halfSize) {
+    const Palette& p = PaletteOf(land);
+    MeshBuilder b;
+    Edge(b, p, land, halfSize);
+    Show(edge, b.Build(), false, p.glowingEdge ? vec3(p.edge) * 0.6f : vec3(0.0f));
+}
+
+void DressPiece(engine::SceneObject& piece, rw::MapType land, std::string_view name, glm::vec3 size) {
+    static std::map<std::string, engine::MeshPtr> cache;
+    std::string key = std::string(engine::EnumName(land)) + "/" + std::string(name) + "/" + std::to_string(size.x) +
+                      "x" + std::to_string(size.y) + "x" + std::to_string(size.z);
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        auto maker = Makers().find(name);
+        if (maker == Makers().end()) return;
+        MeshBuilder b;
+        maker->second(b, PaletteOf(land), size);
+        found = cache.emplace(key, b.Build()).first;
+    }
+    vec3 glow = Glows(name) ? vec3(PaletteOf(land).accent) * 0.5f : vec3(0.0f);
+    Show(piece, found->second, size.y > 0.5f, glow);
+}
+
+void DressPlaza(engine::SceneObject& plaza, float size) {
+    MeshBuilder b;
+    vec4 stone = Rgb(0x8d96b8), dark = Rgb(0x5c6488), gold = Rgb(0xe8c25a);
+    b.Plane({size * 3.0f, size * 3.0f}, Rgb(0x1c2147), Place({0, -0.5f, 0})); // the void round the plaza
+    b.HexPrism(size * 0.55f, 1.0f, dark, Place({0, -0.5f, 0}));
+    b.HexPrism(size * 0.5f, 1.0f, stone, Place({0, -0.45f, 0}));
+    b.Torus(size * 0.3f, 0.2f, gold, Place({0, 0.05f, 0}), 24, 4);
+    for (int i = 0; i < 6; ++i) { // pillars at the plaza's corners
+        float a = glm::radians(60.0f * static_cast<float>(i) + 30.0f);
+        vec3 at(std::sin(a) * size * 0.47f, 0, std::cos(a) * size * 0.47f);
+        b.Cylinder(0.6f, 3.0f, stone, Place(at + vec3(0, 1.5f, 0)), 8);
+        b.Sphere(0.5f, gold, Place(at + vec3(0, 3.3f, 0)), 7, 4);
+    }
+    Show(plaza, b.Build());
+}
+
+void DressPortal(engine::SceneObject& portal, rw::MapType type) {
+    vec4 colour = PortalColour(type);
+    MeshBuilder b;
+    const glm::mat4 grow = Place({}, {}, vec3(kPortalScale));
+    b.Cylinder(1.8f, 0.4f, Rgb(0x5c6488), grow * Place({0, 0.2f, 0}), 12);
+    b.Torus(1.6f, 0.3f, colour, grow * Place({0, 2.0f, 0}, {90, 0, 0}), 20, 6);
+    vec4 swirl = Mix(colour, vec4(1), 0.35f);
+    b.Disc(1.35f, swirl, grow * Place({0, 2.0f, 0}, {90, 0, 0}), 18);
+    b.Disc(1.35f, swirl, grow * Place({0, 2.0f, 0}, {-90, 0, 0}), 18);
+    Emblem(b, type, colour, grow * Place({0, 4.1f, 0}));
+    Show(portal, b.Build(), true, vec3(colour) * 0.35f);
+}
+
+} // namespace content::maps
