@@ -43,7 +43,7 @@ const Palette& PaletteOf(rw::MapType land) {
          {Rgb(0xe9c77b), Rgb(0xd9b066), Rgb(0xf3d897), Rgb(0xc09050), Rgb(0xd7a85e), Rgb(0xc8914a), Rgb(0xc98a55),
           Rgb(0xa86c40), Rgb(0x9c7042), Rgb(0x69a64a), Rgb(0x4f8a3a), Rgb(0xf4f0e6)}},
         {rw::MapType::Blue,
-         {Rgb(0xcfe2ee), Rgb(0xb7d2e4), Rgb(0xe6f2f9), Rgb(0x8fb8d4), Rgb(0x2e6f9e), Rgb(0xbfe6f6), Rgb(0xa7c4d8),
+         {Rgb(0xb8d2e6), Rgb(0xa3c3dc), Rgb(0xd8e9f5), Rgb(0x86b0cf), Rgb(0x2e6f9e), Rgb(0xbfe6f6), Rgb(0xa7c4d8),
           Rgb(0x7f9fb6), Rgb(0x7a5a40), Rgb(0x2f7d5e), Rgb(0x25664c), Rgb(0x7fe3ff)}},
         {rw::MapType::Purple,
          {Rgb(0x6f7f4a), Rgb(0x5d6c3e), Rgb(0x7f8f55), Rgb(0x4a5535), Rgb(0x3f4f3a), Rgb(0x55603f), Rgb(0x6d6a73),
