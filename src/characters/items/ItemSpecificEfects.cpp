@@ -334,6 +334,73 @@ void ItemSpecificEfects::ApplyCard(ItemCardType card) {
     }
 }
 
+bool ItemSpecificEfects::IsWorkingCard(ItemCardType card) {
+    auto n = static_cast<int32_t>(card);
+    return (n >= static_cast<int32_t>(ItemCardType::Berserker) && n <= static_cast<int32_t>(ItemCardType::Vamprisim)) ||
+           (n >= static_cast<int32_t>(ItemCardType::GiantHammer) &&
+            n <= static_cast<int32_t>(ItemCardType::SwissKnife));
+}
+
+size_t ItemSpecificEfects::ValuesRead(ItemCardType card) {
+    using C = ItemCardType;
+    switch (card) {
+    case C::GreenHood:
+        return 7;
+    case C::BloodyArrow:
+    case C::BruteForce:
+    case C::SpikyArrow:
+        return 5;
+    case C::BlessedHelmet:
+    case C::Chronomancer:
+    case C::VeteranSoldier:
+        return 4;
+    case C::Cookie:
+    case C::MagicHand:
+    case C::MetalArmor:
+    case C::MysteryPotion:
+    case C::SpikyGauntlet:
+    case C::SportShoes:
+    case C::SpikyBat:
+    case C::ShortBow:
+    case C::Sorcerer:
+    case C::Golem:
+    case C::SupportInstinct:
+        return 3;
+    case C::HeadHunter:
+    case C::LeatherArmor:
+    case C::MagicLove:
+    case C::Nettle:
+    case C::SharpShooter:
+    case C::SupportLove:
+    case C::YingYang:
+    case C::Food:
+    case C::GiantHammer:
+    case C::Juggler:
+    case C::RedPill:
+    case C::Curse:
+        return 2;
+    default:
+        return IsWorkingCard(card) ? 1 : 0;
+    }
+}
+
+bool ItemSpecificEfects::IsSingleStepCard(ItemCardType card) {
+    using C = ItemCardType;
+    switch (card) {
+    case C::MagicLove:
+    case C::SupportLove:
+    case C::VeteranSoldier:
+    case C::Berserker:
+    case C::WarCry:
+    case C::ClownFiesta:
+    case C::SupportInstinct:
+    case C::SwissKnife:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ItemSpecificEfects::ApplyMysteryBox(float factor) {
     // A factor of 0 or below would stop the boxes for good.
     if (factor <= 0.0f) return;

@@ -54,6 +54,14 @@ public:
     void Save() override;
     void Reset() override;
 
+    // The cards that do something: Berserker to Vamprisim and GiantHammer to SwissKnife.
+    static constexpr size_t kWorkingCards = 46;
+    static bool IsWorkingCard(ItemCardType card);
+    // How many of its values a card's effect reads.
+    static size_t ValuesRead(ItemCardType card);
+    // Cards whose purchase is counted once only: more price steps could never be reached or do nothing.
+    static bool IsSingleStepCard(ItemCardType card);
+
     // The stored text: one compact object, one member per field in declaration order.
     std::string ToText() const;
     // Reads a stored text over the pool; false (and nothing changed) when it does not parse.
