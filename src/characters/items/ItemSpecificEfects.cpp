@@ -540,7 +540,7 @@ bool ItemSpecificEfects::TryReadText(const std::string& text) {
         engine::FromJsonOverwrite(text, tail);
         engine::FromJsonOverwrite(text, caps);
     } catch (const engine::JsonError& e) {
-        engine::Log::Warning("ItemValues could not be read ({}); the pool starts fresh", e.what());
+        engine::Log::Warning("ItemValues could not be read ({}); it is ignored", e.what());
         return false;
     }
     static_cast<ItemStatValuesHead&>(*this) = head;
