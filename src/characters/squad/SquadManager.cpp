@@ -99,6 +99,7 @@ void SquadManager::Initialize() {
     ItemSpecificEfects* items = Items();
     collectibleRadius = squadSettings.CollectibleRadius + (items ? items->CappedHarvesting : 0.0f);
     if (GameManager* game = Game()) game->LevelUpExps = squadSettings.LevelUpExps;
+    StopRoutine("CheckHealthRoutine");
     StartRoutine("CheckHealthRoutine", CheckHealthRoutine());
 }
 
@@ -188,6 +189,8 @@ void SquadManager::CheckNewPlayerCount(ObjectType kind) {
     if (same.size() != 3) return;
     auto bigKind = engine::EnumFromName<ObjectType>(std::string(engine::EnumName(kind)) + std::string(kBigSuffix));
     if (!bigKind) return; // a kind without a merged form: the three stay
+    GameManager* game = Game();
+    if (!game || !game->ObjectPool || !game->ObjectPool->PoolDictionary.contains(*bigKind)) return;
     size_t before = Players.size();
     BigSmallCount(+1);
     EventManager::InvokeEvent(EventTypes::CreatePlayer, PoolTypeArgs(*bigKind));

@@ -144,6 +144,17 @@ TEST_F(Draft, ReplayOfSavedPicksRebuildsTheSquadWithoutCountingTwice) {
     EXPECT_TRUE(picks->MyCharacters[0].IsBig);
 }
 
+TEST_F(Draft, ABoughtMysteryBoxShortensTheBoxIntervalAgainOnContinue) {
+    InGameItemCardSettings box;
+    box.CardType = ItemCardType::MysteryBox;
+    box.Values = {0.5f};
+    box.Costs = {100, 100};
+    cards->ItemCardCatalog = {box};
+    record->MyItems = {{2, "MysteryBox"}};
+    Continue();
+    EXPECT_FLOAT_EQ(game->CollectableManager->DropRate, 1.25f);
+}
+
 TEST_F(Draft, TheEventMapReplaysNothingAndLeavesTheStoredRunAlone) {
     record->MyCharacters = {{false, 2, "Healer"}};
     game->StatsManager->isEventMap = true;
