@@ -27,6 +27,11 @@ public:
     // before the call returns; an empty list gives an empty result. Null entries read as the origin.
     static void CalculateDistances(glm::vec3 targetPosition, const std::vector<const engine::SceneObject*>& transforms,
                                    std::vector<float>& distances);
+    static void CalculateDistances(glm::vec3 targetPosition, const std::vector<engine::SceneObject*>& transforms,
+                                   std::vector<float>& distances) {
+        CalculateDistances(targetPosition,
+                           std::vector<const engine::SceneObject*>(transforms.begin(), transforms.end()), distances);
+    }
 
     // The first index at the smallest distance, or -1 for an empty list: ties go to the earliest entry.
     static int IndexOfSmallest(const std::vector<float>& distances);

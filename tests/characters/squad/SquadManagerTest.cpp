@@ -325,7 +325,7 @@ TEST(DistanceJobManager, LongListsGiveThePlainLoopsAnswer) {
     ASSERT_EQ(distances.size(), 200u);
     for (int i = 0; i < 200; ++i)
         EXPECT_FLOAT_EQ(distances[static_cast<size_t>(i)], static_cast<float>(i));
-    DistanceJobManager::CalculateDistances({0.0f, 0.0f, 0.0f}, {}, distances);
+    DistanceJobManager::CalculateDistances(glm::vec3(0.0f), std::vector<const engine::SceneObject*>{}, distances);
     EXPECT_TRUE(distances.empty());
 }
 
