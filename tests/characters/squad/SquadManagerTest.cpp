@@ -88,6 +88,15 @@ TEST_F(SquadScene, MergeRecordsOnePickMarkedBigASecondLaterAndOffersTheUpgrade) 
     EXPECT_TRUE(picks->MyCharacters[0].IsBig);
 }
 
+TEST_F(SquadScene, AJoiningHeroStandsWhereTheCircleIsUnderTheHeroParent) {
+    squad->playerParent->SetPosition({1.0f, 0.0f, 0.0f});
+    circle->Owner().SetPosition({3.0f, 0.0f, 4.0f});
+    Join(ObjectType::Archer);
+    engine::SceneObject& hero = squad->Players[0]->Owner();
+    EXPECT_EQ(hero.Position(), glm::vec3(3.0f, 0.0f, 4.0f));
+    EXPECT_EQ(hero.Parent(), squad->playerParent.Get());
+}
+
 TEST_F(SquadScene, WithoutAMergedHeroInThePoolTheThreeStay) {
     pool->Pools.erase(std::remove_if(pool->Pools.begin(), pool->Pools.end(),
                                      [](const ObjectPool::Pool& p) { return p.Type == ObjectType::ArcherBig; }),
