@@ -23,7 +23,6 @@ public:
         (void)critic;
         health -= value;
     }
-    bool IsAlive() const { return health > 0.0f; }
 };
 
 } // namespace rw

@@ -194,7 +194,12 @@ TEST_F(Draft, FirstLevelUpDropsLockedHeroesAndARerollAtLaterLevelsResumesThenPau
     ui.GamePanel = &ui.Owner().AddComponent<OfferPanel>();
     game->UIManager = &ui;
     auto& unlocks = ui.Owner().AddComponent<CharacterCardsOpenManager>();
-    unlocks.Cards = {{"Archer", true}, {"Drummer", false}};
+    for (auto [hero, opened] : {std::pair{"Archer", true}, std::pair{"Drummer", false}}) {
+        CharacterCards entry;
+        entry.Card = hero;
+        entry.IsOpened = opened;
+        unlocks.Cards.push_back(entry);
+    }
     game->CharacterCardsOpenManager = &unlocks;
     cards->FirstSelectCardsPossibilities = {Card("Archer", ObjectType::Archer, SquadObjectType::Character),
                                             Card("Drummer", ObjectType::Drummer, SquadObjectType::Character)};
