@@ -39,14 +39,6 @@ ObjectType SmallKind(ObjectType kind, bool& isBig) {
     return engine::EnumFromName<ObjectType>(name.substr(0, name.size() - kBigSuffix.size())).value_or(kind);
 }
 
-template <class T> std::vector<T> Copies(const std::vector<T>& rows) {
-    std::vector<T> copies;
-    copies.reserve(rows.size());
-    for (const T& row : rows)
-        copies.push_back(row.DeepCopy());
-    return copies;
-}
-
 } // namespace
 
 void InGameSaveableCards::OnEnable() {
@@ -167,9 +159,10 @@ void InGameSaveableCards::MarkBig(ObjectType type) {
 void InGameSaveableCards::Load() {
     SaveManager* record = Record();
     if (!record) return;
-    MyCharacters = Copies(record->MyCharacters);
-    MySkills = Copies(record->MySkills);
-    MyItems = Copies(record->MyItems);
+    // The rows hold values only (cards by name): copies share nothing with the record.
+    MyCharacters = record->MyCharacters;
+    MySkills = record->MySkills;
+    MyItems = record->MyItems;
 }
 
 void InGameSaveableCards::Save() {
@@ -179,9 +172,9 @@ void InGameSaveableCards::Save() {
         MarkBig(pendingBig.front());
     SaveManager* record = Record();
     if (!record) return;
-    record->MyCharacters = Copies(MyCharacters);
-    record->MySkills = Copies(MySkills);
-    record->MyItems = Copies(MyItems);
+    record->MyCharacters = MyCharacters;
+    record->MySkills = MySkills;
+    record->MyItems = MyItems;
     record->Save();
 }
 

@@ -57,13 +57,6 @@ template <class A, class B, class F> void ForEachUpgrade(A& a, B& b, F&& f) {
     f(a.Havoc_RadiusCount, b.Havoc_RadiusCount);
 }
 
-template <class T> std::vector<T> Copies(const std::vector<T>& rows) {
-    std::vector<T> copies;
-    for (const T& row : rows)
-        copies.push_back(row.DeepCopy());
-    return copies;
-}
-
 } // namespace
 
 void Level2CharacterCards::OnEnable() {
@@ -204,7 +197,7 @@ void Level2CharacterCards::Load() {
     if (!record) return;
     ForEachUpgrade(*this, *record, [](auto& mine, const auto& stored) { mine = stored; });
     // A record that never held the cards (no run saved yet) leaves the authored ones.
-    if (!record->L2Cards.empty()) Cards = Copies(record->L2Cards);
+    if (!record->L2Cards.empty()) Cards = record->L2Cards;
 }
 
 void Level2CharacterCards::Save() {
@@ -212,7 +205,7 @@ void Level2CharacterCards::Save() {
     SaveManager* record = Record();
     if (!record) return;
     ForEachUpgrade(*this, *record, [](const auto& mine, auto& stored) { stored = mine; });
-    record->L2Cards = Copies(Cards);
+    record->L2Cards = Cards;
     record->Save();
 }
 

@@ -14,8 +14,6 @@ struct Level2Cards {
     int32_t Level = 0;
     std::vector<float> Values;
     bool CanBuy = false;
-
-    Level2Cards DeepCopy() const { return *this; }
 };
 RW_RECORD(Level2Cards, Type, Item, Level, Values, CanBuy)
 

@@ -10,8 +10,6 @@ struct MyCharacter {
     bool IsBig = false;
     int32_t Level = 0;
     TuningRef SquadSettings; // the hero's SquadCardSettings
-
-    MyCharacter DeepCopy() const { return *this; }
 };
 RW_RECORD(MyCharacter, IsBig, Level, SquadSettings)
 

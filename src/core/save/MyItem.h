@@ -9,8 +9,6 @@ namespace rw {
 struct MyItem {
     int32_t Level = 0;
     TuningRef ItemCardSettings; // the card's InGameItemCardSettings
-
-    MyItem DeepCopy() const { return *this; }
 };
 RW_RECORD(MyItem, Level, ItemCardSettings)
 

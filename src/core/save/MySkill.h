@@ -9,8 +9,6 @@ namespace rw {
 struct MySkill {
     int32_t Level = 0;
     TuningRef SquadSettings; // the skill's SquadCardSettings
-
-    MySkill DeepCopy() const { return *this; }
 };
 RW_RECORD(MySkill, Level, SquadSettings)
 
