@@ -157,6 +157,10 @@ TEST_F(SquadScene, ReleasedStickFightsOnlyWithEnemiesInsideAndSlotsWrapForExtraM
     EventManager::InvokeEvent(EventTypes::NoInput, Vector2Args(0.0f, 0.0f));
     EXPECT_EQ(events, std::vector<std::string>{"fight"});
     EXPECT_EQ(fourth->orders.size(), 1u);
+    // A stick held at zero deflection is a released one.
+    EventManager::InvokeEvent(EventTypes::OnInputHold, Vector2Args(0.0f, 0.0f));
+    EXPECT_EQ(events, (std::vector<std::string>{"fight", "fight"}));
+    EXPECT_EQ(fourth->orders.size(), 1u);
     // A held stick moves the members even with enemies inside.
     EventManager::InvokeEvent(EventTypes::OnInputHold, Vector2Args(1.0f, 0.0f));
     EXPECT_EQ(fourth->orders.size(), 2u);
@@ -210,6 +214,8 @@ TEST_F(SquadScene, CircleTakesItemsAndBlueDoorAndMovesAtItsSpeed) {
     circle->SetAreaSpeed(3.0f);
     EventManager::InvokeEvent(EventTypes::SetPortalBuffs);
     EXPECT_FLOAT_EQ(circle->speed, 6.5f);
+    EventManager::InvokeEvent(EventTypes::Portal, PortalArgs(MapType::Blue, 1.0f));
+    EXPECT_FLOAT_EQ(circle->extraDoorSpeed, 1.0f) << "the newer door replaces the older";
     EventManager::InvokeEvent(EventTypes::Portal, PortalArgs(MapType::Red, 2.0f));
     EXPECT_FLOAT_EQ(circle->extraDoorSpeed, 0.0f);
 }
