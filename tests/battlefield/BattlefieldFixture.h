@@ -3,6 +3,8 @@
 #pragma once
 #include "battlefield/enemies/EnemyManager.h"
 #include "characters/enemies/EnemyController.h"
+#include "characters/heroes/PlayerController.h"
+#include "characters/squad/CircleAreaController.h"
 #include "characters/squad/SquadManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/IntArgs.h"

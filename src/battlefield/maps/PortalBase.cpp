@@ -1,6 +1,8 @@
 // The portal's entry test, the heroes' jump and the jump timer.
 #include "battlefield/maps/PortalBase.h"
 
+#include "characters/heroes/PlayerController.h"
+#include "characters/squad/CircleAreaController.h"
 #include "characters/squad/SquadManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/PortalArgs.h"

@@ -1,7 +1,9 @@
 // The orb's pick-up test, flight, rewards and pulls.
 #include "battlefield/pickups/Collectible.h"
 
+#include "characters/heroes/PlayerController.h"
 #include "characters/items/ItemSpecificEfects.h"
+#include "characters/squad/CircleAreaController.h"
 #include "characters/squad/SquadManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/IntArgs.h"

@@ -1,6 +1,8 @@
-// The common base of every character on the battlefield, as far as the battlefield calls it.
+// The character base of heroes and enemies. Only what the squad calls, until the class itself is
+// built.
 #pragma once
 #include "characters/base/Variables.h"
+#include "core/enums/AttackType.h"
 #include "core/interfaces/IPoolable.h"
 #include "engine/scene/Component.h"
 
@@ -10,10 +12,19 @@ class HumanoidController : public engine::Component, public IPoolable {
     RW_COMPONENT(HumanoidController)
 public:
     engine::Ref<::rw::Variables> Variables;
+    float health = 0.0f;
+    float maxHeath = 0.0f;
 
-    // Sets the character up at a level.
-    virtual void Initialize(int) {}
+    virtual void Initialize(int level) { (void)level; }
     void Reset() override {}
+    // The one entry for damage: the amount after the dealer's rules, its flavour and effect.
+    virtual void ReceiveDamage(float value, AttackType type, float duration, int burnValue, bool critic) {
+        (void)type;
+        (void)duration;
+        (void)burnValue;
+        (void)critic;
+        health -= value;
+    }
 };
 
 } // namespace rw

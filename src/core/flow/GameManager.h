@@ -1,40 +1,60 @@
-// The run manager of a game scene, as far as the battlefield reaches it: the live instance, the run
-// flag and the scene's managers. The full run manager brings set-up, run start, win and loss.
+// The run manager of a battle scene. Only what the squad, the item pool and the draft call, until
+// the class itself is built.
 #pragma once
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+#include <cstdint>
+#include <glm/vec4.hpp>
+#include <vector>
 
 namespace rw {
 
-class AudioManager;
-class CollectableManager;
-class EnemyManager;
-class ItemSpecificEfects;
-class MapGenerator;
 class ObjectPool;
+class StatsManager;
 class SquadManager;
+class CardManager;
+class CollectableManager;
+class ItemSpecificEfects;
+class CharacterCardsOpenManager;
+class Level2CharacterCards;
+class AchievementManager;
+class UIManager;
+class AudioManager;
+class EnemyManager;
+class MapGenerator;
 class WaveManager;
 
 class GameManager : public engine::Component {
     RW_COMPONENT(GameManager)
 public:
-    inline static engine::Ref<GameManager> Instance;
+    static inline engine::Ref<GameManager> Instance;
 
     engine::Ref<::rw::ObjectPool> ObjectPool;
+    engine::Ref<::rw::StatsManager> StatsManager;
     engine::Ref<::rw::SquadManager> SquadManager;
+    engine::Ref<::rw::CardManager> CardManager;
+    engine::Ref<::rw::CollectableManager> CollectableManager;
+    engine::Ref<::rw::ItemSpecificEfects> ItemSpecificEfects;
+    engine::Ref<::rw::CharacterCardsOpenManager> CharacterCardsOpenManager;
+    engine::Ref<::rw::Level2CharacterCards> Level2CharacterCards;
+    engine::Ref<::rw::AchievementManager> AchievementManager;
+    engine::Ref<::rw::UIManager> UIManager;
     engine::Ref<::rw::EnemyManager> EnemyManager;
     engine::Ref<::rw::WaveManager> WaveManager;
     engine::Ref<::rw::MapGenerator> MapGenerator;
-    engine::Ref<::rw::CollectableManager> CollectableManager;
     engine::Ref<::rw::AudioManager> AudioManager;
-    engine::Ref<::rw::ItemSpecificEfects> ItemSpecificEfects;
 
-    // The run flag: true while the battle runs.
+    int32_t squadLevel = 0;
     bool isGameStart = false;
     bool IsGameStart() const { return isGameStart; }
+    bool IsSelectedPortal = true;
+    bool CanDone = true;
+    // x min, x max, z min, z max of the circle; all 0 leaves the circle's own square bound.
+    glm::vec4 Clamp{0.0f};
+    std::vector<int32_t> LevelUpExps;
 
-    void Awake() override {
-        if (!Instance) Instance = this;
-    }
+    void Awake() override { Instance = this; }
 };
 
 } // namespace rw

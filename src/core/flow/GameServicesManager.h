@@ -1,6 +1,8 @@
-// The boot scene's services object that survives every scene change and holds the one save record.
+// The boot scene's services object, kept across scene loads. Only what the draft calls, until the
+// class itself is built.
 #pragma once
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace rw {
 
@@ -9,13 +11,10 @@ class SaveManager;
 class GameServicesManager : public engine::Component {
     RW_COMPONENT(GameServicesManager)
 public:
-    inline static engine::Ref<GameServicesManager> Instance;
-
+    static inline engine::Ref<GameServicesManager> Instance;
     engine::Ref<::rw::SaveManager> SaveManager;
 
-    void Awake() override {
-        if (!Instance) Instance = this;
-    }
+    void Awake() override { Instance = this; }
 };
 
 } // namespace rw
