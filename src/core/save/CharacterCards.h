@@ -5,9 +5,10 @@
 namespace rw {
 
 struct CharacterCards {
-    TuningRef Card; // the hero's SquadCardSettings
+    TuningRef Card;         // the hero's SquadCardSettings
+    AssetRef HeroeRenderer; // the hero's preview in the menu
     bool IsOpened = false;
 };
-RW_RECORD(CharacterCards, Card, IsOpened)
+RW_RECORD(CharacterCards, Card, HeroeRenderer, IsOpened)
 
 } // namespace rw

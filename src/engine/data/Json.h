@@ -216,7 +216,13 @@ template <class T> void Read(const JsonValue& in, T& value, std::string& path, c
         T items(in.Size());
         for (size_t i = 0; i < items.size(); ++i) {
             PathScope scope(path, i);
-            Read(in.At(i), items[i], path, options);
+            if constexpr (std::is_same_v<T, std::vector<bool>>) {
+                bool item = false; // a packed vector hands out proxies, not references
+                Read(in.At(i), item, path, options);
+                items[i] = item;
+            } else {
+                Read(in.At(i), items[i], path, options);
+            }
         }
         value = std::move(items);
     } else if constexpr (IsMap<T>::value) {

@@ -1,0 +1,225 @@
+#include "core/presentation/UIManager.h"
+
+#include "core/events/BoolArgs.h"
+#include "core/events/EventManager.h"
+#include "core/events/IntArgs.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/GameServicesManager.h"
+#include "core/save/GameStartConsts.h"
+#include "core/save/InGameConsts.h"
+#include "core/save/PreferenceKeys.h"
+#include "core/save/Preferences.h"
+#include "core/save/SaveManager.h"
+#include "engine/platform/Haptics.h"
+#include "interface/battle/GamePanelView.h"
+#include "interface/views/ButtonViewBase.h"
+#include "menus/economy/StatsManager.h"
+#include "menus/frame/GameStartPanelView.h"
+#include "menus/frame/MenuPanelView.h"
+#include "menus/rewards/RewardPileView.h"
+#include "menus/rewards/WeeklyRewardsPanelView.h"
+
+namespace rw {
+
+namespace {
+
+constexpr int kMenuTutorialRunning = 1;
+
+SaveManager* Record() {
+    GameServicesManager* services = GameServicesManager::Instance.Get();
+    return services ? services->SaveManager.Get() : nullptr;
+}
+
+} // namespace
+
+void UIManager::SetShown(engine::Object* view, bool shown) {
+    if (auto* object = dynamic_cast<engine::SceneObject*>(view))
+        object->SetActive(shown);
+    else if (auto* component = dynamic_cast<engine::Component*>(view))
+        component->Owner().SetActive(shown);
+}
+
+void UIManager::Listen(bool on) {
+    auto bind = [on, this](EventTypes type, auto operation) {
+        if (on)
+            EventManager::RegisterEvent(type, this, operation);
+        else
+            EventManager::UnregisterEvent(type, this, operation);
+    };
+    bind(EventTypes::ChangeSoundOn, &UIManager::ChangeSound);
+    bind(EventTypes::ChangeMusicOn, &UIManager::ChangeMusic);
+    bind(EventTypes::ChangeVibrationOn, &UIManager::ChangeVibration);
+    bind(EventTypes::ChangeLanguage, &UIManager::ChangeLanguage);
+    bind(EventTypes::OnDataSaveBegin, &UIManager::OpenSavePanel);
+    bind(EventTypes::OnDataSaveCompleted, &UIManager::CloseSavePanel);
+    bind(EventTypes::Resume, &UIManager::OpenJoystick);
+    bind(EventTypes::PortalJumpStart, &UIManager::OpenJoystick);
+    bind(EventTypes::Pause, &UIManager::CloseJoystick);
+    bind(EventTypes::Portal, &UIManager::CloseJoystickBackground);
+}
+
+void UIManager::OnEnable() {
+    Listen(true);
+    // A failed cloud save raises no completion, so the indicator is taken down here as well.
+    if (SaveManager* save = Record()) save->onCloudSaveFailed.AddListener(this, &UIManager::CloseSavePanel);
+}
+
+void UIManager::OnDisable() {
+    Listen(false);
+    if (SaveManager* save = Record()) save->onCloudSaveFailed.RemoveListener(this, &UIManager::CloseSavePanel);
+}
+
+void UIManager::Initialize() {
+    Load();
+    SetShown(MenuPanel.Get(), true);
+    SetShown(GamePanel.Get(), true);
+    SetShown(GameStartPanel.Get(), true);
+    SetShown(joystick.Get(), false);
+    if (MenuPanel) MenuPanel->Initialize();
+    if (GamePanel) GamePanel->Initialize();
+    SetShown(ContinuePanel.Get(), false);
+    auto& store = Preferences::Store();
+    if (store.GetString(InGameConsts::ADACTIVE) == PreferenceKeys::AD_ACTIVE) return;
+    StartRoutine("DailyRoutine", DailyRoutine());
+    SaveManager* save = Record();
+    if (store.GetInt(InGameConsts::SAVE_ACTIVE) == 1 && save && save->WaveCount != 0) {
+        SetShown(ContinuePanel.Get(), true);
+        if (ContinueButton) ContinueButton->Initialize();
+        if (CancelButton) CancelButton->Initialize();
+        return;
+    }
+    PayLastRun();
+}
+
+void UIManager::PayLastRun() {
+    auto& store = Preferences::Store();
+    int32_t eventGold = store.GetInt(PreferenceKeys::GOLD_DRAV_GOLD);
+    if (eventGold > 0) {
+        GiveLastRoundsRewards(eventGold, 0);
+        store.SetInt(PreferenceKeys::GOLD_DRAV_GOLD, 0);
+    } else {
+        GameManager* game = GameManager::Instance.Get();
+        StatsManager* stats = game ? game->StatsManager.Get() : nullptr;
+        if (stats) GiveLastRoundsRewards(stats->lastEarnedGold, stats->lastEarnedXp);
+    }
+    store.SetInt(InGameConsts::SAVE_ACTIVE, 0);
+    EventManager::InvokeEvent(EventTypes::ResetSave);
+}
+
+void UIManager::GiveLastRoundsRewards(int32_t gold, int32_t xp) {
+    EventManager::InvokeEvent(EventTypes::EarnGold, IntArgs(gold));
+    if (RewardPileView* pile = rewardPileView.Get()) {
+        engine::ui::RectTransform* from = MenuPanel ? engine::ui::RectOf(MenuPanel->Owner()) : nullptr;
+        pile->GetRewardsList({"Gold", "XP"}, {gold, xp}, from);
+    }
+}
+
+engine::Routine UIManager::DailyRoutine() {
+    for (;;) {
+        SaveManager* save = Record();
+        bool tutorial = save && save->TutorialCount == kMenuTutorialRunning;
+        engine::SceneObject* map = MenuPanel ? MenuPanel->mapPanel.Get() : nullptr;
+        if (!tutorial && map && map->ActiveInHierarchy()) break;
+        co_await engine::NextFrame();
+    }
+    WeeklyRewardsPanelView* weekly = weeklyRewardsPanel.Get();
+    if (weekly && weekly->IsRewardReady()) {
+        weekly->Owner().SetActive(true);
+        weekly->Initialize();
+    }
+}
+
+void UIManager::GameStart() {
+    SetShown(MenuPanel.Get(), false);
+    SetShown(GamePanel.Get(), true);
+    SetShown(GameStartPanel.Get(), false);
+    SetShown(joystick.Get(), true);
+}
+
+MenuPanelView* UIManager::GetMenuPanelView() const {
+    return MenuPanel.Get();
+}
+
+GamePanelView* UIManager::GetGamePanelView() const {
+    return GamePanel.Get();
+}
+
+float UIManager::GetEventTimer() const {
+    return GamePanel ? GamePanel->GetEventTimer() : 0.0f;
+}
+
+void UIManager::OpenJoystick() {
+    SetShown(joystick.Get(), true);
+}
+
+void UIManager::CloseJoystick() {
+    SetShown(joystick.Get(), false);
+    SetShown(joystickBackground.Get(), false);
+}
+
+void UIManager::CloseJoystickBackground() {
+    SetShown(joystickBackground.Get(), false);
+}
+
+void UIManager::OpenSavePanel() {
+    SetShown(savePanel.Get(), true);
+}
+
+void UIManager::CloseSavePanel() {
+    SetShown(savePanel.Get(), false);
+}
+
+void UIManager::ApplyVibration() {
+    engine::World::Current().Get<engine::Haptics>().SetEnabled(VibrationOn);
+}
+
+void UIManager::Load() {
+    SaveManager* save = Record();
+    if (!save) return;
+    if (Preferences::Store().GetInt(GameStartConsts::FIRST) == 0) {
+        save->MusicOn = true;
+        save->SoundOn = true;
+        save->VibrationOn = true;
+    }
+    MusicOn = save->MusicOn;
+    SoundOn = save->SoundOn;
+    VibrationOn = save->VibrationOn;
+    LanguageCount = save->LanguageCount;
+    ApplyVibration();
+}
+
+void UIManager::Save() {
+    Preferences::Store().SetInt(GameStartConsts::FIRST, 1);
+    SaveManager* save = Record();
+    if (!save) return;
+    save->MusicOn = MusicOn;
+    save->SoundOn = SoundOn;
+    save->VibrationOn = VibrationOn;
+    save->LanguageCount = LanguageCount;
+    save->Save();
+}
+
+// Each switch is stored at once, so the choice survives the next scene load.
+void UIManager::ChangeSound(BoolArgs& args) {
+    SoundOn = args.value;
+    Save();
+}
+
+void UIManager::ChangeMusic(BoolArgs& args) {
+    MusicOn = args.value;
+    Save();
+}
+
+void UIManager::ChangeVibration(BoolArgs& args) {
+    VibrationOn = args.value;
+    ApplyVibration();
+    Save();
+}
+
+void UIManager::ChangeLanguage(IntArgs& args) {
+    LanguageCount = args.value;
+    Save();
+    EventManager::InvokeEvent(EventTypes::TextChange);
+}
+
+} // namespace rw
