@@ -1,12 +1,14 @@
 #include "content/GameContent.h"
 
+#include "content/scenes/GameScene.h"
+#include "content/scenes/LoadScene.h"
 #include "engine/scene/World.h"
 
 namespace content {
 
 void RegisterScenes(engine::World& world) {
-    world.RegisterScene("LOAD", [](engine::Scene&) {});
-    world.RegisterScene("GAME", [](engine::Scene&) {});
+    world.RegisterScene("LOAD", BuildLoadScene);
+    world.RegisterScene("GAME", BuildGameScene);
     world.RegisterScene("TUTORIAL", [](engine::Scene&) {});
     world.RegisterScene("EVENT_MAP", [](engine::Scene&) {});
 }

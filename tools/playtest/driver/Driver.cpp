@@ -6,6 +6,9 @@
 #include "engine/platform/DesktopApp.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "playtest/driver/MemoryPreferences.h"
 #include "services/LocalServicesSession.h"
 #include "services/local/LocalServices.h"
@@ -68,6 +71,8 @@ void Driver::MakeWorld() {
     world_->Get<engine::Input>();
     // The services library runs on this machine; its disk work finishes inside each step.
     services_ = std::make_unique<Trelmore::LocalServicesSession>(*world_, *host_, /*diskInStep=*/true);
+    // Taps reach the interface through its hit test, as a finger does.
+    world_->Get<engine::ui::EventSystem>();
     content::RegisterScenes(*world_);
 }
 
@@ -146,6 +151,48 @@ void Driver::Drag(glm::vec2 from, glm::vec2 to, float seconds, float holdSeconds
     if (holdSeconds > 0) RunFor(holdSeconds);
     PointerUp(to);
     Step();
+}
+
+std::string Driver::SceneName() const {
+    engine::Scene* scene = world_ ? world_->ActiveScene() : nullptr;
+    return scene ? scene->Name() : std::string();
+}
+
+engine::SceneObject* Driver::Find(std::string_view path) const {
+    if (!world_) return nullptr;
+    size_t slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    for (engine::Scene* scene : {world_->ActiveScene(), &world_->KeptScene()}) {
+        if (!scene) continue;
+        for (auto& root : scene->Roots()) {
+            if (root->Name() != rootName) continue;
+            engine::SceneObject* found = rest.empty() ? root.get() : root->Find(rest);
+            if (found) return found;
+        }
+    }
+    return nullptr;
+}
+
+bool Driver::TapObject(std::string_view path) {
+    engine::SceneObject* object = Find(path);
+    if (!object || !object->ActiveInHierarchy()) return false;
+    engine::ui::RectTransform* rect = engine::ui::RectOf(*object);
+    if (!rect) return false;
+    auto corners = rect->ScreenCorners();
+    if (!corners) return false;
+    glm::vec2 middle = ((*corners)[0] + (*corners)[2]) * 0.5f;
+    // Only what a finger would reach there: not covered, not shrunk away, able to take the press.
+    engine::SceneObject* target = World().Get<engine::ui::EventSystem>().PressTargetAt(middle);
+    if (!target || (target != object && !target->IsChildOf(*object))) return false;
+    Tap(middle);
+    return true;
+}
+
+std::string Driver::LabelText(std::string_view path) const {
+    engine::SceneObject* object = Find(path);
+    auto* label = object ? object->GetComponent<engine::ui::Label>() : nullptr;
+    return label ? label->PlainText() : std::string();
 }
 
 } // namespace playtest

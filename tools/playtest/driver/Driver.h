@@ -13,6 +13,8 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace Trelmore {
 class LocalServices;
@@ -73,6 +75,18 @@ public:
     engine::Image Screenshot();
     // Writes Screenshot() to a PNG; false when it could not be written.
     bool SaveScreenshot(const std::filesystem::path& path);
+
+    // --- what the player sees
+    // The name of the scene on screen ("" before the first boot).
+    std::string SceneName() const;
+    // An object by its path of names from a top-level object ("Canvas/Popup/Button"), in the scene
+    // on screen or among the kept objects; null when there is none.
+    engine::SceneObject* Find(std::string_view path) const;
+    // Taps the middle of an object's rectangle on screen; false (and no tap) when a finger could not
+    // press it there (hidden, covered, shrunk away or not usable).
+    bool TapObject(std::string_view path);
+    // The text of the label at `path` ("" when there is none).
+    std::string LabelText(std::string_view path) const;
 
     // Log messages at error level or above since the driver was made.
     int Errors() const { return errors_; }

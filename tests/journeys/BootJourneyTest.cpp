@@ -1,0 +1,186 @@
+// Journeys through the boot scene into the game: a first start, damaged stored records, energy
+// that comes back while the game is closed, and the run flags that carry a restart or a revive
+// across a reload of the game scene.
+#include "core/flow/GameManager.h"
+#include "core/flow/GameServicesManager.h"
+#include "core/save/SaveManager.h"
+#include "core/save/SaveRecord.h"
+#include "engine/data/Json.h"
+#include "menus/economy/StatsManager.h"
+#include "playtest/driver/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr float kBootSeconds = 5.0f;
+constexpr const char* kAcceptButton = "Canvas/StartLoadingScreen/Terms/TermsBackground/TermsCard/AcceptButton";
+
+// A stored record of a player who has played both tutorials and accepted the terms.
+rw::SaveRecord ReturningPlayer(int energy) {
+    rw::SaveRecord record;
+    record.TutorialCount = 2;
+    record.AcceptTerm = true;
+    record.currentLevel = 1;
+    record.currentEnergy = energy;
+    record.currentGold = 100;
+    return record;
+}
+
+void Store(playtest::Driver& driver, const std::string& key, const std::string& text) {
+    driver.Preferences().SetString(key, text);
+    driver.Preferences().Save();
+}
+
+rw::SaveRecord StoredRecord(playtest::Driver& driver) {
+    return engine::FromJson<rw::SaveRecord>(driver.Preferences().GetString("SaveData", ""));
+}
+
+bool ReachScene(playtest::Driver& driver, const std::string& name) {
+    return driver.RunUntil([&] { return driver.SceneName() == name; }, kBootSeconds);
+}
+
+// Boots and, once the popup has opened, accepts the terms of a first start, as a new player does.
+void BootAcceptingTerms(playtest::Driver& driver) {
+    driver.Boot();
+    driver.RunFor(1.0f);
+    ASSERT_TRUE(driver.TapObject(kAcceptButton));
+}
+
+TEST(BootJourney, FirstStartAsksForTheTermsThenOpensTheTutorial) {
+    playtest::Driver driver;
+    driver.Boot();
+    driver.RunFor(1.0f);
+    EXPECT_EQ(driver.SceneName(), "LOAD") << "a first start waits for the terms";
+    EXPECT_EQ(driver.LabelText("Canvas/StartLoadingScreen/LoadResult"), "Load: True");
+    ASSERT_TRUE(driver.TapObject(kAcceptButton));
+    ASSERT_TRUE(ReachScene(driver, "TUTORIAL"));
+    rw::SaveRecord stored = StoredRecord(driver);
+    EXPECT_TRUE(stored.AcceptTerm);
+    EXPECT_TRUE(stored.IsLocal);
+    EXPECT_EQ(driver.Errors(), 0) << (driver.ErrorLines().empty() ? "" : driver.ErrorLines().front());
+}
+
+TEST(BootJourney, DamagedStoredRecordIsKeptAsideAndTheGameGoesOn) {
+    const std::string damaged[] = {
+        R"({"IsLocal":false,"currentGold":12)", // cut off
+        "not a record at all",
+        R"({"currentGold":"a lot","TutorialCount":2})", // a field of the wrong type
+        R"([1,2,3])",                                   // not an object
+    };
+    for (const std::string& text : damaged) {
+        playtest::Driver driver;
+        driver.Boot();
+        Store(driver, "SaveData", text);
+        driver.Kill();
+        BootAcceptingTerms(driver);
+        ASSERT_TRUE(ReachScene(driver, "TUTORIAL")) << text;
+        EXPECT_EQ(driver.Preferences().GetString("SaveData.damaged", ""), text);
+        rw::SaveRecord stored = StoredRecord(driver); // written anew, and readable
+        EXPECT_TRUE(stored.IsLocal) << text;
+        EXPECT_EQ(stored.currentGold, 500) << "a fresh record: " << text;
+        EXPECT_EQ(driver.Errors(), 0) << text;
+    }
+}
+
+TEST(BootJourney, StoredRecordCannotRedirectSavesAndOutOfRangeValuesAreSurvived) {
+    playtest::Driver driver;
+    driver.Boot();
+    rw::SaveRecord record = ReturningPlayer(12);
+    record.IsLocal = false;        // written by a cloud player; this device is signed out
+    record.currentLevel = 1000000; // past the level table
+    record.LanguageCount = 9;      // no such language
+    Store(driver, "SaveData", engine::ToJson(record));
+    driver.Kill();
+    driver.Boot();
+    ASSERT_TRUE(ReachScene(driver, "GAME"));
+    driver.RunFor(0.5f);
+    auto* game = rw::GameManager::Instance.Get();
+    ASSERT_TRUE(game && game->StatsManager);
+    EXPECT_EQ(game->StatsManager->currentLevel, 30) << "kept inside the level table";
+    EXPECT_TRUE(rw::GameServicesManager::Instance->SaveManager->IsLocal);
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+TEST(BootJourney, EnergyComesBackWhileTheGameIsClosedAndIsCreditedOnce) {
+    playtest::Driver driver;
+    driver.Boot();
+    rw::SaveRecord record = ReturningPlayer(10);
+    record.LastSessionTime = std::to_string(driver.Clock().UnixSeconds());
+    Store(driver, "SaveData", engine::ToJson(record));
+    driver.Kill();
+
+    driver.AdvanceClock(3700); // six units and 100 seconds toward the seventh
+    driver.Boot();
+    ASSERT_TRUE(ReachScene(driver, "GAME"));
+    driver.RunFor(0.5f);
+    EXPECT_EQ(StoredRecord(driver).currentEnergy, 16);
+    auto* game = rw::GameManager::Instance.Get();
+    ASSERT_TRUE(game);
+    EXPECT_NEAR(game->timeElapsedSinceLastSession, 100.5f, 1.0f);
+
+    // Killed straight after the grant: the same hour is not credited again.
+    driver.Kill();
+    driver.Boot();
+    ASSERT_TRUE(ReachScene(driver, "GAME"));
+    driver.RunFor(0.5f);
+    EXPECT_EQ(StoredRecord(driver).currentEnergy, 16);
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+TEST(BootJourney, RestartFlagStartsANewRunAndTheReviveFlagContinuesIt) {
+    playtest::Driver driver;
+    driver.Boot();
+    Store(driver, "SaveData", engine::ToJson(ReturningPlayer(20)));
+    driver.Preferences().SetInt("Restart", 1);
+    driver.Preferences().Save();
+    driver.Kill();
+
+    driver.Boot();
+    ASSERT_TRUE(ReachScene(driver, "GAME"));
+    driver.RunFor(0.5f);
+    auto* game = rw::GameManager::Instance.Get();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(driver.Preferences().GetInt("Restart", -1), 0);
+    EXPECT_EQ(driver.Preferences().GetInt("Saved", 0), 1);
+    EXPECT_EQ(driver.Preferences().GetString("AdActive", ""), "AdNotUsed");
+    EXPECT_EQ(game->StatsManager->currentEnergy, 15) << "the battle price was paid";
+    EXPECT_FALSE(game->IsGameStart()) << "the first card offer holds the new run";
+    EXPECT_EQ(game->SquadLevel(), 1);
+    EXPECT_FALSE(driver.Find("Canvas/Joystick")->ActiveSelf()) << "hidden while the run is paused";
+
+    // The revive advertisement was watched: the next start continues the run at once.
+    driver.Preferences().SetString("AdActive", "AdActive");
+    driver.Preferences().Save();
+    driver.Kill();
+    driver.Boot();
+    ASSERT_TRUE(ReachScene(driver, "GAME"));
+    driver.RunFor(0.5f);
+    game = rw::GameManager::Instance.Get();
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(game->IsGameStart()) << "the continued run resumes";
+    EXPECT_EQ(game->StatsManager->currentEnergy, 15) << "a revive costs no energy";
+    EXPECT_FALSE(driver.Find("Canvas/ContinuePanel")->ActiveSelf());
+    EXPECT_TRUE(driver.Find("Canvas/Joystick")->ActiveSelf());
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+TEST(BootJourney, RestartWithoutEnoughEnergyAsksForTheAdvertisementInstead) {
+    playtest::Driver driver;
+    driver.Boot();
+    Store(driver, "SaveData", engine::ToJson(ReturningPlayer(2)));
+    driver.Preferences().SetInt("Restart", 1);
+    driver.Preferences().Save();
+    driver.Kill();
+    driver.Boot();
+    ASSERT_TRUE(ReachScene(driver, "GAME"));
+    driver.RunFor(0.5f);
+    auto* game = rw::GameManager::Instance.Get();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->productId, "restartBattleAd");
+    EXPECT_EQ(game->StatsManager->currentEnergy, 2);
+    EXPECT_EQ(driver.Preferences().GetInt("Saved", 0), 0) << "no run started";
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+} // namespace
