@@ -9,6 +9,8 @@
 #include "characters/squad/SquadManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/IntArgs.h"
+#include "core/events/PortalArgs.h"
+#include "core/events/SceneObjectArgs.h"
 #include "core/events/StringArgs.h"
 #include "core/flow/GameServicesManager.h"
 #include "core/input/InternetController.h"
@@ -290,11 +292,11 @@ void GameManager::GameLose() {
     GameEnd();
 }
 
-void GameManager::SelectedPortal() {
+void GameManager::SelectedPortal(PortalArgs&) {
     IsSelectedPortal = true;
 }
 
-void GameManager::KilledEnemy() {
+void GameManager::KilledEnemy(SceneObjectArgs&) {
     killCount += 1;
 }
 

@@ -21,6 +21,8 @@ class Joystick;
 namespace rw {
 
 struct IntArgs;
+struct PortalArgs;
+struct SceneObjectArgs;
 struct StringArgs;
 struct PlayerCapSettings;
 class ObjectPool;
@@ -129,8 +131,8 @@ public:
     void GameResume();
     void GamePause();
     void EarnExp(IntArgs& args);
-    void KilledEnemy();
-    void SelectedPortal();
+    void KilledEnemy(SceneObjectArgs& args);
+    void SelectedPortal(PortalArgs& args);
     void TurnOffAds();
     void RewardedDone(StringArgs& args);
 

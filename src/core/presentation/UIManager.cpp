@@ -3,6 +3,7 @@
 #include "core/events/BoolArgs.h"
 #include "core/events/EventManager.h"
 #include "core/events/IntArgs.h"
+#include "core/events/PortalArgs.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/GameServicesManager.h"
 #include "core/save/GameStartConsts.h"
@@ -157,7 +158,7 @@ void UIManager::CloseJoystick() {
     SetShown(joystickBackground.Get(), false);
 }
 
-void UIManager::CloseJoystickBackground() {
+void UIManager::CloseJoystickBackground(PortalArgs&) {
     SetShown(joystickBackground.Get(), false);
 }
 

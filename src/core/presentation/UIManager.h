@@ -14,6 +14,7 @@ namespace rw {
 
 struct BoolArgs;
 struct IntArgs;
+struct PortalArgs;
 class MenuPanelView;
 class GamePanelView;
 class GameStartPanelView;
@@ -64,7 +65,7 @@ public:
     void CloseSavePanel();
     void OpenJoystick();
     void CloseJoystick();
-    void CloseJoystickBackground();
+    void CloseJoystickBackground(PortalArgs& args);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -2,6 +2,7 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/IntArgs.h"
+#include "core/events/SceneObjectArgs.h"
 #include "core/events/StringArgs.h"
 #include "core/flow/GameServicesManager.h"
 #include "core/save/PreferenceKeys.h"
@@ -160,7 +161,7 @@ void StatsManager::UpgradeLevel() {
     EventManager::InvokeEvent(EventTypes::EarnMenuLevel);
 }
 
-void StatsManager::KilledEnemy() {
+void StatsManager::KilledEnemy(SceneObjectArgs&) {
     killValue += 1;
     EventManager::InvokeEvent(EventTypes::UpdateKillVisual);
 }

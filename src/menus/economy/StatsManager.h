@@ -15,6 +15,7 @@ namespace rw {
 
 struct IntArgs;
 struct StringArgs;
+struct SceneObjectArgs;
 class SaveManager;
 
 class StatsManager : public engine::Component, public ISaveable {
@@ -68,7 +69,7 @@ public:
 
     // --- handlers
     void AddExpToMenuExp(IntArgs& args);
-    void KilledEnemy();
+    void KilledEnemy(SceneObjectArgs& args);
     void EarnGold(IntArgs& args);
     void SpendGold(IntArgs& args);
     void DecreaseMoney(StringArgs& args);
