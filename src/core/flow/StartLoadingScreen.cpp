@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/tweens/Tweens.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace rw {
@@ -58,6 +59,7 @@ void StartLoadingScreen::Initialize() {
 }
 
 void StartLoadingScreen::ShowBarValue(float value) {
+    value = std::min(value, sliderMaxValue); // the bar is full at most
     if (loadingSlider) loadingSlider->SetValue(value);
     if (sliderText) sliderText->SetText(fmt::format("%{:.0f}", value));
 }
