@@ -8,6 +8,7 @@
 #include "engine/data/Json.h"
 #include "menus/economy/StatsManager.h"
 #include "playtest/driver/Driver.h"
+#include "services/playservices/GameServices.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,27 @@ TEST(BootJourney, RestartWithoutEnoughEnergyAsksForTheAdvertisementInstead) {
     EXPECT_EQ(game->productId, "restartBattleAd");
     EXPECT_EQ(game->StatsManager->currentEnergy, 2);
     EXPECT_EQ(driver.Preferences().GetInt("Saved", 0), 0) << "no run started";
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+TEST(BootJourney, SignedInPlayerKeepsProgressInTheCloudFileOnly) {
+    playtest::Driver driver;
+    driver.Boot();
+    driver.Step(3);
+    // The player signs in once by choice; later starts sign in by themselves.
+    Trelmore::GameServices::SignIn([](const auto&) {}, true, "");
+    driver.Step(3);
+    driver.Kill();
+
+    BootAcceptingTerms(driver);
+    ASSERT_TRUE(ReachScene(driver, "TUTORIAL"));
+    EXPECT_FALSE(rw::GameServicesManager::Instance->SaveManager->IsLocal);
+    EXPECT_FALSE(driver.Preferences().HasKey("SaveData")) << "nothing is written to the device";
+    driver.Kill();
+
+    driver.Boot(); // the accepted terms come back from the cloud file: no popup this time
+    ASSERT_TRUE(ReachScene(driver, "TUTORIAL"));
+    EXPECT_TRUE(rw::GameServicesManager::Instance->SaveManager->AcceptTerm);
     EXPECT_EQ(driver.Errors(), 0);
 }
 

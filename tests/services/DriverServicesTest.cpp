@@ -17,11 +17,13 @@ std::optional<bool> SignInAndStep(playtest::Driver& driver, bool interactive) {
 TEST(DriverServicesTest, SignInIsRememberedAcrossAKill) {
     playtest::Driver driver;
     driver.Boot();
+    driver.Step(3); // the boot scene's own sign-in is answered first
     EXPECT_EQ(SignInAndStep(driver, false), std::optional<bool>(false));
     EXPECT_EQ(SignInAndStep(driver, true), std::optional<bool>(true));
     driver.Kill();
     driver.Boot();
     EXPECT_FALSE(Trelmore::GameServices::IsSignedIn()); // a new process starts signed out
+    driver.Step(3);
     EXPECT_EQ(SignInAndStep(driver, false), std::optional<bool>(true));
 }
 

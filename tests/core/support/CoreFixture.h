@@ -11,6 +11,9 @@
 #include "engine/ui/EventSystem.h"
 #include "playtest/driver/MemoryPreferences.h"
 #include "playtest/driver/TestClock.h"
+#include "services/LocalServicesSession.h"
+
+#include <filesystem>
 
 #include <algorithm>
 #include <glm/vec2.hpp>
@@ -43,12 +46,14 @@ struct EventLog : engine::Component {
 
 struct CoreFixture : ::testing::Test {
     static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr int kMaxBootFrames = 10;
 
     playtest::TestClock clock;
     playtest::TestNetwork network;
     playtest::MemoryPreferences preferences;
     engine::Host host;
     std::unique_ptr<engine::World> world;
+    std::unique_ptr<Trelmore::LocalServicesSession> services;
     rw::SaveManager* save = nullptr;
     EventLog* events = nullptr;
     int errorsBefore = 0;
@@ -57,20 +62,32 @@ struct CoreFixture : ::testing::Test {
         host.clock = &clock;
         host.reachability = &network;
         host.preferences = &preferences;
+        host.dataDir = std::filesystem::temp_directory_path() /
+                       ("ringward-core-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        std::filesystem::create_directories(host.dataDir);
         world = std::make_unique<engine::World>(host);
         world->RegisterScene("Test", [](engine::Scene&) {});
         world->RegisterScene("GAME", [](engine::Scene&) {});
         world->RegisterScene("TUTORIAL", [](engine::Scene&) {});
+        // The services library of this machine, with no account signed in.
+        services = std::make_unique<Trelmore::LocalServicesSession>(*world, host, /*diskInStep=*/true);
         world->LoadSceneNow("Test");
         world->Get<engine::Input>();
         world->Get<engine::ui::EventSystem>();
         events = &world->CreateObject("Events").AddComponent<EventLog>();
         errorsBefore = engine::Log::ErrorCount();
     }
-    void TearDown() override { EXPECT_EQ(engine::Log::ErrorCount(), errorsBefore) << "an error was logged"; }
+    void TearDown() override {
+        EXPECT_EQ(engine::Log::ErrorCount(), errorsBefore) << "an error was logged";
+        services.reset();
+        world.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(host.dataDir, ignored);
+    }
 
     // A new process on fresh data.
     void Reboot() {
+        services.reset();
         world.reset();
         preferences = playtest::MemoryPreferences();
         SetUp();
@@ -81,7 +98,9 @@ struct CoreFixture : ::testing::Test {
         save = &object.AddComponent<rw::SaveManager>();
         auto& services = object.AddComponent<rw::GameServicesManager>();
         services.SaveManager = *save;
-        Step(); // signs in (no account on this device) and reads the local record
+        // Signs in (no account on this device, answered in a later frame) and reads the local record.
+        for (int frame = 0; frame < kMaxBootFrames && !save->IsLoaded(); ++frame)
+            Step();
         return *save;
     }
     void Step(int frames = 1) {
