@@ -4,8 +4,12 @@
 #include "core/flow/GameManager.h"
 #include "core/input/InputManager.h"
 #include "core/pool/ObjectPool.h"
+#include "core/presentation/CameraManager.h"
 #include "core/presentation/UIManager.h"
 #include "core/save/SavesTerm.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/render/VirtualCameraNoise.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Joystick.h"
 #include "interface/labels/EnergyTextView.h"
@@ -35,16 +39,25 @@ constexpr glm::vec2 kSaveIndicatorSize{560.0f, 150.0f};
 struct Cameras {
     engine::SceneObject& battle;
     engine::SceneObject& preview;
+    rw::CameraManager& shake;
 };
 
+// The main camera takes the pose of the battle's virtual camera, whose noise the shakes raise.
 Cameras BuildCameras() {
     auto& world = engine::World::Current();
     engine::SceneObject& battle = world.CreateObject(rw::InputManager::kMainCameraName);
     battle.SetLocalPosition(kBattleCameraPosition);
     battle.SetLocalEulerAngles(kBattleCameraAngles);
+    battle.AddComponent<engine::CameraBrain>();
+    auto& shake = battle.AddComponent<rw::CameraManager>();
+    engine::SceneObject& virtualCamera = world.CreateObject("BattleCamera");
+    virtualCamera.SetLocalPosition(kBattleCameraPosition);
+    virtualCamera.SetLocalEulerAngles(kBattleCameraAngles);
+    virtualCamera.AddComponent<engine::VirtualCamera>();
+    virtualCamera.AddComponent<engine::VirtualCameraNoise>();
     engine::SceneObject& preview = world.CreateObject("RawCamera");
     preview.SetLocalPosition(kPreviewCameraPosition);
-    return {battle, preview};
+    return {battle, preview, shake};
 }
 
 // The menu level curve: each level takes a little longer than the one before.
@@ -131,6 +144,7 @@ void BuildGameScene(engine::Scene&) {
 
     game.MainCamera = cameras.battle;
     game.rawCamera = cameras.preview;
+    game.CameraManager = cameras.shake;
     game.StatsManager = stats;
     game.InputManager = input;
     game.SaveTerm = terms;
