@@ -2,11 +2,14 @@
 
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LoadScene.h"
+#include "content/tuning/GameTuning.h"
+#include "engine/platform/Host.h"
 #include "engine/scene/World.h"
 
 namespace content {
 
 void RegisterScenes(engine::World& world) {
+    LoadTuning(world.GetHost().assetDir / "tuning");
     world.RegisterScene("LOAD", BuildLoadScene);
     world.RegisterScene("GAME", BuildGameScene);
     world.RegisterScene("TUTORIAL", [](engine::Scene&) {});

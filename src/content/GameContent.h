@@ -7,7 +7,8 @@ class World;
 
 namespace content {
 
-// Registers the scenes of the build with the world; the first one is the boot scene.
+// Reads the tuning from the host's assets (throws engine::TuningError when it is malformed) and
+// registers the scenes of the build with the world; the first one is the boot scene.
 void RegisterScenes(engine::World& world);
 
 // The name of the scene the program starts in.

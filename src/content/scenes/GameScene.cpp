@@ -1,6 +1,7 @@
 #include "content/scenes/GameScene.h"
 
 #include "content/scenes/ScenePieces.h"
+#include "content/tuning/GameTuning.h"
 #include "core/flow/GameManager.h"
 #include "core/input/InputManager.h"
 #include "core/pool/ObjectPool.h"
@@ -27,9 +28,6 @@ constexpr int kBattlePrice = 5; // energy per battle, until the map screen sets 
 constexpr glm::vec3 kBattleCameraPosition{0.0f, 24.0f, -16.0f};
 constexpr glm::vec3 kBattleCameraAngles{56.0f, 0.0f, 0.0f};
 constexpr glm::vec3 kPreviewCameraPosition{0.0f, 1.6f, -6.0f};
-constexpr int kMenuLevels = 30;
-constexpr int kFirstLevelExp = 100;
-constexpr int kLevelExpStep = 50;
 constexpr glm::vec2 kJoystickArea{2600.0f, 2600.0f};
 constexpr float kJoystickRing = 420.0f;
 constexpr float kJoystickKnob = 190.0f;
@@ -58,14 +56,6 @@ Cameras BuildCameras() {
     engine::SceneObject& preview = world.CreateObject("RawCamera");
     preview.SetLocalPosition(kPreviewCameraPosition);
     return {battle, preview, shake};
-}
-
-// The menu level curve: each level takes a little longer than the one before.
-rw::LevelSettings MenuLevels() {
-    rw::LevelSettings settings;
-    for (int i = 0; i < kMenuLevels; ++i)
-        settings.Levels.push_back({kFirstLevelExp + kLevelExpStep * i, {}});
-    return settings;
 }
 
 engine::ui::Joystick& BuildJoystick(engine::SceneObject& canvas) {
@@ -122,7 +112,7 @@ void BuildGameScene(engine::Scene&) {
     engine::SceneObject& managers = world.CreateObject("Managers");
     auto& game = managers.AddComponent<rw::GameManager>();
     auto& stats = managers.AddComponent<rw::StatsManager>();
-    stats.levelSettings = MenuLevels();
+    stats.levelSettings = Tuning().levels;
     auto& input = managers.AddComponent<rw::InputManager>();
     auto& terms = managers.AddComponent<rw::SavesTerm>();
     auto& pool = world.CreateObject("ObjectPool", &managers).AddComponent<rw::ObjectPool>();
@@ -145,6 +135,7 @@ void BuildGameScene(engine::Scene&) {
     game.MainCamera = cameras.battle;
     game.rawCamera = cameras.preview;
     game.CameraManager = cameras.shake;
+    game.PlayerCapSettings = &Tuning().caps;
     game.StatsManager = stats;
     game.InputManager = input;
     game.SaveTerm = terms;

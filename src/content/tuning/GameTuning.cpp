@@ -1,0 +1,32 @@
+#include "content/tuning/GameTuning.h"
+
+#include "engine/data/TuningLoader.h"
+
+#include <optional>
+#include <stdexcept>
+
+namespace content {
+
+namespace {
+
+std::optional<GameTuning>& Loaded() {
+    static std::optional<GameTuning> tuning;
+    return tuning;
+}
+
+} // namespace
+
+void LoadTuning(const std::filesystem::path& folder) {
+    engine::TuningLoader loader(folder);
+    GameTuning tuning;
+    tuning.levels = loader.Load<rw::LevelSettings>("LevelSettings.json");
+    tuning.caps = loader.Load<rw::PlayerCapSettings>("PlayerCapSettings.json");
+    Loaded() = std::move(tuning);
+}
+
+const GameTuning& Tuning() {
+    if (!Loaded()) throw std::logic_error("the tuning has not been loaded");
+    return *Loaded();
+}
+
+} // namespace content

@@ -1,0 +1,22 @@
+// The balance tables of assets/tuning that the scenes are built with, read and checked once at the
+// program's start. A malformed or incomplete table stops the start with one message that names the
+// file and the field (engine::TuningError).
+#pragma once
+#include "core/tuning/LevelSettings.h"
+#include "core/tuning/PlayerCapSettings.h"
+
+#include <filesystem>
+
+namespace content {
+
+struct GameTuning {
+    rw::LevelSettings levels;
+    rw::PlayerCapSettings caps;
+};
+
+// Reads every table from `folder`; throws engine::TuningError.
+void LoadTuning(const std::filesystem::path& folder);
+// The tables read by LoadTuning.
+const GameTuning& Tuning();
+
+} // namespace content

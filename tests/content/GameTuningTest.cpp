@@ -1,0 +1,37 @@
+// The tuning the scenes are built with: the shipped tables load, and a broken one stops the start
+// with one error that names its file and field.
+#include "content/tuning/GameTuning.h"
+#include "engine/data/TuningLoader.h"
+#include "engine/platform/Host.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(GameTuning, ShippedTablesLoad) {
+    content::LoadTuning(engine::FindAssetDir() / "tuning");
+    EXPECT_FALSE(content::Tuning().levels.Levels.empty());
+}
+
+TEST(GameTuning, BrokenTableNamesItsFileAndField) {
+    fs::path folder = fs::temp_directory_path() / "ringward-tuning-test";
+    fs::create_directories(folder);
+    fs::copy_file(engine::FindAssetDir() / "tuning" / "PlayerCapSettings.json", folder / "PlayerCapSettings.json",
+                  fs::copy_options::overwrite_existing);
+    std::ofstream(folder / "LevelSettings.json") << R"({"Levels":[{"CurrentMaxExp":0,"EarnVariables":[]}]})";
+    try {
+        content::LoadTuning(folder);
+        ADD_FAILURE() << "a level that takes no experience must not load";
+    } catch (const engine::TuningError& error) {
+        EXPECT_NE(error.File().find("LevelSettings.json"), std::string::npos);
+        EXPECT_EQ(error.Field(), "Levels[0].CurrentMaxExp");
+    }
+    fs::remove_all(folder);
+    content::LoadTuning(engine::FindAssetDir() / "tuning");
+}
+
+} // namespace
