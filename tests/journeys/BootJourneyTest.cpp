@@ -15,7 +15,7 @@
 namespace {
 
 constexpr float kBootSeconds = 5.0f;
-constexpr const char* kAcceptButton = "Canvas/StartLoadingScreen/Terms/TermsBackground/TermsCard/AcceptButton";
+constexpr const char* kAcceptButton = "Canvas/StartLoadingScreen/Terms/Body/Content/AcceptButton";
 
 // A stored record of a player who has played both tutorials and accepted the terms.
 rw::SaveRecord ReturningPlayer(int energy) {

@@ -1,7 +1,7 @@
 #include "content/scenes/GameScene.h"
 
-#include "content/scenes/ScenePieces.h"
 #include "content/tuning/GameTuning.h"
+#include "content/ui/Kit.h"
 #include "core/flow/GameManager.h"
 #include "core/input/InputManager.h"
 #include "core/pool/ObjectPool.h"
@@ -12,14 +12,14 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/VirtualCameraNoise.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Joystick.h"
 #include "interface/labels/EnergyTextView.h"
 #include "interface/views/ButtonViewBase.h"
 #include "menus/economy/StatsManager.h"
 
 namespace content {
 
-using namespace pieces;
+using engine::ui::RectTransform;
+namespace kit = rw::kit;
 
 namespace {
 
@@ -28,11 +28,10 @@ constexpr int kBattlePrice = 5; // energy per battle, until the map screen sets 
 constexpr glm::vec3 kBattleCameraPosition{0.0f, 24.0f, -16.0f};
 constexpr glm::vec3 kBattleCameraAngles{56.0f, 0.0f, 0.0f};
 constexpr glm::vec3 kPreviewCameraPosition{0.0f, 1.6f, -6.0f};
-constexpr glm::vec2 kJoystickArea{2600.0f, 2600.0f};
-constexpr float kJoystickRing = 420.0f;
-constexpr float kJoystickKnob = 190.0f;
-constexpr glm::vec2 kContinueCardSize{2200.0f, 1300.0f};
-constexpr glm::vec2 kSaveIndicatorSize{560.0f, 150.0f};
+constexpr glm::vec2 kContinueBodySize{2200.0f, 1300.0f};
+constexpr glm::vec2 kSaveIndicatorSize{620.0f, 180.0f};
+constexpr glm::vec2 kEnergyLabelSize{700.0f, 200.0f};
+constexpr float kEdge = 80.0f; // canvas units kept clear at the screen's edges
 
 struct Cameras {
     engine::SceneObject& battle;
@@ -58,48 +57,34 @@ Cameras BuildCameras() {
     return {battle, preview, shake};
 }
 
-engine::ui::Joystick& BuildJoystick(engine::SceneObject& canvas) {
-    engine::SceneObject& area = node(&canvas, "Joystick");
-    engine::ui::RectOf(area)->Place({0.5f, 0.0f}, kJoystickArea);
-    auto& stick = area.AddComponent<engine::ui::Joystick>();
-    auto& touch = area.AddComponent<engine::ui::Image>();
-    touch.color.a = 0.0f; // catches the finger anywhere in the lower screen
-    engine::ui::Image& ring =
-        card(area, "Background", {0.5f, 0.5f}, glm::vec2(kJoystickRing * 2), {0.0f, 0.0f}, {1, 1, 1, 0.25f});
-    ring.raycastTarget = false;
-    engine::ui::Image& knob =
-        card(ring.Owner(), "Knob", {0.5f, 0.5f}, glm::vec2(kJoystickKnob * 2), {0.0f, 0.0f}, {1, 1, 1, 0.7f});
-    knob.raycastTarget = false;
-    stick.background = engine::ui::RectOf(ring.Owner());
-    stick.knob = engine::ui::RectOf(knob.Owner());
-    stick.radius = kJoystickRing;
-    area.SetActive(false);
-    return stick;
-}
-
-void BuildContinueOffer(engine::SceneObject& canvas, rw::UIManager& ui) {
+void BuildContinueOffer(RectTransform& canvas, rw::UIManager& ui) {
     // Modal: it covers and blocks everything beneath it until one of its buttons is used.
-    engine::ui::Image& dim = screenFill(canvas, "ContinuePanel", {0.0f, 0.0f, 0.0f, 0.6f});
-    engine::ui::Image& body =
-        card(dim.Owner(), "Card", {0.5f, 0.5f}, kContinueCardSize, {0.0f, 0.0f}, colours::kPanelBlue);
-    text(body.Owner(), "Title", "Continue your run?", sizes::kHeading, {0.5f, 1.0f}, {2000.0f, 300.0f},
-         {0.0f, -120.0f});
-    ButtonParts yes = actionButton(body.Owner(), "ContinueButton", "Continue", {0.5f, 0.0f}, {-500.0f, 180.0f});
-    ButtonParts no = actionButton(body.Owner(), "CancelButton", "Give up", {0.5f, 0.0f}, {500.0f, 180.0f},
-                                  {0.86f, 0.24f, 0.2f, 1.0f});
-    ui.ContinueButton = yes.button.Owner().AddComponent<rw::ButtonViewBase>();
-    ui.CancelButton = no.button.Owner().AddComponent<rw::ButtonViewBase>();
-    ui.ContinuePanel = dim.Owner();
-    dim.Owner().SetActive(false);
+    kit::PopupParts popup = kit::popup(canvas, "ContinuePanel", "Continue your run?", kContinueBodySize);
+    popup.close.Owner().SetActive(false);
+    kit::ButtonParts yes = kit::button(popup.content, "ContinueButton", "Continue", kit::ButtonRole::Act);
+    yes.rect.Place({0.0f, 0.0f}, yes.rect.sizeDelta);
+    kit::ButtonParts no = kit::button(popup.content, "CancelButton", "Give up", kit::ButtonRole::Close);
+    no.rect.Place({1.0f, 0.0f}, no.rect.sizeDelta);
+    ui.ContinueButton = yes.rect.Owner().AddComponent<rw::ButtonViewBase>();
+    ui.CancelButton = no.rect.Owner().AddComponent<rw::ButtonViewBase>();
+    ui.ContinuePanel = popup.root.Owner();
+    popup.root.Owner().SetActive(false);
 }
 
-void BuildSaveIndicator(engine::SceneObject& canvas, rw::UIManager& ui) {
-    engine::ui::Image& badge =
-        card(canvas, "SavePanel", {1.0f, 1.0f}, kSaveIndicatorSize, {-60.0f, -60.0f}, colours::kInset);
-    badge.raycastTarget = false;
-    text(badge.Owner(), "Label", "Saving...", sizes::kSmall, {0.5f, 0.5f}, kSaveIndicatorSize);
+void BuildSaveIndicator(RectTransform& canvas, rw::UIManager& ui) {
+    RectTransform& badge = kit::panel(canvas, "SavePanel", kit::PanelTone::Inset);
+    badge.Place({1.0f, 1.0f}, kSaveIndicatorSize, {-kEdge, -kEdge});
+    badge.Owner().GetComponent<engine::ui::Image>()->raycastTarget = false;
+    kit::label(badge, "Label", "Saving...", kit::TextStyle::Small);
     ui.savePanel = badge.Owner();
     badge.Owner().SetActive(false);
+}
+
+// The menu's energy label, which steps energy regeneration while the menu shows.
+void BuildEnergyLabel(RectTransform& canvas) {
+    engine::ui::Label& energy = kit::label(canvas, "EnergyText", "", kit::TextStyle::Amount);
+    engine::ui::RectOf(energy.Owner())->Place({0.0f, 1.0f}, kEnergyLabelSize, {kEdge, -kEdge});
+    energy.Owner().AddComponent<rw::EnergyTextView>();
 }
 
 } // namespace
@@ -121,14 +106,12 @@ void BuildGameScene(engine::Scene&) {
     // The battlefield, squad, draft, menu and services managers are placed here as they are built,
     // each set on the run manager's field of its name.
 
-    engine::SceneObject& canvas = pieces::canvas("Canvas", kCanvasOrder);
-    engine::ui::Joystick& joystick = BuildJoystick(canvas);
-    ui.joystick = joystick.Owner();
-    ui.joystickBackground = joystick.background->Owner();
-    // The menu's energy label, which steps energy regeneration while the menu shows.
-    engine::ui::Label& energy =
-        text(canvas, "EnergyText", "", sizes::kBody, {0.15f, 1.0f}, {600.0f, 160.0f}, {0.0f, -80.0f});
-    energy.Owner().AddComponent<rw::EnergyTextView>();
+    RectTransform& canvas = kit::canvas("Canvas", kCanvasOrder);
+    kit::JoystickParts joystick = kit::joystick(canvas, "Joystick");
+    joystick.area.Owner().SetActive(false);
+    ui.joystick = joystick.area.Owner();
+    ui.joystickBackground = joystick.joystick.background->Owner();
+    BuildEnergyLabel(canvas);
     BuildSaveIndicator(canvas, ui);
     BuildContinueOffer(canvas, ui);
 
@@ -141,7 +124,7 @@ void BuildGameScene(engine::Scene&) {
     game.SaveTerm = terms;
     game.ObjectPool = pool;
     game.UIManager = ui;
-    game.Joystick = joystick;
+    game.Joystick = joystick.joystick;
 }
 
 } // namespace content
