@@ -12,6 +12,7 @@ TEST(DriverScreenshot, ShowsTheSceneAtTheViewSize) {
     playtest::Driver driver({.viewWidth = 180, .viewHeight = 320});
     driver.Boot();
     engine::World& world = driver.World();
+    world.ActiveScene()->FindRoot("Canvas")->SetActive(false); // the boot screen would cover the box
     engine::SceneObject& camera = world.CreateObject("Camera");
     camera.SetPosition({0, 3, -6});
     camera.LookAt({0, 0, 0});
