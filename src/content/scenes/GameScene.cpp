@@ -8,6 +8,7 @@
 #include "core/presentation/CameraManager.h"
 #include "core/presentation/UIManager.h"
 #include "core/save/SavesTerm.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/VirtualCameraNoise.h"
@@ -27,6 +28,7 @@ constexpr int kCanvasOrder = 0;
 constexpr int kBattlePrice = 5; // energy per battle, until the map screen sets its own
 constexpr glm::vec3 kBattleCameraPosition{0.0f, 24.0f, -16.0f};
 constexpr glm::vec3 kBattleCameraAngles{56.0f, 0.0f, 0.0f};
+constexpr float kBattleFieldOfView = 40.0f; // degrees, a high and narrow view over the ring
 constexpr glm::vec3 kPreviewCameraPosition{0.0f, 1.6f, -6.0f};
 constexpr glm::vec2 kContinueBodySize{2200.0f, 1300.0f};
 constexpr glm::vec2 kSaveIndicatorSize{620.0f, 180.0f};
@@ -34,7 +36,7 @@ constexpr glm::vec2 kEnergyLabelSize{700.0f, 200.0f};
 constexpr float kEdge = 80.0f; // canvas units kept clear at the screen's edges
 
 struct Cameras {
-    engine::SceneObject& battle;
+    engine::Camera& battle;
     engine::SceneObject& preview;
     rw::CameraManager& shake;
 };
@@ -45,6 +47,8 @@ Cameras BuildCameras() {
     engine::SceneObject& battle = world.CreateObject(rw::InputManager::kMainCameraName);
     battle.SetLocalPosition(kBattleCameraPosition);
     battle.SetLocalEulerAngles(kBattleCameraAngles);
+    auto& camera = battle.AddComponent<engine::Camera>();
+    camera.fieldOfView = kBattleFieldOfView;
     battle.AddComponent<engine::CameraBrain>();
     auto& shake = battle.AddComponent<rw::CameraManager>();
     engine::SceneObject& virtualCamera = world.CreateObject("BattleCamera");
@@ -54,7 +58,7 @@ Cameras BuildCameras() {
     virtualCamera.AddComponent<engine::VirtualCameraNoise>();
     engine::SceneObject& preview = world.CreateObject("RawCamera");
     preview.SetLocalPosition(kPreviewCameraPosition);
-    return {battle, preview, shake};
+    return {camera, preview, shake};
 }
 
 void BuildContinueOffer(RectTransform& canvas, rw::UIManager& ui) {

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Camera;
+}
 namespace engine::ui {
 class Joystick;
 }
@@ -61,7 +64,7 @@ public:
 
     static engine::Ref<GameManager> Instance;
 
-    engine::Ref<engine::SceneObject> MainCamera;
+    engine::Ref<engine::Camera> MainCamera;
     engine::Ref<::rw::ObjectPool> ObjectPool;
     engine::Ref<::rw::StatsManager> StatsManager;
     engine::Ref<::rw::SquadManager> SquadManager;

@@ -6,6 +6,7 @@
 #include "core/flow/GameServicesManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Joystick.h"
 
 #include <algorithm>
@@ -62,10 +63,11 @@ engine::SceneObject* InputManager::ReferenceCamera() {
         if (auto* save = services->SaveManager.Get()) tutorialCount = save->TutorialCount;
     if (tutorialCount >= kTutorialsDone) {
         GameManager* game = GameManager::Instance.Get();
-        return game ? game->MainCamera.Get() : nullptr;
+        engine::Camera* battle = game ? game->MainCamera.Get() : nullptr;
+        return battle ? &battle->Owner() : nullptr;
     }
-    engine::Scene* scene = engine::World::Current().ActiveScene();
-    return scene ? scene->FindRoot(kMainCameraName) : nullptr;
+    engine::Camera* main = engine::Camera::Main();
+    return main ? &main->Owner() : nullptr;
 }
 
 void InputManager::OnJoystickDrag(Vector2Args& args) {

@@ -16,7 +16,6 @@ class InputManager : public engine::Component {
 public:
     // Late calls run in this order; the input tick goes after every other one.
     static constexpr int kLateOrder = 1000000;
-    // The scene object the engine treats as its main camera.
     static constexpr const char* kMainCameraName = "Main Camera";
 
     InputManager() : engine::Component(engine::Ticks::LateUpdate, kLateOrder) {}
@@ -29,7 +28,7 @@ public:
     void Start() override;
     void LateUpdate() override;
 
-    // The camera the joystick is turned by: the scene's main camera during the tutorials, the run
+    // The camera the joystick is turned by: the engine's main camera during the tutorials, the run
     // manager's battle camera after them.
     static engine::SceneObject* ReferenceCamera();
 

@@ -5,6 +5,7 @@
 #include "core/flow/GameManager.h"
 #include "core/input/InputManager.h"
 #include "core/input/InternetController.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ TEST_F(InputTest, DragIsTurnedIntoTheCameraFrame) {
     rw::SaveManager& record = BootRecord();
     engine::SceneObject& camera = world->CreateObject(rw::InputManager::kMainCameraName);
     camera.SetEulerAngles({30.0f, 90.0f, 0.0f});
+    camera.AddComponent<engine::Camera>();
     auto& input = world->CreateObject("Input").AddComponent<rw::InputManager>();
     for (int tutorialCount : {0, 2}) {
         record.TutorialCount = tutorialCount;
@@ -44,7 +46,7 @@ TEST_F(InputTest, DragIsTurnedIntoTheCameraFrame) {
             auto& game = world->CreateObject("Game").AddComponent<rw::GameManager>();
             engine::SceneObject& battle = world->CreateObject("Battle");
             battle.SetEulerAngles({50.0f, 90.0f, 0.0f});
-            game.MainCamera = battle;
+            game.MainCamera = battle.AddComponent<engine::Camera>();
             camera.SetEulerAngles({0.0f, 0.0f, 0.0f});
         }
         EventManager::InvokeEvent(EventTypes::OnInputDrag, rw::Vector2Args(0.0f, 1.0f));

@@ -1,10 +1,61 @@
-// The game's screens, as a player reaches them.
+// The game's screens in the gallery, each brought up as a player (or a returning player's stored
+// data) would bring it up.
 #include "playtest/gallery/Gallery.h"
+
+#include "engine/platform/Host.h"
+
+#include <string>
 
 namespace playtest {
 
+namespace {
+
+constexpr const char* kReturningPlayer = R"({"TutorialCount":2,"AcceptTerm":true,"currentLevel":1,"currentEnergy":20})";
+
+// Stores a record (and flags) as an earlier run of the game would have, then starts again.
+void StartWith(Driver& driver, const std::string& record, int saved, int waveCount) {
+    std::string text = record;
+    if (waveCount > 0) text.insert(text.size() - 1, ",\"WaveCount\":" + std::to_string(waveCount));
+    driver.Preferences().SetString("SaveData", text);
+    driver.Preferences().SetInt("Saved", saved);
+    driver.Preferences().Save();
+    driver.Kill();
+    driver.Boot();
+}
+
+} // namespace
+
 void RegisterGameShots(Gallery& gallery) {
     gallery.Add({"boot", [](Driver& driver) { driver.RunFor(0.5f); }, {}});
+    gallery.Add({"boot-terms", [](Driver& driver) { driver.RunFor(1.2f); }, {}});
+    gallery.Add({"game-no-connection",
+                 [](Driver& driver) {
+                     StartWith(driver, kReturningPlayer, 0, 0);
+                     driver.Network().SetOnline(false); // the bar stands still and the panel says why
+                     driver.RunFor(1.0f);
+                 },
+                 {}});
+    gallery.Add({"game-continue-offer",
+                 [](Driver& driver) {
+                     StartWith(driver, kReturningPlayer, 1, 2);
+                     driver.RunFor(1.0f);
+                 },
+                 {}});
+    gallery.Add({"game-battle-joystick",
+                 [](Driver& driver) {
+                     StartWith(driver, kReturningPlayer, 1, 2);
+                     driver.RunFor(1.0f);
+                     driver.Preferences().SetString("AdActive", "AdActive"); // a revived run continues at once
+                     driver.Preferences().Save();
+                     driver.Kill();
+                     driver.Boot();
+                     driver.RunFor(1.0f);
+                     driver.PointerDown({270, 800});
+                     driver.Step(2);
+                     driver.PointerMove({330, 740});
+                     driver.Step(2);
+                 },
+                 {}});
 }
 
 } // namespace playtest
