@@ -205,4 +205,29 @@ TEST(BootJourney, SignedInPlayerKeepsProgressInTheCloudFileOnly) {
     EXPECT_EQ(driver.Errors(), 0);
 }
 
+TEST(BootJourney, LostConnectionPausesARunningBattleUntilItReturns) {
+    playtest::Driver driver;
+    driver.Boot();
+    Store(driver, "SaveData", engine::ToJson(ReturningPlayer(20)));
+    driver.Preferences().SetString("AdActive", "AdActive"); // a revived run goes on at once
+    driver.Preferences().Save();
+    driver.Kill();
+    driver.Boot();
+    ASSERT_TRUE(ReachScene(driver, "GAME"));
+    driver.RunFor(0.5f);
+    auto* game = rw::GameManager::Instance.Get();
+    ASSERT_TRUE(game && game->IsGameStart());
+
+    driver.Network().SetOnline(false);
+    driver.RunFor(0.5f);
+    EXPECT_FALSE(game->IsGameStart());
+    EXPECT_TRUE(driver.Find("InternetController/NoConnectionPanel")->ActiveSelf());
+    EXPECT_FALSE(driver.Find("Canvas/Joystick")->ActiveSelf());
+    driver.Network().SetOnline(true);
+    driver.RunFor(0.5f);
+    EXPECT_TRUE(game->IsGameStart());
+    EXPECT_FALSE(driver.Find("InternetController/NoConnectionPanel")->ActiveSelf());
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
 } // namespace
