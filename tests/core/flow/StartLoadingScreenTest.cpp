@@ -19,6 +19,7 @@ struct StartLoadingScreenTest : coretest::CoreFixture {
     engine::ui::Slider* slider = nullptr;
     engine::ui::Label* percent = nullptr;
     engine::ui::Label* result = nullptr;
+    std::string shownPercent, shownResult;
 
     engine::ui::Label& AddLabel(engine::SceneObject& parent, const char* name) {
         return world->CreateObject(name, &parent).AddComponent<engine::ui::Label>();
@@ -54,9 +55,22 @@ TEST_F(StartLoadingScreenTest, BarMovesOnlyOnlineAndShowsFullOnceLoaded) {
     EXPECT_NEAR(slider->Value(), 25.0f, 1.5f);
     EXPECT_EQ(percent->text.front(), '%');
     preferences.SetString("SaveData", R"({"TutorialCount":2,"AcceptTerm":true})");
+    // Read what the screen shows right after it heard the load (the next scene replaces it then).
+    struct Probe : engine::Component {
+        RW_COMPONENT(Probe)
+        StartLoadingScreenTest* test = nullptr;
+        void Heard(rw::BoolArgs&) {
+            test->shownPercent = test->percent->text;
+            test->shownResult = test->result->text;
+        }
+    };
+    auto& probe = world->CreateObject("Probe").AddComponent<Probe>();
+    probe.test = this;
+    EventManager::RegisterEvent(EventTypes::OnDataLoadCompleted, &probe, &Probe::Heard);
     BootRecord();
-    EXPECT_EQ(percent->text, "%100");
-    EXPECT_EQ(result->text, "Load: True");
+    EventManager::UnregisterEvent(EventTypes::OnDataLoadCompleted, &probe, &Probe::Heard);
+    EXPECT_EQ(shownPercent, "%100");
+    EXPECT_EQ(shownResult, "Load: True");
     EXPECT_EQ(world->ActiveScene()->Name(), "GAME");
 }
 
