@@ -76,11 +76,13 @@ struct BattlefieldFixture : ::testing::Test {
         world->RegisterScene("GAME", [](engine::Scene&) {});
         world->LoadSceneNow("GAME");
         auto& services = world->CreateObject("Services").AddComponent<rw::GameServicesManager>();
+        services.SetEnabled(false); // no sign-in: the fixture sets the record up itself
         save = &services.Owner().AddComponent<rw::SaveManager>();
         save->TutorialCount = 2;
         services.SaveManager = save;
         rw::GameServicesManager::Instance = &services;
         game = &world->CreateObject("GameManager").AddComponent<rw::GameManager>();
+        game->SetEnabled(false); // no scene set-up and no run events: the fixture sets the run flags
         rw::GameManager::Instance = game;
         game->isGameStart = true;
         pool = &world->CreateObject("Pool").AddComponent<rw::ObjectPool>();

@@ -154,6 +154,7 @@ protected:
     void BuildManagers() {
         engine::SceneObject& managers = world->CreateObject("managers");
         game = &managers.AddComponent<GameManager>();
+        game->SetEnabled(false); // no scene set-up and no run events: the tests set the run flags
         game->ObjectPool = pool;
         game->StatsManager = &managers.AddComponent<StatsManager>();
         game->AchievementManager = &managers.AddComponent<AchievementManager>();

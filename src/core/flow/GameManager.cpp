@@ -9,8 +9,6 @@
 #include "characters/squad/SquadManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/IntArgs.h"
-#include "core/events/PortalArgs.h"
-#include "core/events/SceneObjectArgs.h"
 #include "core/events/StringArgs.h"
 #include "core/flow/GameServicesManager.h"
 #include "core/input/InternetController.h"
@@ -219,8 +217,8 @@ void GameManager::StartBattle() {
     Raise(EventTypes::GameStart);
 }
 
-void GameManager::RewardedDone(StringArgs& args) {
-    if (args.value != productId) return;
+void GameManager::RewardedDone(EventArgs& args) {
+    if (dynamic_cast<StringArgs&>(args).value != productId) return;
     if (rawCamera) rawCamera->SetActive(false);
     StartBattle();
 }
@@ -292,16 +290,16 @@ void GameManager::GameLose() {
     GameEnd();
 }
 
-void GameManager::SelectedPortal(PortalArgs&) {
+void GameManager::SelectedPortal(EventArgs&) {
     IsSelectedPortal = true;
 }
 
-void GameManager::KilledEnemy(SceneObjectArgs&) {
+void GameManager::KilledEnemy(EventArgs&) {
     killCount += 1;
 }
 
-void GameManager::EarnExp(IntArgs& args) {
-    exp += args.value;
+void GameManager::EarnExp(EventArgs& args) {
+    exp += dynamic_cast<IntArgs&>(args).value;
 }
 
 void GameManager::TurnOffAds() {

@@ -23,10 +23,7 @@ class Joystick;
 
 namespace rw {
 
-struct IntArgs;
-struct PortalArgs;
-struct SceneObjectArgs;
-struct StringArgs;
+struct EventArgs;
 struct PlayerCapSettings;
 class ObjectPool;
 class StatsManager;
@@ -133,11 +130,11 @@ public:
     // --- handlers
     void GameResume();
     void GamePause();
-    void EarnExp(IntArgs& args);
-    void KilledEnemy(SceneObjectArgs& args);
-    void SelectedPortal(PortalArgs& args);
+    void EarnExp(EventArgs& args);
+    void KilledEnemy(EventArgs& args);
+    void SelectedPortal(EventArgs& args);
     void TurnOffAds();
-    void RewardedDone(StringArgs& args);
+    void RewardedDone(EventArgs& args);
 
     void Awake() override;
     void OnEnable() override;

@@ -83,7 +83,8 @@ engine::Routine StartLoadingScreen::Loading() {
     co_await engine::Wait(kFullBarHoldSeconds);
 }
 
-void StartLoadingScreen::OnComplete(BoolArgs& args) {
+void StartLoadingScreen::OnComplete(EventArgs& payload) {
+    auto& args = dynamic_cast<BoolArgs&>(payload);
     if (debugText) debugText->SetText(args.value ? "Load: True" : "Load: False");
     barValue_ = sliderMaxValue;
     ShowBarValue(sliderMaxValue);

@@ -14,7 +14,7 @@
 
 namespace rw {
 
-struct BoolArgs;
+struct EventArgs;
 class TermsButtonView;
 class TermsToggleView;
 class InternetController;
@@ -47,7 +47,7 @@ public:
 
     // Starts the loading bar.
     void Initialize() override;
-    void OnComplete(BoolArgs& args);
+    void OnComplete(EventArgs& payload);
     void SetAcceptBool();
 
     void OnEnable() override;

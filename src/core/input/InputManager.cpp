@@ -70,8 +70,8 @@ engine::SceneObject* InputManager::ReferenceCamera() {
     return main ? &main->Owner() : nullptr;
 }
 
-void InputManager::OnJoystickDrag(Vector2Args& args) {
-    glm::vec2 drag = args.ToVector();
+void InputManager::OnJoystickDrag(EventArgs& args) {
+    glm::vec2 drag = dynamic_cast<Vector2Args&>(args).ToVector();
     joystickPosition = drag;
     engine::SceneObject* camera = ReferenceCamera();
     if (!camera) return;

@@ -9,7 +9,7 @@
 
 namespace rw {
 
-struct Vector2Args;
+struct EventArgs;
 
 class InputManager : public engine::Component {
     RW_COMPONENT(InputManager)
@@ -20,7 +20,7 @@ public:
 
     InputManager() : engine::Component(engine::Ticks::LateUpdate, kLateOrder) {}
 
-    void OnJoystickDrag(Vector2Args& args);
+    void OnJoystickDrag(EventArgs& args);
     glm::vec2 JoystickPosition() const { return joystickPosition; }
 
     void OnEnable() override;

@@ -3,7 +3,6 @@
 #include "core/events/BoolArgs.h"
 #include "core/events/EventManager.h"
 #include "core/events/IntArgs.h"
-#include "core/events/PortalArgs.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/GameServicesManager.h"
 #include "core/save/GameStartConsts.h"
@@ -158,7 +157,7 @@ void UIManager::CloseJoystick() {
     SetShown(joystickBackground.Get(), false);
 }
 
-void UIManager::CloseJoystickBackground(PortalArgs&) {
+void UIManager::CloseJoystickBackground(EventArgs&) {
     SetShown(joystickBackground.Get(), false);
 }
 
@@ -201,24 +200,24 @@ void UIManager::Save() {
 }
 
 // Each switch is stored at once, so the choice survives the next scene load.
-void UIManager::ChangeSound(BoolArgs& args) {
-    SoundOn = args.value;
+void UIManager::ChangeSound(EventArgs& args) {
+    SoundOn = dynamic_cast<BoolArgs&>(args).value;
     Save();
 }
 
-void UIManager::ChangeMusic(BoolArgs& args) {
-    MusicOn = args.value;
+void UIManager::ChangeMusic(EventArgs& args) {
+    MusicOn = dynamic_cast<BoolArgs&>(args).value;
     Save();
 }
 
-void UIManager::ChangeVibration(BoolArgs& args) {
-    VibrationOn = args.value;
+void UIManager::ChangeVibration(EventArgs& args) {
+    VibrationOn = dynamic_cast<BoolArgs&>(args).value;
     ApplyVibration();
     Save();
 }
 
-void UIManager::ChangeLanguage(IntArgs& args) {
-    LanguageCount = args.value;
+void UIManager::ChangeLanguage(EventArgs& args) {
+    LanguageCount = dynamic_cast<IntArgs&>(args).value;
     Save();
     EventManager::InvokeEvent(EventTypes::TextChange);
 }

@@ -12,9 +12,7 @@
 
 namespace rw {
 
-struct BoolArgs;
-struct IntArgs;
-struct PortalArgs;
+struct EventArgs;
 class MenuPanelView;
 class GamePanelView;
 class GameStartPanelView;
@@ -57,15 +55,15 @@ public:
     void SetEnergyCost(int32_t costCount) { energyCost = costCount; }
 
     // --- handlers
-    void ChangeSound(BoolArgs& args);
-    void ChangeMusic(BoolArgs& args);
-    void ChangeVibration(BoolArgs& args);
-    void ChangeLanguage(IntArgs& args);
+    void ChangeSound(EventArgs& args);
+    void ChangeMusic(EventArgs& args);
+    void ChangeVibration(EventArgs& args);
+    void ChangeLanguage(EventArgs& args);
     void OpenSavePanel();
     void CloseSavePanel();
     void OpenJoystick();
     void CloseJoystick();
-    void CloseJoystickBackground(PortalArgs& args);
+    void CloseJoystickBackground(EventArgs& args);
 
     void OnEnable() override;
     void OnDisable() override;

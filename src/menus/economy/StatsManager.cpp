@@ -2,7 +2,6 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/IntArgs.h"
-#include "core/events/SceneObjectArgs.h"
 #include "core/events/StringArgs.h"
 #include "core/flow/GameServicesManager.h"
 #include "core/save/PreferenceKeys.h"
@@ -144,7 +143,8 @@ void StatsManager::TranslateKillToGold() {
     EventManager::InvokeEvent(EventTypes::UpdateMenuGoldVisual);
 }
 
-void StatsManager::AddExpToMenuExp(IntArgs& args) {
+void StatsManager::AddExpToMenuExp(EventArgs& payload) {
+    auto& args = dynamic_cast<IntArgs&>(payload);
     currentExp += args.value;
     Save();
     if (currentExp >= currentMaxExp && currentLevel < LevelCount()) UpgradeLevel();
@@ -161,24 +161,26 @@ void StatsManager::UpgradeLevel() {
     EventManager::InvokeEvent(EventTypes::EarnMenuLevel);
 }
 
-void StatsManager::KilledEnemy(SceneObjectArgs&) {
+void StatsManager::KilledEnemy(EventArgs&) {
     killValue += 1;
     EventManager::InvokeEvent(EventTypes::UpdateKillVisual);
 }
 
-void StatsManager::EarnGold(IntArgs& args) {
+void StatsManager::EarnGold(EventArgs& payload) {
+    auto& args = dynamic_cast<IntArgs&>(payload);
     goldValue += args.value;
     if (isEventMap) Preferences::Store().SetInt(PreferenceKeys::GOLD_DRAV_GOLD, goldValue);
     EventManager::InvokeEvent(EventTypes::UpdateGameGoldVisual);
 }
 
-void StatsManager::SpendGold(IntArgs& args) {
+void StatsManager::SpendGold(EventArgs& payload) {
+    auto& args = dynamic_cast<IntArgs&>(payload);
     goldValue -= args.value;
     EventManager::InvokeEvent(EventTypes::UpdateGameGoldVisual);
 }
 
-void StatsManager::DecreaseMoney(StringArgs& args) {
-    EventManager::InvokeEvent(EventTypes::Purchase, args);
+void StatsManager::DecreaseMoney(EventArgs& args) {
+    EventManager::InvokeEvent(EventTypes::Purchase, dynamic_cast<StringArgs&>(args));
 }
 
 void StatsManager::ChangeMenuValue(int32_t& value, int32_t change, EventTypes visual) {
@@ -187,22 +189,28 @@ void StatsManager::ChangeMenuValue(int32_t& value, int32_t change, EventTypes vi
     EventManager::InvokeEvent(visual);
 }
 
-void StatsManager::DecreaseEnergy(IntArgs& args) {
+void StatsManager::DecreaseEnergy(EventArgs& payload) {
+    auto& args = dynamic_cast<IntArgs&>(payload);
     ChangeMenuValue(currentEnergy, -args.value, EventTypes::UpdateEnergyVisual);
 }
-void StatsManager::DecreaseDiamond(IntArgs& args) {
+void StatsManager::DecreaseDiamond(EventArgs& payload) {
+    auto& args = dynamic_cast<IntArgs&>(payload);
     ChangeMenuValue(currentDiamond, -args.value, EventTypes::UpdateDiamondVisual);
 }
-void StatsManager::DecreaseGold(IntArgs& args) {
+void StatsManager::DecreaseGold(EventArgs& payload) {
+    auto& args = dynamic_cast<IntArgs&>(payload);
     ChangeMenuValue(currentGold, -args.value, EventTypes::UpdateMenuGoldVisual);
 }
-void StatsManager::IncreaseEnergy(IntArgs& args) {
+void StatsManager::IncreaseEnergy(EventArgs& payload) {
+    auto& args = dynamic_cast<IntArgs&>(payload);
     ChangeMenuValue(currentEnergy, args.value, EventTypes::UpdateEnergyVisual);
 }
-void StatsManager::IncreaseDiamond(IntArgs& args) {
+void StatsManager::IncreaseDiamond(EventArgs& payload) {
+    auto& args = dynamic_cast<IntArgs&>(payload);
     ChangeMenuValue(currentDiamond, args.value, EventTypes::UpdateDiamondVisual);
 }
-void StatsManager::IncreaseGold(IntArgs& args) {
+void StatsManager::IncreaseGold(EventArgs& payload) {
+    auto& args = dynamic_cast<IntArgs&>(payload);
     ChangeMenuValue(currentGold, args.value, EventTypes::UpdateMenuGoldVisual);
 }
 

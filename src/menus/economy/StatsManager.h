@@ -13,9 +13,7 @@
 
 namespace rw {
 
-struct IntArgs;
-struct StringArgs;
-struct SceneObjectArgs;
+struct EventArgs;
 class SaveManager;
 
 class StatsManager : public engine::Component, public ISaveable {
@@ -68,17 +66,17 @@ public:
     int32_t GetGoldValue() const { return goldValue; }
 
     // --- handlers
-    void AddExpToMenuExp(IntArgs& args);
-    void KilledEnemy(SceneObjectArgs& args);
-    void EarnGold(IntArgs& args);
-    void SpendGold(IntArgs& args);
-    void DecreaseMoney(StringArgs& args);
-    void DecreaseEnergy(IntArgs& args);
-    void DecreaseDiamond(IntArgs& args);
-    void DecreaseGold(IntArgs& args);
-    void IncreaseEnergy(IntArgs& args);
-    void IncreaseDiamond(IntArgs& args);
-    void IncreaseGold(IntArgs& args);
+    void AddExpToMenuExp(EventArgs& args);
+    void KilledEnemy(EventArgs& args);
+    void EarnGold(EventArgs& args);
+    void SpendGold(EventArgs& args);
+    void DecreaseMoney(EventArgs& args);
+    void DecreaseEnergy(EventArgs& args);
+    void DecreaseDiamond(EventArgs& args);
+    void DecreaseGold(EventArgs& args);
+    void IncreaseEnergy(EventArgs& args);
+    void IncreaseDiamond(EventArgs& args);
+    void IncreaseGold(EventArgs& args);
 
     void OnEnable() override;
     void OnDisable() override;

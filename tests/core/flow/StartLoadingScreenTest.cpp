@@ -59,7 +59,7 @@ TEST_F(StartLoadingScreenTest, BarMovesOnlyOnlineAndShowsFullOnceLoaded) {
     struct Probe : engine::Component {
         RW_COMPONENT(Probe)
         StartLoadingScreenTest* test = nullptr;
-        void Heard(rw::BoolArgs&) {
+        void Heard(rw::EventArgs&) {
             test->shownPercent = test->percent->text;
             test->shownResult = test->result->text;
         }

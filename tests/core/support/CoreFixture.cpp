@@ -66,21 +66,13 @@ struct Receiver {
     EventLog* log;
     rw::EventTypes type;
     void Heard() { log->names.emplace_back(engine::EnumName(type)); }
-    void HeardInt(rw::IntArgs& args) {
+    // Payload events are heard as the records' common base, as the game's handlers hear them.
+    void HeardWith(rw::EventArgs& args) {
         Heard();
-        log->ints.push_back(args.value);
+        if (auto* i = dynamic_cast<rw::IntArgs*>(&args)) log->ints.push_back(i->value);
+        if (auto* t = dynamic_cast<rw::StringArgs*>(&args)) log->texts.push_back(t->value);
+        if (auto* v = dynamic_cast<rw::Vector2Args*>(&args)) log->vectors.push_back({v->x, v->y});
     }
-    void HeardString(rw::StringArgs& args) {
-        Heard();
-        log->texts.push_back(args.value);
-    }
-    void HeardBool(rw::BoolArgs&) { Heard(); }
-    void HeardVector(rw::Vector2Args& args) {
-        Heard();
-        log->vectors.push_back({args.x, args.y});
-    }
-    void HeardPortal(rw::PortalArgs&) { Heard(); }
-    void HeardObject(rw::SceneObjectArgs&) { Heard(); }
     void HeardButton(rw::ButtonType&) { Heard(); }
 
     template <class Op> void Bind(bool on, Op op) {
@@ -90,24 +82,13 @@ struct Receiver {
             rw::EventManager::UnregisterEvent(type, this, op);
     }
     void Bind(bool on) {
-        switch (ShapeOf(type)) {
-        case Shape::None:
-            return Bind(on, &Receiver::Heard);
-        case Shape::Int:
-            return Bind(on, &Receiver::HeardInt);
-        case Shape::String:
-            return Bind(on, &Receiver::HeardString);
-        case Shape::Bool:
-            return Bind(on, &Receiver::HeardBool);
-        case Shape::Vector2:
-            return Bind(on, &Receiver::HeardVector);
-        case Shape::Portal:
-            return Bind(on, &Receiver::HeardPortal);
-        case Shape::SceneObject:
-            return Bind(on, &Receiver::HeardObject);
-        case Shape::Button:
-            return Bind(on, &Receiver::HeardButton);
-        }
+        Shape shape = ShapeOf(type);
+        if (shape == Shape::None)
+            Bind(on, &Receiver::Heard);
+        else if (shape == Shape::Button)
+            Bind(on, &Receiver::HeardButton);
+        else
+            Bind(on, &Receiver::HeardWith);
     }
 };
 
