@@ -55,6 +55,12 @@ public:
     std::vector<int32_t> LevelUpExps;
 
     void Awake() override { Instance = this; }
+    // The best chapter reached.
+    int32_t playerRecord = 0;
+    // Copies the record and the no-ads flag into the save record and writes it.
+    void Save() {}
+    // Counts the time since the last session toward energy.
+    void GetTime() {}
 };
 
 } // namespace rw

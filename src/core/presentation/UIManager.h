@@ -3,6 +3,7 @@
 #pragma once
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include <cstdint>
 
 namespace rw {
 
@@ -12,6 +13,8 @@ class UIManager : public engine::Component {
     RW_COMPONENT(UIManager)
 public:
     engine::Ref<GamePanelView> GamePanel;
+    // 1 Turkish, any other value English.
+    int32_t LanguageCount = 0;
 };
 
 } // namespace rw

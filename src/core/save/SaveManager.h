@@ -40,6 +40,10 @@ public:
 
     // Writes the whole record.
     void Save() {}
+    int32_t squadLevel = 0;
+    int32_t exp = 0;
+    int32_t levelItemPanel = 0;
+    int32_t LanguageCount = 0;
 };
 
 } // namespace rw

@@ -2,6 +2,7 @@
 // until the class itself is built.
 #pragma once
 #include "engine/scene/Component.h"
+#include <cstdint>
 
 namespace rw {
 
@@ -20,6 +21,11 @@ public:
     float UpgHarvesting = 0.0f;
     float UpgMoveSpeed = 0.0f;
     bool isEventMap = false;
+    int32_t currentGold = 0;
+    // The run's kills and gold.
+    int32_t killValue = 0;
+    int32_t goldValue = 0;
+    void Save() {}
 };
 
 } // namespace rw
