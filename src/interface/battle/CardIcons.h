@@ -15,9 +15,7 @@ class CardIcons {
 public:
     using Resolver = std::function<std::shared_ptr<const engine::Image>(const AssetRef&)>;
     static void SetResolver(Resolver resolver) { Slot() = std::move(resolver); }
-    static std::shared_ptr<const engine::Image> Get(const AssetRef& name) {
-        return Slot() && !name.empty() ? Slot()(name) : nullptr;
-    }
+    static std::shared_ptr<const engine::Image> Get(const AssetRef& name) { return Slot() ? Slot()(name) : nullptr; }
 
 private:
     static Resolver& Slot() {
