@@ -1,6 +1,5 @@
 #include "interface/battle/CameraUI.h"
 
-#include "engine/render/CameraBrain.h"
 #include "engine/scene/World.h"
 
 namespace rw {
@@ -14,7 +13,8 @@ void Face(engine::SceneObject& object, glm::vec3 direction) {
 
 void CameraUI::LateUpdate() {
     // The camera brain sits on the main camera's object.
-    auto* brain = engine::World::Current().FindObjectOfType<engine::CameraBrain>();
+    if (!brain_) brain_ = engine::World::Current().FindObjectOfType<engine::CameraBrain>();
+    engine::CameraBrain* brain = brain_.Get();
     if (!brain) return;
     engine::SceneObject& camera = brain->Owner();
     engine::SceneObject& self = Owner();

@@ -50,7 +50,7 @@ engine::SceneObject& title(RectTransform& parent, const std::string& name, const
 void gameEnd(RectTransform& parent, GamePanelView& panel) {
     kit::PopupParts popup = kit::popup(parent, "GameEnd", "", {2400.0f, 3000.0f});
     withoutClose(popup);
-    popup.title.Owner().SetActive(false);
+    popup.title.Owner().Parent()->SetActive(false); // the titles below say how the run ended
     auto& view = popup.root.Owner().AddComponent<GameEndPanelView>();
     panel.gameEndPanel = &view;
     panel.endPanelBG = &popup.dim;

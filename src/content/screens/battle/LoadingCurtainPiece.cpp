@@ -24,11 +24,15 @@ engine::ui::Image& word(RectTransform& body, const std::string& text, float y) {
     RectTransform& plate = kit::node(body, text, {1400.0f, 360.0f});
     plate.anchoredPosition.y = y;
     auto& image = plate.Owner().AddComponent<engine::ui::Image>();
-    image.color = {1.0f, 0.86f, 0.25f, 0.0f};
+    const kit::SlicedSprite& look = kit::Theme::Default().Button(kit::ButtonRole::Battle);
+    image.sprite = look.image;
+    image.type = engine::ui::ImageType::Sliced;
+    image.border = glm::vec4(look.border);
+    image.borderScale = kit::Theme::Default().sliceScale;
+    image.color.a = 0.0f;
     image.raycastTarget = false;
     engine::ui::Label& label = kit::label(plate, "Word", text, kit::TextStyle::Title);
     label.fontSize *= 2.0f;
-    label.color = kCurtainColour;
     return image;
 }
 } // namespace
