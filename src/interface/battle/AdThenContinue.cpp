@@ -15,7 +15,8 @@ void AdThenContinue::OnClickButton() {
     EventManager::InvokeEvent(EventTypes::RewardedAd, StringArgs(kProductId));
 }
 
-void AdThenContinue::RewardedDone(StringArgs& args) {
+void AdThenContinue::RewardedDone(EventArgs& payload) {
+    auto& args = dynamic_cast<StringArgs&>(payload);
     if (productId.empty() || args.value != productId) return;
     Preferences::Store().SetString(runflags::kAdActive, runflags::kAdStarting);
     Loader::LoadScene(SceneTypes::GAME);

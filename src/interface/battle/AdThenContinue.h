@@ -15,7 +15,7 @@ public:
     static constexpr const char* kAnalyticsLabel = "Revive";
     std::string productId;
 
-    void RewardedDone(StringArgs& args);
+    void RewardedDone(EventArgs& payload);
     void OnEnable() override;
     void OnDisable() override;
 

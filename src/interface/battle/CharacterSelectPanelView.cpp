@@ -199,7 +199,8 @@ void CharacterSelectPanelView::MakeAllCardsUnresponsive() {
     SetCardsInteractable(false);
 }
 
-void CharacterSelectPanelView::ShowSelectedImage(IntArgs& id) {
+void CharacterSelectPanelView::ShowSelectedImage(EventArgs& payload) {
+    auto& id = dynamic_cast<IntArgs&>(payload);
     for (CardButton& slot : CardButtons)
         for (engine::Ref<engine::ui::Image>& highlight : slot.SelectedImages)
             if (highlight) FadeGraphic(*highlight, slot.ButtonID == id.value ? 1.0f : 0.0f, kHighlightSeconds);

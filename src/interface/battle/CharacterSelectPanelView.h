@@ -52,7 +52,7 @@ public:
     // Fills the slots from the offer; false when no slot could be filled (nothing to pick).
     bool CreateCards(const std::vector<const SquadCardSettings*>& cards);
     void MakeAllCardsUnresponsive();
-    void ShowSelectedImage(IntArgs& id);
+    void ShowSelectedImage(EventArgs& payload);
 
     void OnEnable() override;
     void OnDisable() override;

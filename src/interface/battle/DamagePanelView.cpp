@@ -39,7 +39,7 @@ void DamagePanelView::UpdateVisual() {
     SetEdgeAlpha(std::max(0.0f, 1.0f - percent / kTintFromPercent));
 }
 
-void DamagePanelView::HealingVisual(IntBoolArgs&) {
+void DamagePanelView::HealingVisual(EventArgs&) {
     UpdateVisual();
 }
 

@@ -1,7 +1,7 @@
 // The red tint at the screen's edges: it grows as a lone hero falls below half its health and
 // flashes once when a hero dies.
 #pragma once
-#include "core/events/IntBoolArgs.h"
+#include "core/events/EventArgs.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Image.h"
 #include "interface/views/PanelViewBase.h"
@@ -23,7 +23,7 @@ public:
 
     void Initialize() override;
     void UpdateVisual();
-    void HealingVisual(IntBoolArgs& args);
+    void HealingVisual(EventArgs& payload);
     void FlashEvent();
 
     void OnEnable() override;

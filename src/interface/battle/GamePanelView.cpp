@@ -265,11 +265,11 @@ void GamePanelView::ShowEndPanel() {
 
 // --- the summary
 
-void GamePanelView::AddCardToList(IntArgs&) {
+void GamePanelView::AddCardToList(EventArgs&) {
     RecordCards();
 }
 
-void GamePanelView::AddItemToList(CardTypeArgs&) {
+void GamePanelView::AddItemToList(EventArgs&) {
     RecordItems();
 }
 
@@ -354,7 +354,7 @@ engine::Routine GamePanelView::WaitForPanelToClose(engine::Ref<PanelViewBase> pa
     ProcessNextEvent();
 }
 
-void GamePanelView::NewGame(PortalArgs&) {
+void GamePanelView::NewGame(EventArgs&) {
     Initialize();
 }
 

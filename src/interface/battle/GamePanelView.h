@@ -3,8 +3,8 @@
 // game-end screen), keeps the cards and items taken in the run and shows them on the game-end screen.
 #pragma once
 #include "core/events/CardTypeArgs.h"
+#include "core/events/EventArgs.h"
 #include "core/events/IntArgs.h"
-#include "core/events/PortalArgs.h"
 #include "core/tuning/InGameItemCardSettings.h"
 #include "core/tuning/SquadCardSettings.h"
 #include "engine/routines/Routine.h"
@@ -76,11 +76,11 @@ public:
     void ResumeGame();
     void PauseGame() {}
     void GameEnd();
-    void NewGame(PortalArgs& args);
+    void NewGame(EventArgs& payload);
     void GameWin();
     void GameStart();
-    void AddCardToList(IntArgs& args);
-    void AddItemToList(CardTypeArgs& args);
+    void AddCardToList(EventArgs& payload);
+    void AddItemToList(EventArgs& payload);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -28,7 +28,7 @@ void HeartPanelView::UpdateVisual() {
     }
 }
 
-void HeartPanelView::UpdateHealingVisual(IntBoolArgs&) {
+void HeartPanelView::UpdateHealingVisual(EventArgs&) {
     UpdateVisual();
 }
 

@@ -1,6 +1,6 @@
 // The heart panel: one health row per hero of the squad, rebuilt whenever the squad's health changes.
 #pragma once
-#include "core/events/IntBoolArgs.h"
+#include "core/events/EventArgs.h"
 #include "interface/views/PanelViewBase.h"
 
 namespace rw {
@@ -13,7 +13,7 @@ public:
 
     void Initialize() override;
     void UpdateVisual();
-    void UpdateHealingVisual(IntBoolArgs& args);
+    void UpdateHealingVisual(EventArgs& payload);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -27,7 +27,7 @@ void InventoryPanelView::UpdateVisual() {
         auto* view = cell.GetComponent<SingleSkillView>();
         if (!view) continue;
         view->SetProductSO(card);
-        IntArgs none;
+        IntArgs none; // the frame does not depend on the payload
         if (skill.Level >= card->MaxLevel) view->SetMaxLevelFrame(none);
     }
 }

@@ -222,7 +222,8 @@ void ItemPanelView::CheckButton() {
     }
 }
 
-void ItemPanelView::ClearButtonEvent(CardTypeArgs& args) {
+void ItemPanelView::ClearButtonEvent(EventArgs& payload) {
+    auto& args = dynamic_cast<CardTypeArgs&>(payload);
     for (ItemButton& slot : ItemButtons)
         if (slot.Button && slot.Button->Owner().ActiveSelf() && slot.Button->GetItemCard() == args.type)
             ClearSlot(slot);
@@ -233,7 +234,8 @@ void ItemPanelView::ClearButtonEvent(CardTypeArgs& args) {
     CheckButton();
 }
 
-void ItemPanelView::LockButtonEvent(SceneObjectArgs& args) {
+void ItemPanelView::LockButtonEvent(EventArgs& payload) {
+    auto& args = dynamic_cast<SceneObjectArgs&>(payload);
     for (ItemButton& slot : ItemButtons)
         if (slot.LockButton && args.sceneObject == &slot.LockButton->Owner()) slot.IsLock = !slot.IsLock;
 }

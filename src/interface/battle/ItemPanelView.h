@@ -74,8 +74,8 @@ public:
 
     // --- handlers
     void RerollEvent();
-    void LockButtonEvent(SceneObjectArgs& args);
-    void ClearButtonEvent(CardTypeArgs& args);
+    void LockButtonEvent(EventArgs& payload);
+    void ClearButtonEvent(EventArgs& payload);
 
     void Awake() override;
     void OnDestroy() override;

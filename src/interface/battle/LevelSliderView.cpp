@@ -46,7 +46,8 @@ void LevelSliderView::Load() {
     if (GameManager* game = battle::Game()) game->squadLevel = squadLevel;
 }
 
-void LevelSliderView::EarnExp(IntArgs& args) {
+void LevelSliderView::EarnExp(EventArgs& payload) {
+    auto& args = dynamic_cast<IntArgs&>(payload);
     if (!slider) return;
     slider->SetValue(slider->Value() + static_cast<float>(args.value));
     exp += args.value;

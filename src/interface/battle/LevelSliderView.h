@@ -24,7 +24,7 @@ public:
     void Save() override;
     void Reset() override;
 
-    void EarnExp(IntArgs& args);
+    void EarnExp(EventArgs& payload);
     void OnEnable() override;
     void OnDisable() override;
 

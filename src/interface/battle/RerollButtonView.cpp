@@ -23,7 +23,8 @@ void RerollButtonView::OnClickButton() {
     EventManager::InvokeEvent(EventTypes::RewardedAd, StringArgs(kProductId));
 }
 
-void RerollButtonView::RewardedDone(StringArgs& args) {
+void RerollButtonView::RewardedDone(EventArgs& payload) {
+    auto& args = dynamic_cast<StringArgs&>(payload);
     // An idle button has asked for nothing, so an empty answer must not match it.
     if (!productId.empty() && args.value == productId) EventManager::InvokeEvent(EventTypes::Reroll);
 }

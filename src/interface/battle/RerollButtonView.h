@@ -22,7 +22,7 @@ public:
     std::string productId;
 
     void SetButtonInteractable(bool affordable);
-    void RewardedDone(StringArgs& args);
+    void RewardedDone(EventArgs& payload);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -13,7 +13,7 @@ void SingleSkillView::SetProductSO(const SquadCardSettings* card) {
         StartRoutine("EffectRoutine", CellPopIn(engine::Ref<engine::SceneObject>(Owner()), timer, ID));
 }
 
-void SingleSkillView::SetMaxLevelFrame(IntArgs&) {
+void SingleSkillView::SetMaxLevelFrame(EventArgs&) {
     InGameSaveableCards* picks = battle::Picks();
     if (!picks || !cardSO) return;
     for (const MySkill& owned : picks->MySkills)

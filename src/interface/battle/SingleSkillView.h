@@ -22,7 +22,7 @@ public:
     const SquadCardSettings* cardSO = nullptr;
 
     void SetProductSO(const SquadCardSettings* card);
-    void SetMaxLevelFrame(IntArgs& args);
+    void SetMaxLevelFrame(EventArgs& payload);
     void SetID(int id) { ID = id; }
 
     void OnEnable() override;
