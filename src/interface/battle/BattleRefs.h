@@ -3,6 +3,8 @@
 #pragma once
 #include "battlefield/waves/WaveManager.h"
 #include "characters/draft/CardManager.h"
+#include "characters/draft/InGameSaveableCards.h"
+#include "characters/heroes/PlayerController.h"
 #include "characters/items/ItemSpecificEfects.h"
 #include "characters/squad/SquadManager.h"
 #include "core/flow/GameManager.h"

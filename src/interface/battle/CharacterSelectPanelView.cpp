@@ -2,6 +2,8 @@
 #include "engine/scene/World.h"
 
 #include "characters/draft/CardManager.h"
+#include "characters/draft/InGameSaveableCards.h"
+#include "characters/heroes/PlayerController.h"
 #include "characters/squad/SquadManager.h"
 #include "core/events/EventManager.h"
 #include "core/flow/GameManager.h"

@@ -143,6 +143,8 @@ engine::Routine GamePanelView::PanelQueueDelayRoutine() {
 }
 
 void GamePanelView::LevelUp(std::vector<SquadCardSettings> cards, bool check) {
+    // A panel without a card pick wired is no battle display: it has nothing to offer with.
+    if (!CardPick()) return;
     if (check) {
         ProcessLevelUp(cards, false);
         return;

@@ -23,7 +23,7 @@ class BattleScreenTest : public BattleFixture {
 protected:
     static constexpr int kWidth = 720;
     static constexpr int kHeight = 1560;
-    std::vector<const SquadCardSettings*> offer;
+    std::vector<SquadCardSettings> offer;
 
     void SetUp() override {
         BattleFixture::SetUp();
@@ -47,9 +47,8 @@ protected:
             {"Rains fire on the enemies around the squad.", "Takımın çevresindeki düşmanlara ateş yağdırır."},
             {"Arrows pierce one more enemy.", "Oklar bir düşmanı daha deler."}};
         for (size_t i = 0; i < offer.size(); ++i) {
-            auto* card = const_cast<SquadCardSettings*>(offer[i]);
-            card->Icon = icons[i];
-            card->Descriptions = {texts[i][0], texts[i][1]};
+            offer[i].Icon = icons[i];
+            offer[i].Descriptions = {texts[i][0], texts[i][1]};
         }
         draft->CardsPossibilities = offer;
         stats->goldValue = 40;

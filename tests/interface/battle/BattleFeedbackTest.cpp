@@ -121,7 +121,7 @@ TEST_F(BattleFeedbackTest, ClosingSettingsBeforeAQueuedPickKeepsThePickAndRaises
     panel->settingsPanel = &settings.AddComponent<PanelViewBase>();
     auto& close = ButtonObject("Close", settings.Child(0)).AddComponent<SettingsCloseButtonView>();
     close.Initialize();
-    const SquadCardSettings* skill = Card("Fire", SquadObjectType::Skill, ObjectType::FireSkill);
+    SquadCardSettings skill = Card("Fire", SquadObjectType::Skill, ObjectType::FireSkill);
     draft->CardsPossibilities = {skill};
     panel->LevelUp({skill}, false);
     Step(0.2f);

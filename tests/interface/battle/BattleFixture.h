@@ -3,6 +3,8 @@
 #pragma once
 #include "battlefield/waves/WaveManager.h"
 #include "characters/draft/CardManager.h"
+#include "characters/draft/InGameSaveableCards.h"
+#include "characters/heroes/PlayerController.h"
 #include "characters/items/ItemSpecificEfects.h"
 #include "characters/squad/SquadManager.h"
 #include "core/events/EventManager.h"
@@ -244,30 +246,25 @@ protected:
     }
 };
 
-// Card records that live as long as the test program.
-inline const SquadCardSettings* Card(const std::string& name, SquadObjectType category, ObjectType type,
-                                     int maxLevel = 5) {
-    static std::map<std::string, std::unique_ptr<SquadCardSettings>> cards;
-    auto& card = cards[name];
-    if (!card) card = std::make_unique<SquadCardSettings>();
-    card->Name = name;
-    card->SquadObjectType = category;
-    card->SquadCardType = type;
-    card->MaxLevel = maxLevel;
-    return card.get();
+// A squad card of the draft's pools.
+inline SquadCardSettings Card(const std::string& name, SquadObjectType category, ObjectType type, int maxLevel = 5) {
+    SquadCardSettings card;
+    card.Name = name;
+    card.SquadObjectType = category;
+    card.SquadCardType = type;
+    card.MaxLevel = maxLevel;
+    return card;
 }
 
-inline const InGameItemCardSettings* Item(ItemCardType type, std::vector<int32_t> costs,
-                                          TierType tier = TierType::Tier1) {
-    static std::map<ItemCardType, std::unique_ptr<InGameItemCardSettings>> items;
-    auto& item = items[type];
-    if (!item) item = std::make_unique<InGameItemCardSettings>();
-    item->CardType = type;
-    item->Costs = std::move(costs);
-    item->TierType = tier;
-    item->Name = {std::string(engine::EnumName(type)), std::string(engine::EnumName(type))};
-    item->Descriptions = {"Line one\\nline two", "Satır bir\\nsatır iki"};
-    return item.get();
+// An item card of the shop's pool.
+inline InGameItemCardSettings Item(ItemCardType type, std::vector<int32_t> costs, TierType tier = TierType::Tier1) {
+    InGameItemCardSettings item;
+    item.CardType = type;
+    item.Costs = std::move(costs);
+    item.TierType = tier;
+    item.Name = {std::string(engine::EnumName(type)), std::string(engine::EnumName(type))};
+    item.Descriptions = {"Line one\\nline two", "Satır bir\\nsatır iki"};
+    return item;
 }
 
 } // namespace rw::test

@@ -7,7 +7,7 @@ namespace {
 
 class PopupQueueTest : public BattleFixture {
 protected:
-    std::vector<const SquadCardSettings*> offer;
+    std::vector<SquadCardSettings> offer;
     void SetUp() override {
         BattleFixture::SetUp();
         BuildBattlePanel();
@@ -84,7 +84,7 @@ TEST_F(PopupQueueTest, OfferWithNothingToPickResumesWithoutAPopup) {
     struct Case {
         const char* what;
         std::function<void()> arrange;
-        std::vector<const SquadCardSettings*> cards;
+        std::vector<SquadCardSettings> cards;
     };
     std::vector<Case> cases = {
         {"seven skills owned, only a new skill offered",

@@ -3,7 +3,7 @@
 #include "content/screens/battle/BattlePieces.h"
 #include "engine/ui/IconCache.h"
 
-#include "interface/battle/CardKeys.h"
+#include "interface/battle/CardIcons.h"
 #include "interface/battle/CharacterSelectPanelView.h"
 #include "interface/battle/DamagePanelView.h"
 #include "interface/battle/GamePanelView.h"
