@@ -21,7 +21,7 @@ engine::SceneObject& badge(RectTransform& card, const std::string& name, const s
 
 std::vector<engine::Ref<engine::ui::Image>> levelPips(RectTransform& card) {
     RectTransform& row = kit::node(card, "Levels", {kCardSize.x - 80.0f, kPipSize});
-    row.Place({0.5f, 0.0f}, {kCardSize.x - 80.0f, kPipSize}, {0.0f, kCardSize.y * 0.42f});
+    row.Place({0.5f, 0.0f}, {kCardSize.x - 80.0f, kPipSize}, {0.0f, kCardSize.y * 0.55f});
     auto& layout = row.Owner().AddComponent<engine::ui::HorizontalLayoutGroup>();
     layout.spacing = 16.0f;
     layout.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
@@ -39,9 +39,14 @@ std::vector<engine::Ref<engine::ui::Image>> levelPips(RectTransform& card) {
 
 CharacterSelectPanelView::CardButton cardSlot(RectTransform& row, int id) {
     kit::CardParts card = kit::card(row, "Card" + std::to_string(id), "hero", "", "", kCardSize);
-    card.caption.autoSize = true;
+    // Name above, the description in the lower third, wrapped and shrunk only a little.
+    engine::ui::RectOf(card.title.Owner())->anchoredPosition.y = kCardSize.y * 0.36f;
     RectTransform& captionRect = *engine::ui::RectOf(card.caption.Owner());
-    captionRect.sizeDelta.y = kCardSize.y * 0.28f;
+    captionRect.sizeDelta.y = kCardSize.y * 0.31f;
+    captionRect.anchoredPosition.y = kCardSize.y * 0.04f;
+    card.caption.autoSize = true;
+    card.caption.wrap = true;
+    card.caption.minSize = card.caption.maxSize * 0.75f;
     card.rect.Owner().AddComponent<engine::ui::Button>();
     CharacterSelectPanelView::CardButton slot;
     slot.ButtonID = id;
