@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         playtest::Gallery& gallery = playtest::Gallery::Instance();
         playtest::RegisterEngineShots(gallery);
         playtest::RegisterGameShots(gallery);
+        playtest::RegisterBattleShots(gallery);
         int failures = gallery.WriteAll(argv[2], argc > 3 ? argv[3] : "");
         return failures == 0 ? 0 : 1;
     }

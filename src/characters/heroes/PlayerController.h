@@ -20,6 +20,8 @@ public:
     virtual void Movement(glm::vec3 target) { (void)target; }
     // Recomputes the stats from the item pool and the door bonus.
     virtual void ReCalcMapVariables() {}
+    // The full health from the hero's settings alone, before bonuses.
+    float firstHealth = 0.0f;
 };
 
 } // namespace rw

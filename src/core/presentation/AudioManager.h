@@ -10,6 +10,8 @@ class AudioManager : public engine::Component {
 public:
     // Starts the music and ambient of the colour in the payload.
     void PlayLevelMusic(PortalArgs&) {}
+    // Ends the critical-time warning loop; nothing when it does not run.
+    void StopCriticalSound() {}
 };
 
 } // namespace rw

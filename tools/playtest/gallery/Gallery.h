@@ -32,5 +32,6 @@ private:
 // Registers the gallery's shots; each screen's file contributes through one of these.
 void RegisterEngineShots(Gallery& gallery);
 void RegisterGameShots(Gallery& gallery);
+void RegisterBattleShots(Gallery& gallery);
 
 } // namespace playtest

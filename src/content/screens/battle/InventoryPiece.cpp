@@ -1,0 +1,48 @@
+#include "content/screens/battle/BattlePieces.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "interface/battle/InventoryOpenButtonView.h"
+#include "interface/battle/InventoryPanelView.h"
+#include "interface/battle/SettingsCloseButtonView.h"
+#include "interface/battle/SingleSkillView.h"
+
+namespace rw::battlescreen {
+
+namespace {
+constexpr glm::vec2 kCellSize{420.0f, 420.0f};
+constexpr float kCellStartScale = 0.6f; // cells pop in from this scale
+} // namespace
+
+// A summary cell: a frame that fades in with the card's icon as its child 0, both transparent at start.
+engine::SceneObject& skillCell(RectTransform& parent) {
+    RectTransform& cell = kit::panel(parent, "Cell", kit::PanelTone::Header);
+    cell.sizeDelta = kCellSize;
+    cell.Owner().GetComponent<engine::ui::Image>()->color.a = 0.0f;
+    engine::ui::Image& icon = kit::icon(cell, "Icon", "hero", kCellSize.x * 0.7f);
+    icon.color.a = 0.0f;
+    auto& view = cell.Owner().AddComponent<SingleSkillView>();
+    view.productIcon = &icon;
+    view.RedFrame = kit::Theme::Default().Button(kit::ButtonRole::Close).image;
+    cell.Owner().SetLocalScale(kCellStartScale);
+    cell.Owner().SetActive(false);
+    return cell.Owner();
+}
+
+InventoryPanelView& inventory(RectTransform& parent) {
+    kit::ButtonParts open = kit::iconButton(parent, "InventoryButton", "list", kit::ButtonRole::Neutral);
+    open.rect.Place({1.0f, 1.0f}, glm::vec2(kit::Theme::Default().closeSize), {-40.0f, -760.0f});
+    open.rect.Owner().AddComponent<InventoryOpenButtonView>();
+
+    kit::PopupParts popup = kit::popup(parent, "Inventory", "Skills", {2300.0f, 1900.0f});
+    bilingualCaption(popup.title, "Skills", "Yetenekler");
+    popup.close.Owner().AddComponent<SettingsCloseButtonView>().buttonType = ButtonType::CloseButton;
+    auto& grid = popup.content.Owner().AddComponent<engine::ui::GridLayoutGroup>();
+    grid.cellSize = kCellSize;
+    grid.spacing = glm::vec2(kit::Theme::Default().spacing);
+    auto& view = popup.root.Owner().AddComponent<InventoryPanelView>();
+    view.itemContainer = &popup.content.Owner();
+    view.itemOrderTemplate = &skillCell(popup.content);
+    popup.root.Owner().SetActive(false);
+    return view;
+}
+
+} // namespace rw::battlescreen

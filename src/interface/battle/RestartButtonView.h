@@ -1,0 +1,13 @@
+// Abandons the run, pays its kills in menu gold and starts a new battle after the game scene reloads.
+#pragma once
+#include "interface/views/ButtonViewBase.h"
+
+namespace rw {
+
+class RestartButtonView : public ButtonViewBase {
+    RW_COMPONENT(RestartButtonView)
+protected:
+    void OnClickButton() override;
+};
+
+} // namespace rw

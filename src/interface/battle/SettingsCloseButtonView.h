@@ -1,0 +1,13 @@
+// Closes the battle's settings popup and resumes the run, unless another popup is open or on its way.
+#pragma once
+#include "interface/views/ButtonViewBase.h"
+
+namespace rw {
+
+class SettingsCloseButtonView : public ButtonViewBase {
+    RW_COMPONENT(SettingsCloseButtonView)
+protected:
+    void OnClickButton() override;
+};
+
+} // namespace rw

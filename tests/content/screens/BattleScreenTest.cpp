@@ -1,0 +1,160 @@
+// The battle display as built by the content: every tap target big enough, no text clipped in either
+// language, and the popups working through the real screen (a pick, the shop, the curtain, the end).
+// Each screen is also drawn headless to a picture.
+#include "content/screens/battle/BattleScreen.h"
+#include "engine/ui/SoftwareRaster.h"
+#include "interface/battle/BattleFixture.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiSystem.h"
+#include "interface/battle/GameEndPanelView.h"
+#include "interface/battle/GameStatsPanelView.h"
+#include "interface/battle/LoadingPanelView.h"
+
+#include <filesystem>
+
+namespace rw::test {
+namespace {
+
+class BattleScreenTest : public BattleFixture {
+protected:
+    static constexpr int kWidth = 720;
+    static constexpr int kHeight = 1560;
+    std::vector<SquadCardSettings> offer;
+
+    void SetUp() override {
+        BattleFixture::SetUp();
+        world->Get<engine::Screen>().SetSize(kWidth, kHeight);
+        world->Get<engine::ui::EventSystem>();
+        kit::RectTransform& canvas = kit::canvas("Overlay");
+        panel = &battlescreen::BuildBattleScreen(canvas);
+        game->UIManager->GamePanel = panel;
+        pick = panel->CardPick();
+        shop = panel->ItemShop();
+        shop->rerollSettings.RerollValues = {10, 25, 50};
+        draft->ItemCards = {Item(ItemCardType::Cookie, {12}, TierType::Tier1),
+                            Item(ItemCardType::SportShoes, {30}, TierType::Tier2),
+                            Item(ItemCardType::Vamprisim, {55}, TierType::Tier3)};
+        offer = {Card("Archer", SquadObjectType::Character, ObjectType::Archer),
+                 Card("Fire Storm", SquadObjectType::Skill, ObjectType::FireSkill),
+                 Card("Archer Big", SquadObjectType::Specific, ObjectType::ArcherBig)};
+        const char* icons[] = {"hero", "sword", "upgrade"};
+        const char* texts[][2] = {
+            {"A hero who shoots from afar.", "Uzaktan ok atan bir kahraman."},
+            {"Rains fire on the enemies around the squad.", "Takımın çevresindeki düşmanlara ateş yağdırır."},
+            {"Arrows pierce one more enemy.", "Oklar bir düşmanı daha deler."}};
+        for (size_t i = 0; i < offer.size(); ++i) {
+            offer[i].Icon = icons[i];
+            offer[i].Descriptions = {texts[i][0], texts[i][1]};
+        }
+        draft->CardsPossibilities = offer;
+        stats->goldValue = 40;
+        panel->Owner().SetActive(true);
+        panel->Initialize();
+        world->Step(kFrame);
+    }
+
+    void SetLanguage(int language) {
+        game->UIManager->LanguageCount = language;
+        EventManager::InvokeEvent(EventTypes::TextChange);
+    }
+
+    void Snapshot(const std::string& name) {
+        world->Get<engine::ui::UiSystem>().LayoutAll();
+        engine::DrawList2D list;
+        world->Get<engine::ui::UiSystem>().Build(list);
+        engine::Image frame(kWidth, kHeight, {70, 120, 70, 255});
+        uitest::Rasterize(list, frame);
+        auto path = std::filesystem::path(::testing::TempDir()) / ("battle_" + name + ".png");
+        ASSERT_TRUE(frame.SavePng(path));
+        std::printf("%s: %s\n", name.c_str(), path.string().c_str());
+    }
+
+    // Every shown control is big enough to hit, and every shown label fits its rectangle.
+    void ExpectReadable(const char* screen) {
+        world->Get<engine::ui::UiSystem>().LayoutAll();
+        for (engine::ui::Selectable* control : world->FindObjectsOfType<engine::ui::Selectable>()) {
+            if (dynamic_cast<engine::ui::Slider*>(control)) continue;
+            glm::vec2 size = engine::ui::RectOf(control->Owner())->Size();
+            EXPECT_GE(std::min(size.x, size.y), kit::Theme::kMinTouch - 0.01f)
+                << screen << ": " << control->Owner().Name();
+        }
+        for (engine::ui::Label* label : world->FindObjectsOfType<engine::ui::Label>())
+            EXPECT_TRUE(label->Layout().fits) << screen << ": " << label->Owner().Name() << " '" << label->text << "'";
+    }
+};
+
+TEST_F(BattleScreenTest, TopBarAndCardPickReadInBothLanguages) {
+    panel->LevelUp(offer, true);
+    Step(0.6f);
+    for (int language : {0, 1}) {
+        SetLanguage(language);
+        ExpectReadable(language ? "card pick (Turkish)" : "card pick");
+    }
+    Snapshot("card_pick");
+}
+
+TEST_F(BattleScreenTest, ItemShopOpensAfterAWinWithPricesAndLocks) {
+    EventManager::InvokeEvent(EventTypes::Win);
+    Step(1.2f);
+    ASSERT_TRUE(ShopShown());
+    int offered = 0;
+    for (auto& slot : shop->ItemButtons)
+        if (slot.ItemCard) {
+            ++offered;
+            EXPECT_EQ(slot.GoldText->text, std::to_string(slot.Button->cost));
+        }
+    EXPECT_EQ(offered, 3);
+    for (int language : {0, 1}) {
+        SetLanguage(language);
+        shop->CreateCards();
+        ExpectReadable(language ? "shop (Turkish)" : "shop");
+    }
+    Snapshot("item_shop");
+}
+
+TEST_F(BattleScreenTest, PauseAndGameEndScreens) {
+    panel->statsPanel->settingsOpenView->Owner().GetComponent<engine::ui::Button>()->Press();
+    Step(0.4f);
+    EXPECT_TRUE(panel->settingsPanel->Owner().ActiveSelf());
+    ExpectReadable("pause");
+    Snapshot("pause");
+    EventManager::InvokeEvent(EventTypes::Resume);
+    Step(0.4f);
+    EXPECT_FALSE(panel->settingsPanel->Owner().ActiveSelf());
+
+    picks->MySkills = {{2, "Fire Storm"}};
+    picks->MyCharacters = {{false, 1, "Archer"}};
+    panel->AddCardToList(*std::make_unique<IntArgs>());
+    waves->WaveCount = 2;
+    EventManager::InvokeEvent(EventTypes::Lose);
+    Step(2.5f);
+    EXPECT_TRUE(panel->gameEndPanel->Owner().ActiveSelf());
+    EXPECT_EQ(panel->chapterText->text, "Chapter 3");
+    EXPECT_EQ(panel->squadContainer->ChildCount(), 3u); // the template and two cells
+    for (int language : {0, 1}) {
+        SetLanguage(language);
+        ExpectReadable(language ? "game end (Turkish)" : "game end");
+    }
+    Snapshot("game_end");
+}
+
+TEST_F(BattleScreenTest, CurtainClosesFillsAndOpensInOneAndAHalfSeconds) {
+    auto* curtain = dynamic_cast<LoadingPanelView*>(panel->loadingPanel.Get());
+    ASSERT_NE(curtain, nullptr);
+    EventManager::InvokeEvent(EventTypes::ChapterUp);
+    Step(0.8f);
+    EXPECT_TRUE(curtain->rectTransform->Owner().ActiveSelf());
+    Snapshot("curtain");
+    Step(0.5f);
+    EXPECT_EQ(curtain->sliderText->text, "%100");
+    Step(0.3f);
+    EXPECT_FALSE(curtain->rectTransform->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(curtain->loadingSlider->Value(), 0.0f);
+}
+
+} // namespace
+} // namespace rw::test

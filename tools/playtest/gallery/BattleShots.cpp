@@ -1,0 +1,151 @@
+// The battle display's screens: the card pick, the item shop, the pause popup, the game-end screen and
+// the loading curtain, each over an empty battle in English and, where words matter, Turkish. The
+// run's managers are set up by hand, as the game scene will hold them.
+#include "battlefield/waves/WaveManager.h"
+#include "characters/draft/CardManager.h"
+#include "characters/draft/InGameSaveableCards.h"
+#include "characters/items/ItemSpecificEfects.h"
+#include "characters/squad/SquadManager.h"
+#include "content/screens/battle/BattleScreen.h"
+#include "core/events/EventManager.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/GameServicesManager.h"
+#include "core/presentation/AudioManager.h"
+#include "core/presentation/UIManager.h"
+#include "core/save/SaveManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "interface/battle/GamePanelView.h"
+#include "interface/battle/GameStatsPanelView.h"
+#include "interface/battle/ItemPanelView.h"
+#include "menus/economy/StatsManager.h"
+#include "playtest/gallery/Gallery.h"
+
+namespace playtest {
+
+namespace {
+
+using namespace rw;
+
+SquadCardSettings Card(const char* name, SquadObjectType category, ObjectType type, const char* icon,
+                       const char* english, const char* turkish) {
+    SquadCardSettings card;
+    card.Name = name;
+    card.SquadObjectType = category;
+    card.SquadCardType = type;
+    card.MaxLevel = 5;
+    card.Icon = icon;
+    card.Descriptions = {english, turkish};
+    return card;
+}
+
+InGameItemCardSettings Item(ItemCardType type, int price, TierType tier, const char* icon, const char* english,
+                            const char* turkish, const char* text, const char* metin) {
+    InGameItemCardSettings item;
+    item.CardType = type;
+    item.Costs = {price, price * 2};
+    item.TierType = tier;
+    item.Icon = icon;
+    item.Name = {english, turkish};
+    item.Descriptions = {text, metin};
+    return item;
+}
+
+// The battle panel over an empty battle, with the managers it reads.
+GamePanelView& Battle(Driver& driver, int language) {
+    engine::World& world = driver.World();
+    driver.Preferences().SetString("AdActive", "AdNotUsed");
+    engine::SceneObject& camera = world.CreateObject("Camera");
+    camera.SetPosition({0, 12, -8});
+    camera.LookAt({0, 0, 0});
+    camera.AddComponent<engine::Camera>();
+    engine::SceneObject& services = world.CreateObject("Services");
+    auto& record = services.AddComponent<SaveManager>();
+    services.AddComponent<GameServicesManager>().SaveManager = &record;
+    engine::SceneObject& root = world.CreateObject("Game");
+    auto& game = root.AddComponent<GameManager>();
+    auto& ui = root.AddComponent<UIManager>();
+    ui.LanguageCount = language;
+    game.UIManager = &ui;
+    auto& stats = root.AddComponent<StatsManager>();
+    stats.goldValue = 48;
+    stats.killValue = 37;
+    game.StatsManager = &stats;
+    game.SquadManager = &root.AddComponent<SquadManager>();
+    auto& draft = root.AddComponent<CardManager>();
+    draft.Cards = &root.AddComponent<InGameSaveableCards>();
+    game.CardManager = &draft;
+    auto& waves = root.AddComponent<WaveManager>();
+    waves.WaveSettingsArray.resize(10);
+    for (WaveSettings& wave : waves.WaveSettingsArray)
+        wave.ChapterTime = 90.0f;
+    game.WaveManager = &waves;
+    game.ItemSpecificEfects = &root.AddComponent<ItemSpecificEfects>();
+    game.AudioManager = &root.AddComponent<AudioManager>();
+    draft.CardsPossibilities = {Card("Archer", SquadObjectType::Character, ObjectType::Archer, "hero",
+                                     "Shoots arrows from afar.", "Uzaktan ok atar."),
+                                Card("Fire Storm", SquadObjectType::Skill, ObjectType::FireSkill, "sword",
+                                     "Rains fire on the enemies around the squad.",
+                                     "Takımın çevresindeki düşmanlara ateş yağdırır."),
+                                Card("Sharp Arrows", SquadObjectType::Specific, ObjectType::ArcherBig, "upgrade",
+                                     "Arrows pierce one more enemy.", "Oklar bir düşmanı daha deler.")};
+    draft.ItemCards = {Item(ItemCardType::Cookie, 12, TierType::Tier1, "heart", "Cookie", "Kurabiye",
+                            "+10 health\\nfor every hero", "Her kahramana\\n+10 can"),
+                       Item(ItemCardType::SportShoes, 30, TierType::Tier2, "boot", "Sport Shoes", "Spor Ayakkabı",
+                            "+8% move speed", "+%8 hareket hızı"),
+                       Item(ItemCardType::Vamprisim, 55, TierType::Tier3, "shield", "Vampirism", "Vampirlik",
+                            "Heal 5% of the damage dealt", "Verilen hasarın %5'i kadar iyileş")};
+    auto& canvas = kit::canvas("Overlay");
+    GamePanelView& panel = battlescreen::BuildBattleScreen(canvas);
+    ui.GamePanel = &panel;
+    panel.ItemShop()->rerollSettings.RerollValues = {10, 25, 50};
+    panel.Owner().SetActive(true);
+    panel.Initialize();
+    driver.RunFor(0.1f);
+    return panel;
+}
+
+void CardPick(Driver& driver, int language) {
+    GamePanelView& panel = Battle(driver, language);
+    panel.LevelUp(GameManager::Instance->CardManager->CardsPossibilities, true);
+    driver.RunFor(0.8f);
+}
+
+void ItemShop(Driver& driver, int language) {
+    Battle(driver, language);
+    EventManager::InvokeEvent(EventTypes::Win);
+    driver.RunFor(1.6f);
+}
+
+void Pause(Driver& driver) {
+    GamePanelView& panel = Battle(driver, 0);
+    panel.statsPanel->settingsOpenView->Owner().GetComponent<engine::ui::Button>()->Press();
+    driver.RunFor(0.5f);
+}
+
+void GameEnd(Driver& driver) {
+    Battle(driver, 0);
+    GameManager::Instance->WaveManager->WaveCount = 2;
+    EventManager::InvokeEvent(EventTypes::Lose);
+    driver.RunFor(2.0f);
+}
+
+void Curtain(Driver& driver) {
+    Battle(driver, 0);
+    EventManager::InvokeEvent(EventTypes::ChapterUp);
+    driver.RunFor(0.8f);
+}
+
+} // namespace
+
+void RegisterBattleShots(Gallery& gallery) {
+    gallery.Add({"battle-card-pick", [](Driver& d) { CardPick(d, 0); }, {}});
+    gallery.Add({"battle-card-pick-tr", [](Driver& d) { CardPick(d, 1); }, {}});
+    gallery.Add({"battle-item-shop", [](Driver& d) { ItemShop(d, 0); }, {}});
+    gallery.Add({"battle-item-shop-tr", [](Driver& d) { ItemShop(d, 1); }, {}});
+    gallery.Add({"battle-pause", Pause, {}});
+    gallery.Add({"battle-game-end", GameEnd, {}});
+    gallery.Add({"battle-curtain", Curtain, {}});
+}
+
+} // namespace playtest
