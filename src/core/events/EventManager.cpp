@@ -12,7 +12,7 @@ template <class Handler> struct Chain {
     std::shared_ptr<const std::vector<Handler>> handlers = std::make_shared<std::vector<Handler>>();
 };
 
-template <class Handler> std::unordered_map<EventTypes, Chain<Handler>>& Table() {
+template <class Handler> std::unordered_map<EventTypes, Chain<Handler>>& eventDictionary() {
     // Made at first use and never cleared: it outlives every scene.
     static std::unordered_map<EventTypes, Chain<Handler>> table;
     return table;
@@ -27,7 +27,7 @@ template <class Handler> void CheckShape(EventTypes eventName, const Chain<Handl
 } // namespace
 
 void EventManager::Register(EventTypes eventName, Handler handler) {
-    auto& chain = Table<Handler>()[eventName];
+    auto& chain = eventDictionary<Handler>()[eventName];
     CheckShape(eventName, chain, handler);
     auto next = std::make_shared<std::vector<Handler>>(*chain.handlers);
     next->push_back(std::move(handler));
@@ -35,7 +35,7 @@ void EventManager::Register(EventTypes eventName, Handler handler) {
 }
 
 void EventManager::Unregister(EventTypes eventName, const Handler& handler) {
-    auto& table = Table<Handler>();
+    auto& table = eventDictionary<Handler>();
     auto found = table.find(eventName);
     if (found == table.end()) return;
     Chain<Handler>& chain = found->second;
@@ -55,7 +55,7 @@ void EventManager::InvokeEvent(EventTypes eventName) {
 }
 
 void EventManager::Dispatch(EventTypes eventName, std::type_index type, void* exact, EventArgs* base) {
-    auto& table = Table<Handler>();
+    auto& table = eventDictionary<Handler>();
     auto found = table.find(eventName);
     if (found == table.end()) return;
     // The snapshot: changes made by the handlers below swap the table's list, not this one.
@@ -76,7 +76,7 @@ void EventManager::Dispatch(EventTypes eventName, std::type_index type, void* ex
 }
 
 int EventManager::HandlerCount(EventTypes eventName) {
-    auto& table = Table<Handler>();
+    auto& table = eventDictionary<Handler>();
     auto found = table.find(eventName);
     return found == table.end() ? 0 : static_cast<int>(found->second.handlers->size());
 }
