@@ -2,6 +2,7 @@
 
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LoadScene.h"
+#include "content/scenes/ServicesGlue.h"
 #include "content/tuning/GameTuning.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/World.h"
@@ -13,7 +14,11 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene("LOAD", BuildLoadScene);
     world.RegisterScene("GAME", BuildGameScene);
     world.RegisterScene("TUTORIAL", [](engine::Scene&) {});
-    world.RegisterScene("EVENT_MAP", [](engine::Scene&) {});
+    world.RegisterScene("EVENT_MAP", [](engine::Scene&) {
+        // The event map's own managers join these as they are built; its purchases are paid in the game scene.
+        engine::SceneObject& managers = engine::World::Current().CreateObject("Managers");
+        PlaceServicesGlue(managers, nullptr, /*paysOut=*/false);
+    });
 }
 
 const char* BootSceneName() {

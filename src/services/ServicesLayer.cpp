@@ -9,6 +9,7 @@
 #include "services/bridge/Jsoner.h"
 #include "services/bridge/NativeBridge.h"
 #include "services/bridge/Proxy.h"
+#include "services/glue/PurchaseLedger.h"
 #include "services/playservices/GameServices.h"
 #include "services/utils/GoogleUmp.h"
 #include "services/utils/PushNotification.h"
@@ -49,6 +50,7 @@ void ServicesLayer::ResetForNewProcess() {
     PushNotification::ResetForNewProcess();
     Utils::ResetForNewProcess();
     Callbacks::ResetForNewProcess();
+    rw::PurchaseLedger::ResetForNewProcess();
     Jsoner::GetJsonAndClear();
     Proxy::ResetServicesObject();
 }

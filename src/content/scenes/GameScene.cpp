@@ -1,5 +1,6 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/scenes/ServicesGlue.h"
 #include "content/tuning/GameTuning.h"
 #include "content/ui/Kit.h"
 #include "core/flow/GameManager.h"
@@ -129,6 +130,7 @@ void BuildGameScene(engine::Scene&) {
     game.ObjectPool = pool;
     game.UIManager = ui;
     game.Joystick = joystick.joystick;
+    PlaceServicesGlue(managers, &game, /*paysOut=*/true);
 }
 
 } // namespace content

@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "interface/settings/TermsButtonView.h"
 #include "interface/settings/TermsToggleView.h"
+#include "services/glue/FirebaseManager.h"
 
 namespace content {
 
@@ -53,6 +54,8 @@ void BuildServices(rw::StartLoadingScreen& screen) {
     auto& save = object.AddComponent<rw::SaveManager>();
     FillNewPlayerRecord(save);
     auto& services = object.AddComponent<rw::GameServicesManager>();
+    // The analytics glue is kept across loads with the services object and made only here, once.
+    object.AddComponent<rw::FirebaseManager>();
     services.SaveManager = save;
     services.startLoadingScreen = screen;
     screen.GameServicesManager = services;

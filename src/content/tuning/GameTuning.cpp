@@ -21,6 +21,8 @@ void LoadTuning(const std::filesystem::path& folder) {
     GameTuning tuning;
     tuning.levels = loader.Load<rw::LevelSettings>("LevelSettings.json");
     tuning.caps = loader.Load<rw::PlayerCapSettings>("PlayerCapSettings.json");
+    tuning.inAppPacks = loader.Load<std::vector<rw::BuyShopSettings>>("InAppPacks.json");
+    tuning.noAds = loader.Load<rw::BuyShopSettings>("NoAdsProduct.json");
     Loaded() = std::move(tuning);
 }
 

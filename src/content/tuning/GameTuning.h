@@ -2,16 +2,20 @@
 // program's start. A malformed or incomplete table stops the start with one message that names the
 // file and the field (engine::TuningError).
 #pragma once
+#include "core/tuning/BuyShopSettings.h"
 #include "core/tuning/LevelSettings.h"
 #include "core/tuning/PlayerCapSettings.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace content {
 
 struct GameTuning {
     rw::LevelSettings levels;
     rw::PlayerCapSettings caps;
+    std::vector<rw::BuyShopSettings> inAppPacks; // the store's currency packs
+    rw::BuyShopSettings noAds;                   // the store's removal of advertisements
 };
 
 // Reads every table from `folder`; throws engine::TuningError.

@@ -1,4 +1,4 @@
-// The game's glue to the social services. Only what the game core calls, until the class itself is built.
+// The social services' place in the game scene: the run manager holds it; it has no behaviour.
 #pragma once
 #include "engine/scene/Component.h"
 
@@ -6,7 +6,6 @@ namespace rw {
 
 class FacebookManager : public engine::Component {
     RW_COMPONENT(FacebookManager)
-public:
 };
 
 } // namespace rw
