@@ -21,3 +21,6 @@ add_library(rw_platform_deps INTERFACE)
 target_include_directories(rw_platform_deps SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(rw_platform_deps INTERFACE PkgConfig::SDL2 PkgConfig::GLES nlohmann_json::nlohmann_json
                       ${RECAST_LIB} ${DETOUR_LIB} ${DETOUR_CROWD_LIB})
+
+# The services console's widgets; its back ends are not used: the console draws with our quads.
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)

@@ -9,6 +9,7 @@
 #include "services/bridge/Jsoner.h"
 #include "services/bridge/NativeBridge.h"
 #include "services/bridge/Proxy.h"
+#include "services/console/SampleTest.h"
 #include "services/glue/PurchaseLedger.h"
 #include "services/playservices/GameServices.h"
 #include "services/utils/GoogleUmp.h"
@@ -20,7 +21,8 @@
 namespace Trelmore {
 
 std::function<void()>& ServicesLayer::ConsoleStartupHook() {
-    static std::function<void()> hook;
+    // The console's hook runs in every build, whether or not a console is placed anywhere.
+    static std::function<void()> hook = &SampleTest::OnRuntimeInitializeMethod;
     return hook;
 }
 
