@@ -494,7 +494,13 @@ TEST_F(LocalServicesTest, BannerStripRoundsHalvesToEven) {
 }
 
 TEST_F(LocalServicesTest, MissingServicesClassIsLoggedAndTriedAgain) {
+    // A process whose services class is missing from the start, before the console's start-up hook.
+    ShutDown();
+    library = std::make_unique<Trelmore::LocalServices>(
+        Trelmore::LocalServices::Options{dataDir, Settings(), presenterInUse, nullptr});
     library->Control().Set("trelmore.create", Behaviour::Fail);
+    Trelmore::ServicesLayer::Start(*world, library.get());
+    library->Attach(*world);
     std::optional<bool> signedIn;
     GameServices::SignIn([&](const auto& r) { signedIn = r.success; }, true, "");
     // No feature object: start-up still gets its answer, signed out.
