@@ -11,6 +11,8 @@
 #include "engine/data/Json.h"
 #include "menus/economy/StatsManager.h"
 #include "playtest/driver/Driver.h"
+#include "services/console/SampleTest.h"
+#include "services/glue/InAppManager.h"
 #include "services/local/LocalAd.h"
 #include "services/local/LocalAnalytics.h"
 #include "services/local/LocalBilling.h"
@@ -228,6 +230,25 @@ TEST_F(MonetisationJourney, ASecondPurchaseWhileOneRunsIsIgnored) {
     EXPECT_EQ(bus.earned.back(), std::make_pair(E::EarnDiamond, 500));
 }
 
+TEST_F(MonetisationJourney, AGarbledOrCancelledPurchasePaysNothingAndEndsTheRunningPurchase) {
+    BusRecord bus;
+    driver.Services().Control().Set("billing.purchase", Behaviour::Garbage);
+    expectedErrors = 1;
+    Buy("gold_pack");
+    driver.RunFor(kAnswerSeconds);
+    driver.Services().Control().Clear();
+    Raise(rw::EventTypes::Purchase, "gold_pack");
+    driver.RunFor(kAnswerSeconds);
+    ASSERT_TRUE(driver.TapObject("ServicesModal/StoreSheet/Cancel"));
+    driver.RunFor(kAnswerSeconds);
+    EXPECT_TRUE(bus.earned.empty());
+    EXPECT_TRUE(bus.inApp.empty());
+
+    Buy("gold_pack"); // neither left a purchase running
+    driver.RunFor(kAnswerSeconds);
+    EXPECT_EQ(bus.inApp, std::vector<std::string>{"gold_pack"});
+}
+
 TEST_F(MonetisationJourney, AGarbledConsumeAnswerIsNotPaidAndIsPaidOnceAtTheNextStart) {
     BusRecord bus;
     driver.Services().Control().Set("billing.consume", Behaviour::Garbage);
@@ -244,6 +265,25 @@ TEST_F(MonetisationJourney, AGarbledConsumeAnswerIsNotPaidAndIsPaidOnceAtTheNext
         driver.RunFor(kAnswerSeconds);
         EXPECT_EQ(bus.earned, once) << "start " << start;
     }
+}
+
+TEST_F(MonetisationJourney, OwnedPurchasesAreFinishedOneAtATimeAndEachPaidByItsProduct) {
+    // Two purchases made past the game's store glue, as the services console makes them.
+    auto& console = driver.World().CreateObject("Console").AddComponent<Trelmore::SampleTest>();
+    for (const char* sku : {"diamond_pack", "gold_pack"}) {
+        console.BillingPurchase(sku);
+        driver.RunFor(kAnswerSeconds);
+        ASSERT_TRUE(driver.TapObject(kBuy));
+        driver.RunFor(kAnswerSeconds);
+    }
+    ASSERT_EQ(Store().OwnedPurchases().size(), 2u);
+
+    BusRecord bus;
+    rw::GameManager::Instance->InAppManager->RestorePurchases();
+    driver.RunFor(kAnswerSeconds);
+    using E = rw::EventTypes;
+    EXPECT_EQ(bus.earned, (std::vector<std::pair<E, int32_t>>{{E::EarnDiamond, 500}, {E::EarnGold, kGoldPack}}));
+    EXPECT_TRUE(Store().OwnedPurchases().empty());
 }
 
 TEST_F(MonetisationJourney, APurchaseAnsweredInTheEventMapIsPaidByTheNextGameScene) {
