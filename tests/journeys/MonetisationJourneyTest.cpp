@@ -95,7 +95,12 @@ protected:
     // The run's chapter counter, which the battlefield keeps.
     rw::WaveManager& Waves() {
         rw::GameManager& game = *rw::GameManager::Instance;
-        if (!game.WaveManager) game.WaveManager = driver.World().CreateObject("Waves").AddComponent<rw::WaveManager>();
+        if (!game.WaveManager) {
+            // Only its counter is read here: kept inactive, it runs no chapters of its own.
+            engine::SceneObject& holder = driver.World().CreateObject("Waves");
+            holder.SetActive(false);
+            game.WaveManager = holder.AddComponent<rw::WaveManager>();
+        }
         return *game.WaveManager;
     }
     Trelmore::LocalAd& Ads() { return driver.Services().Ads(); }
