@@ -235,6 +235,10 @@ void ConsolePanels::Columns(SampleTest& console) {
 }
 
 void ConsolePanels::Draw(SampleTest& console, engine::DrawList2D& out) {
+    if (covered_ && covered_()) {
+        releaseNext_ = false;
+        return;
+    }
     ImGuiContext* previous = ImGui::GetCurrentContext();
     ImGui::SetCurrentContext(context_);
     ApplySkin();

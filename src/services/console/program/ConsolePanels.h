@@ -5,6 +5,8 @@
 #include "engine/render/Draw2D.h"
 #include "services/console/program/ImGuiQuads.h"
 
+#include <functional>
+
 struct ImGuiContext;
 
 namespace Trelmore {
@@ -19,6 +21,9 @@ public:
 
     // Makes this the drawer of every console; undone when this goes.
     void Install();
+    // While this holds (a modal screen of the services library is up), the console steps aside: it is
+    // neither drawn nor pressed, so that the modal can be seen and answered.
+    void StepAsideWhile(std::function<bool()> covered) { covered_ = std::move(covered); }
     void Draw(SampleTest& console, engine::DrawList2D& out);
 
 private:
@@ -30,6 +35,7 @@ private:
     ImGuiQuads quads_;
     int fontSize_ = 0;
     bool releaseNext_ = false;
+    std::function<bool()> covered_;
 };
 
 } // namespace Trelmore
