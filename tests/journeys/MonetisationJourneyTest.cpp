@@ -37,18 +37,20 @@ struct BusRecord {
     std::vector<std::pair<rw::EventTypes, int32_t>> earned;
     int turnOffAds = 0;
 
+    static int32_t Amount(rw::EventArgs& a) { return dynamic_cast<rw::IntArgs&>(a).value; }
+
     BusRecord() { Listen(true); }
     ~BusRecord() { Listen(false); }
 
-    void OnRewardedDone(rw::StringArgs& a) { rewardedDone.push_back(a.value); }
-    void OnInApp(rw::StringArgs& a) { inApp.push_back(a.value); }
+    void OnRewardedDone(rw::EventArgs& a) { rewardedDone.push_back(dynamic_cast<rw::StringArgs&>(a).value); }
+    void OnInApp(rw::EventArgs& a) { inApp.push_back(dynamic_cast<rw::StringArgs&>(a).value); }
     void OnTurnOffAds() { ++turnOffAds; }
     // The menu also hands over a finished run's gold at every start, often none: only amounts count.
-    void OnGold(rw::IntArgs& a) {
-        if (a.value != 0) earned.push_back({rw::EventTypes::EarnGold, a.value});
+    void OnGold(rw::EventArgs& a) {
+        if (Amount(a) != 0) earned.push_back({rw::EventTypes::EarnGold, Amount(a)});
     }
-    void OnDiamond(rw::IntArgs& a) { earned.push_back({rw::EventTypes::EarnDiamond, a.value}); }
-    void OnEnergy(rw::IntArgs& a) { earned.push_back({rw::EventTypes::EarnEnergy, a.value}); }
+    void OnDiamond(rw::EventArgs& a) { earned.push_back({rw::EventTypes::EarnDiamond, Amount(a)}); }
+    void OnEnergy(rw::EventArgs& a) { earned.push_back({rw::EventTypes::EarnEnergy, Amount(a)}); }
 
     void Listen(bool on) {
         using E = rw::EventManager;

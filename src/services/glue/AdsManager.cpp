@@ -79,9 +79,9 @@ void AdsManager::ShowContinueInterstitialAd() {
     ShowInterstitialAt(kContinuePlacement);
 }
 
-void AdsManager::ShowRewardedAd(StringArgs& args) {
+void AdsManager::ShowRewardedAd(EventArgs& args) {
     // Owners of the removal of advertisements still watch rewarded ones: they ask for them.
-    std::string productId = args.value;
+    std::string productId = dynamic_cast<StringArgs&>(args).value;
     ShowRewarded(kRewardedPlacement, [productId](bool rewarded) {
         if (!rewarded) {
             engine::Log::Info("There's no ad available right now!");

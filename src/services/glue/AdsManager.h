@@ -11,7 +11,7 @@
 
 namespace rw {
 
-struct StringArgs;
+struct EventArgs;
 
 class AdsManager : public engine::Component {
     RW_COMPONENT(AdsManager)
@@ -28,7 +28,7 @@ public:
     // --- handlers
     void ShowChapterInterstitialAd();
     void ShowContinueInterstitialAd();
-    void ShowRewardedAd(StringArgs& args);
+    void ShowRewardedAd(EventArgs& args); // StringArgs
 
     static void ShowInterstitial(const std::string& placement, std::function<void()> action);
     static void ShowRewarded(const std::string& placement, std::function<void(bool)> action);

@@ -78,12 +78,12 @@ void FirebaseManager::LogGameLose() {
     LogEvent(fmt::format("{}{}", kChapterLost, ChapterNumber()), {});
 }
 
-void FirebaseManager::LogRewarded(StringArgs& args) {
-    LogEvent(kRewarded, {kLevelKey, args.value});
+void FirebaseManager::LogRewarded(EventArgs& args) {
+    LogEvent(kRewarded, {kLevelKey, dynamic_cast<StringArgs&>(args).value});
 }
 
-void FirebaseManager::LogInApp(StringArgs& args) {
-    LogEvent(kInApp, {kLevelKey, args.value});
+void FirebaseManager::LogInApp(EventArgs& args) {
+    LogEvent(kInApp, {kLevelKey, dynamic_cast<StringArgs&>(args).value});
 }
 
 void FirebaseManager::LogGameStart() {

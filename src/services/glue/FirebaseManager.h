@@ -13,7 +13,7 @@ struct ParamValue;
 
 namespace rw {
 
-struct StringArgs;
+struct EventArgs;
 
 class FirebaseManager : public engine::Component {
     RW_COMPONENT(FirebaseManager)
@@ -29,8 +29,8 @@ public:
     // --- handlers
     void LogChapterUp();
     void LogGameLose();
-    void LogRewarded(StringArgs& args);
-    void LogInApp(StringArgs& args);
+    void LogRewarded(EventArgs& args); // StringArgs
+    void LogInApp(EventArgs& args);    // StringArgs
     void LogGameStart();
 
     void OnEnable() override;

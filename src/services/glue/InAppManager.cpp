@@ -89,8 +89,8 @@ void InAppManager::InitializeBilling() {
     });
 }
 
-void InAppManager::OnPurchase(StringArgs& args) {
-    PurchaseProduct(args.value);
+void InAppManager::OnPurchase(EventArgs& args) {
+    PurchaseProduct(dynamic_cast<StringArgs&>(args).value);
 }
 
 void InAppManager::PurchaseProduct(const std::string& sku) {

@@ -19,7 +19,7 @@ class Label;
 
 namespace rw {
 
-struct StringArgs;
+struct EventArgs;
 
 class InAppManager : public engine::Component {
     RW_COMPONENT(InAppManager)
@@ -34,7 +34,7 @@ public:
     bool PaysOut = true;
 
     void InitializeBilling();
-    void OnPurchase(StringArgs& args);
+    void OnPurchase(EventArgs& args); // StringArgs
     void PurchaseProduct(const std::string& sku);
     void RestorePurchases();
     void GetPurchases();
