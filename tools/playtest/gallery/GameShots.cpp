@@ -2,6 +2,8 @@
 // data) would bring it up.
 #include "playtest/gallery/Gallery.h"
 
+#include "core/events/EventManager.h"
+#include "core/events/StringArgs.h"
 #include "engine/platform/Host.h"
 
 #include <string>
@@ -21,6 +23,14 @@ void StartWith(Driver& driver, const std::string& record, int saved, int waveCou
     driver.Preferences().Save();
     driver.Kill();
     driver.Boot();
+}
+
+// In the game scene, asks the services glue for something on the bus, as a button would.
+void AskInGame(Driver& driver, rw::EventTypes request, const char* productId) {
+    StartWith(driver, kReturningPlayer, 0, 0);
+    driver.RunFor(1.0f);
+    rw::StringArgs args(productId);
+    rw::EventManager::InvokeEvent(request, args);
 }
 
 } // namespace
@@ -54,6 +64,18 @@ void RegisterGameShots(Gallery& gallery) {
                      driver.Step(2);
                      driver.PointerMove({330, 740});
                      driver.Step(2);
+                 },
+                 {}});
+    gallery.Add({"game-rewarded-ad",
+                 [](Driver& driver) {
+                     AskInGame(driver, rw::EventTypes::RewardedAd, "battlead");
+                     driver.RunFor(1.0f); // the countdown is running
+                 },
+                 {}});
+    gallery.Add({"game-store-sheet",
+                 [](Driver& driver) {
+                     AskInGame(driver, rw::EventTypes::Purchase, "gold_pack");
+                     driver.RunFor(0.5f);
                  },
                  {}});
 }
