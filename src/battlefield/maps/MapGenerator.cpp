@@ -2,6 +2,11 @@
 #include "battlefield/maps/MapGenerator.h"
 
 #include "battlefield/pickups/CollectableManager.h"
+#include "battlefield/traps/IceRainController.h"
+#include "battlefield/traps/SandStormController.h"
+#include "battlefield/traps/ShipTrapController.h"
+#include "battlefield/traps/TentacleController.h"
+#include "battlefield/traps/TurretController.h"
 #include "core/events/EventManager.h"
 #include "core/events/PortalArgs.h"
 #include "core/flow/GameManager.h"
@@ -122,11 +127,26 @@ void MapGenerator::PlaceParts(const ::rw::Maps& map) {
 }
 
 void MapGenerator::PlaceTrap(const ::rw::Maps& map) {
-    // Each colour's trap template carries its own trap, which starts itself and leaves on a won chapter.
-    if (!map.Traps) return;
+    // Each colour's trap template carries its own trap, which leaves on a won chapter.
+    if (!map.Traps || !map.Map) return;
     engine::SceneObject& trap = engine::World::Current().Instantiate(*map.Traps, &Owner(), false);
     Place(trap, Owner());
     trap.SetActive(true);
+    StartTrap(trap, map.Map->Name());
+}
+
+void MapGenerator::StartTrap(engine::SceneObject& trap, std::string_view colour) {
+    if (colour == "Green") {
+        if (auto* ship = trap.GetComponentInChildren<ShipTrapController>()) ship->Initialize();
+    } else if (colour == "Blue") {
+        if (auto* rain = trap.GetComponentInChildren<IceRainController>()) rain->Initialize();
+    } else if (colour == "Red") {
+        if (auto* turret = trap.GetComponentInChildren<TurretController>()) turret->Initialize();
+    } else if (colour == "Yellow") {
+        if (auto* storm = trap.GetComponentInChildren<SandStormController>()) storm->Initialize();
+    } else if (colour == "Purple") {
+        if (auto* tentacle = trap.GetComponentInChildren<TentacleController>()) tentacle->Initialize(true);
+    }
 }
 
 void MapGenerator::CreateEnvironment(std::vector<ObjectSpawnRate> rates) {

@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -70,6 +71,8 @@ private:
     void BuildMap(::rw::Maps& map);
     void PlaceParts(const ::rw::Maps& map);
     void PlaceTrap(const ::rw::Maps& map);
+    // Starts the trap by the colour of its map.
+    void StartTrap(engine::SceneObject& trap, std::string_view colour);
 };
 
 } // namespace rw
