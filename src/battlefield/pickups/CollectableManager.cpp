@@ -1,6 +1,7 @@
 // The box spawner's countdown and box placement.
 #include "battlefield/pickups/CollectableManager.h"
 
+#include "battlefield/boxes/BoxController.h"
 #include "battlefield/enemies/EnemyManager.h"
 #include "battlefield/maps/MapGenerator.h"
 #include "characters/enemies/EnemyController.h"
@@ -76,6 +77,7 @@ void CollectableManager::SpawnBox() {
             pool->SpawnFromPool(ObjectType::Box, point.SpawnTransform->Position(), glm::vec3(0.0f), parent.Get());
         if (EnemyController* enemy = box ? box->GetComponent<EnemyController>() : nullptr) {
             enemy->Initialize(0);
+            if (auto* standing = dynamic_cast<BoxController*>(enemy)) standing->orgPoint = point;
             box->SetLocalScale(0.0f);
             engine::Tweens::Scale(*box, 1.0f, kGrowSeconds).SetEase(engine::Ease::OutBack);
             if (EnemyManager* registry = game->EnemyManager.Get()) registry->SetEnemyList(*enemy);

@@ -6,6 +6,8 @@
 #include "core/interfaces/IPoolable.h"
 #include "engine/scene/Component.h"
 
+#include <string>
+
 namespace rw {
 
 class HumanoidController : public engine::Component, public IPoolable {
@@ -17,6 +19,10 @@ public:
 
     virtual void Initialize(int level) { (void)level; }
     void Reset() override {}
+    virtual void SetAnimation(const std::string& name) { (void)name; }
+    virtual void Attack() {}
+    virtual void ApplyAttackEvent() {}
+    virtual void Die() {}
     // The one entry for damage: the amount after the dealer's rules, its flavour and effect.
     virtual void ReceiveDamage(float value, AttackType type, float duration, int burnValue, bool critic) {
         (void)type;

@@ -9,6 +9,10 @@ class EnemyController : public HumanoidController {
 public:
     // False from the set-up until the spawn-in has ended.
     bool isSpawned = false;
+
+    // Per frame while the run goes: inside the squad circle or not.
+    virtual void SetTarget() {}
+    virtual int GetCollisionDamage() const { return 0; }
 };
 
 } // namespace rw

@@ -2,6 +2,7 @@
 #pragma once
 #include "characters/base/HumanoidController.h"
 #include "characters/heroes/PlayerVariables.h"
+#include "core/events/EventArgs.h"
 
 #include <glm/vec3.hpp>
 
@@ -22,6 +23,8 @@ public:
     virtual void ReCalcMapVariables() {}
     // The full health from the hero's settings alone, before bonuses.
     float firstHealth = 0.0f;
+    // PowerUp's handler: the damage and ultimate power rates grow by the payload's percent points.
+    virtual void DamageEvent(EventArgs& args) { (void)args; }
 };
 
 } // namespace rw
