@@ -9,8 +9,10 @@
 #include "battlefield/pickups/CollectableManager.h"
 #include "battlefield/waves/WaveManager.h"
 #include "content/maps/Lands.h"
+#include "content/maps/TrapLooks.h"
 #include "content/maps/MapPieces.h"
 #include "content/maps/PortalRoom.h"
+#include "content/maps/TrapLooks.h"
 #include "core/flow/GameManager.h"
 #include "engine/data/TuningLoader.h"
 #include "engine/navigation/NavSurface.h"
@@ -61,14 +63,17 @@ void ApplySpawnSettings(rw::EnemyManager& enemies, const rw::EnemySpawnSettings&
     enemies.SpawnPosition = {settings.MinX, settings.MaxX, settings.MinZ, settings.MaxZ};
 }
 
-rw::MapGenerator& BuildMapGenerator(engine::World& world, const rw::MapSettings& settings) {
+rw::MapGenerator& BuildMapGenerator(engine::World& world, const rw::MapSettings& settings,
+                                    const rw::TrapTuning& traps) {
     engine::SceneObject& root = world.CreateObject("MapGenerator");
     auto& generator = root.AddComponent<rw::MapGenerator>();
     engine::SceneObject& shelf = world.CreateObject("MapTemplates", &root);
     shelf.SetActive(false);
     engine::SceneObject& lands = world.CreateObject("Lands", &root);
-    for (const rw::MapSettings::Land& land : settings.Lands)
+    for (const rw::MapSettings::Land& land : settings.Lands) {
         generator.maps.push_back(BuildLand(world, lands, shelf, land));
+        generator.maps.back().Traps = BuildTrapTemplate(world, shelf, land.Type, traps);
+    }
     AddAnchors(generator, world, root);
     engine::SceneObject& points = world.CreateObject("PropPoints", &root);
     AddPoints(generator, world, points);
@@ -94,7 +99,12 @@ Battlefield BuildBattlefield(engine::World& world, rw::GameManager& game) {
     field.boxes = &world.CreateObject("CollectableManager").AddComponent<rw::CollectableManager>();
     field.boxes->parent = world.CreateObject("Boxes");
 
-    field.maps = &BuildMapGenerator(world, tuning.Load<rw::MapSettings>("MapSettings.json"));
+    const auto traps = tuning.Load<rw::TrapTuning>("Traps.json");
+    field.maps = &BuildMapGenerator(world, tuning.Load<rw::MapSettings>("MapSettings.json"), traps);
+    engine::SceneObject& pickups = world.CreateObject("PickupTemplates");
+    pickups.SetActive(false);
+    for (const PoolTemplate& row : BuildPickupTemplates(world, pickups, traps))
+        field.pools.push_back({row.type, *row.object, row.size, 0});
     field.maps->navMesh = *field.navMesh;
 
     game.EnemyManager = field.enemies;
