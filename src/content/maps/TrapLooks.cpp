@@ -34,6 +34,10 @@ constexpr vec4 Rgb(uint32_t hex, float alpha = 1.0f) {
 }
 const vec4 kWarn(kWarnRed[0], kWarnRed[1], kWarnRed[2], 1.0f);
 
+vec4 Mix(vec4 a, vec4 b, float t) {
+    return a + (b - a) * t;
+}
+
 constexpr float kTentacleBornSeconds = 1.05f;
 constexpr float kTentacleAttackSeconds = 0.9f;
 constexpr float kTentacleSinkSeconds = 0.8f;
@@ -117,13 +121,16 @@ engine::SceneObject& SandStorm(engine::World& world, engine::SceneObject& shelf,
     auto& storm = root.AddComponent<rw::SandStormController>();
     storm.SandStromSettings = tuning.SandStorm;
     // Radius 1: the storm's scale is its reach.
-    Show(Child(world, root, "Funnel"),
-         MeshBuilder()
-             .Cone(1.0f, 2.6f, Rgb(0xe0b070, 0.55f), Place({0, 1.3f, 0}, {180, 0, 0}))
-             .Torus(0.75f, 0.12f, Rgb(0xf0c890, 0.6f), Place({0, 1.6f, 0}))
-             .Torus(0.5f, 0.1f, Rgb(0xf0c890, 0.6f), Place({0, 0.8f, 0}))
-             .Build(),
-         false);
+    // A funnel of tilted sand rings, widening upward.
+    MeshBuilder funnel;
+    constexpr int kRings = 6;
+    for (int i = 0; i < kRings; ++i) {
+        float t = static_cast<float>(i) / (kRings - 1);
+        float tilt = (i % 2 ? 7.0f : -7.0f);
+        funnel.Torus(0.14f + 0.5f * t, 0.05f + 0.04f * t, Mix(Rgb(0x9a6a32, 0.8f), Rgb(0xd8a868, 0.6f), t),
+                     Place({0.05f * static_cast<float>(i % 3), 0.15f + 1.3f * t, 0}, {tilt, 30.0f * i, 0}), 14);
+    }
+    Show(Child(world, root, "Funnel"), funnel.Build(), false);
     Show(Child(world, root, "Warning"), MeshBuilder().Torus(1.0f, 0.05f, kWarn, Place({0, 0.05f, 0}), 24).Build(),
          false);
     auto& sand = Effect(Child(world, root, "Sand", {0, 0.5f, 0}), Rgb(0xe8c080, 0.7f), 60.0f, 0.5f, 3.0f, true);
@@ -143,18 +150,18 @@ engine::SceneObject& IceRain(engine::World& world, engine::SceneObject& shelf, c
     // Diameter 1: the rain's scale is its size, and it hurts within half of it.
     Show(Child(world, root, "Shadow"),
          MeshBuilder()
-             .Disc(0.5f, Rgb(0x9fd8ff, 0.35f), Place({0, 0.04f, 0}), 24)
+             .Disc(0.5f, Rgb(0x3a78c8, 0.4f), Place({0, 0.04f, 0}), 24)
              .Torus(0.5f, 0.025f, kWarn, Place({0, 0.06f, 0}), 24)
              .Build(),
          false);
-    Show(Child(world, root, "Cloud", {0, 9.0f, 0}),
+    Show(Child(world, root, "Cloud", {0, 5.5f, 0}),
          MeshBuilder()
              .Sphere(0.35f, Rgb(0xcfe6f5), Place({0, 0, 0}, {}, {1, 0.35f, 1}))
              .Sphere(0.25f, Rgb(0xe6f2fa), Place({0.2f, 0.08f, 0.1f}, {}, {1, 0.4f, 1}))
              .Sphere(0.22f, Rgb(0xb8d6ec), Place({-0.2f, 0.05f, -0.1f}, {}, {1, 0.4f, 1}))
              .Build(),
          false);
-    auto& hail = Effect(Child(world, root, "Hail", {0, 8.5f, 0}), Rgb(0xdff4ff), 70.0f, 0.3f, 0.5f, true);
+    auto& hail = Effect(Child(world, root, "Hail", {0, 5.0f, 0}), Rgb(0x6ab8f0), 140.0f, 0.35f, 0.5f, true);
     hail.shape.shape = engine::EmitShape::Circle;
     hail.shape.radius = 0.45f;
     hail.main.gravityModifier = 2.0f;
@@ -275,11 +282,13 @@ engine::SceneObject& Turret(engine::World& world, engine::SceneObject& shelf, co
     for (int i = 0; i < 4; ++i) {
         engine::SceneObject& beamObject = Child(world, root, names[i], {0, 2.5f, 0});
         beamObject.SetLocalEulerAngles({0, yaws[i], 0});
-        auto& beam = Effect(beamObject, vec4(1.0f), 160.0f, 0.9f, 60.0f, false);
+        // One particle a frame at this speed overlaps into a solid beam 100 units long.
+        auto& beam = Effect(beamObject, vec4(1.0f), 60.0f, 1.0f, 25.0f, false);
         beam.shape.shape = engine::EmitShape::Cone;
         beam.shape.angle = 0.5f;
         beam.shape.radius = 0.1f;
-        beam.main.startLifetime = {1.6f, 1.7f};
+        beam.main.startLifetime = {4.0f, 4.0f};
+        beam.main.maxParticles = 300;
         beam.main.simulationSpace = engine::SimulationSpace::Local;
         beam.colorOverLifetime.enabled = true; // white while charging, warm red once it bites
         beam.colorOverLifetime.color.keys = {{0.0f, kWarn}, {1.0f, vec4(kWarn.r, kWarn.g * 0.5f, 0.1f, 0.8f)}};

@@ -1,0 +1,120 @@
+// The five map traps and the box's pick-ups as the battle camera sees them: each trap on a patch of
+// its own land with a few heroes in reach, and the crate beside its four power-ups and a landing mark.
+#include "battlefield/traps/TrapTuning.h"
+#include "content/kit/MeshBuilder.h"
+#include "content/maps/TrapLooks.h"
+#include "engine/animation/Animator.h"
+#include "engine/data/TuningLoader.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "playtest/gallery/Gallery.h"
+
+#include <string>
+
+namespace playtest {
+
+namespace {
+
+using engine::SceneObject;
+
+struct TrapShot {
+    const char* name;
+    rw::MapType land;
+    glm::vec4 ground;
+    glm::vec3 scale;   // the trap's size as a chapter sets it
+    const char* state; // the clip to show, if any
+};
+
+void Stage(engine::World& world, glm::vec4 groundColour, glm::vec3 cameraAt) {
+    SceneObject& camera = world.CreateObject("Camera");
+    camera.SetPosition(cameraAt);
+    camera.LookAt({0, 0.5f, 0});
+    camera.AddComponent<engine::Camera>().fieldOfView = 45.0f;
+    SceneObject& ground = world.CreateObject("Ground");
+    content::MeshBuilder patch;
+    patch.Plane({60, 60}, groundColour);
+    ground.AddComponent<engine::MeshRenderer>(patch.Build(), engine::Material(glm::vec4(1.0f)));
+}
+
+void Heroes(engine::World& world, std::initializer_list<glm::vec3> places) {
+    for (glm::vec3 at : places) {
+        SceneObject& hero = world.CreateObject("Hero");
+        hero.SetPosition(at);
+        content::MeshBuilder figure;
+        figure.Capsule(0.4f, 1.2f, {0.2f, 0.55f, 1, 1}, content::Place({0, 0.6f, 0}))
+            .Sphere(0.45f, {1, 0.82f, 0.66f, 1}, content::Place({0, 1.5f, 0}));
+        hero.AddComponent<engine::MeshRenderer>(figure.Build(), engine::Material(glm::vec4(1.0f))).blobShadow = true;
+    }
+}
+
+void PlayAll(SceneObject& root) {
+    for (auto* effect : root.GetComponentsInChildren<engine::ParticleSystem>(true))
+        effect->Play(false);
+}
+
+void ShowTrap(Driver& driver, const TrapShot& shot) {
+    engine::World& world = driver.World();
+    Stage(world, shot.ground, shot.land == rw::MapType::Green ? glm::vec3(-14, 16, -16) : glm::vec3(-9, 13, -11));
+    const auto tuning = engine::TuningLoader().Load<rw::TrapTuning>("Traps.json");
+    SceneObject& shelf = world.CreateObject("Shelf");
+    shelf.SetActive(false);
+    SceneObject& trap = world.Instantiate(content::maps::BuildTrapTemplate(world, shelf, shot.land, tuning));
+    trap.SetParent(nullptr, false);
+    trap.SetLocalScale(shot.scale);
+    if (shot.land == rw::MapType::Green) trap.SetPosition({0, -2.3f, 4});
+    trap.SetActive(true);
+    PlayAll(trap);
+    if (auto* animator = trap.GetComponent<engine::Animator>(); animator && shot.state)
+        animator->Play(shot.state, 0.45f);
+    Heroes(world, {{2.0f, 0, -2.0f}, {3.0f, 0, -1.0f}, {1.0f, 0, -3.0f}});
+    if (shot.land == rw::MapType::Green) {
+        SceneObject& mark = world.Instantiate(*content::maps::BuildPickupTemplates(world, shelf, tuning).back().object);
+        mark.SetParent(nullptr, false);
+        mark.SetEulerAngles({90, 0, 0});
+        mark.SetPosition({2.0f, 0.1f, -2.0f});
+        mark.SetActive(true);
+        PlayAll(mark);
+    }
+    driver.RunFor(0.6f);
+}
+
+void ShowPickups(Driver& driver) {
+    engine::World& world = driver.World();
+    Stage(world, {0.45f, 0.72f, 0.33f, 1}, {0, 9, -10});
+    const auto tuning = engine::TuningLoader().Load<rw::TrapTuning>("Traps.json");
+    SceneObject& shelf = world.CreateObject("Shelf");
+    shelf.SetActive(false);
+    auto rows = content::maps::BuildPickupTemplates(world, shelf, tuning);
+    int slot = 0;
+    for (const auto& row : rows) {
+        const float x = -2.0f + 2.0f * static_cast<float>(slot % 3), z = slot < 3 ? -1.0f : 2.0f;
+        ++slot;
+        SceneObject& copy = world.Instantiate(*row.object);
+        copy.SetParent(nullptr, false);
+        copy.SetPosition({x, row.type == rw::ObjectType::CircleIndicator ? 0.05f : 0.0f, z});
+        if (row.type == rw::ObjectType::CircleIndicator) {
+            copy.SetEulerAngles({90, 0, 0});
+            copy.SetLocalScale(0.4f);
+        }
+        copy.SetActive(true);
+    }
+    driver.RunFor(0.3f);
+}
+
+} // namespace
+
+void RegisterTrapShots(Gallery& gallery) {
+    static const TrapShot shots[] = {
+        {"trap-green-ship", rw::MapType::Green, {0.45f, 0.72f, 0.33f, 1}, glm::vec3(1), nullptr},
+        {"trap-yellow-sandstorm", rw::MapType::Yellow, {0.86f, 0.72f, 0.45f, 1}, glm::vec3(4), nullptr},
+        {"trap-blue-icerain", rw::MapType::Blue, {0.78f, 0.88f, 0.95f, 1}, glm::vec3(8, 1, 8), nullptr},
+        {"trap-purple-tentacle", rw::MapType::Purple, {0.36f, 0.3f, 0.42f, 1}, glm::vec3(1), "Attack"},
+        {"trap-red-turret", rw::MapType::Red, {0.3f, 0.24f, 0.24f, 1}, glm::vec3(1), "LaserWeapon"},
+    };
+    for (const TrapShot& shot : shots)
+        gallery.Add({shot.name, [&shot](Driver& driver) { ShowTrap(driver, shot); }, {}});
+    gallery.Add({"pickups-box-powerups", ShowPickups, {}});
+}
+
+} // namespace playtest
