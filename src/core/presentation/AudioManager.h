@@ -1,6 +1,7 @@
 // The game's music and sound, as far as the battlefield asks for them: the music of a map's colour.
 #pragma once
 #include "core/events/PortalArgs.h"
+#include "core/tuning/TuningTypes.h"
 #include "engine/scene/Component.h"
 
 namespace rw {
@@ -12,6 +13,8 @@ public:
     void PlayLevelMusic(PortalArgs&) {}
     // Ends the critical-time warning loop; nothing when it does not run.
     void StopCriticalSound() {}
+    // Plays the clip once over whatever plays; a missing clip plays nothing.
+    void PlaySoundEffect(const AssetRef&) {}
 };
 
 } // namespace rw
