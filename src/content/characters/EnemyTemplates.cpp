@@ -1,0 +1,98 @@
+// The dog and evil eye templates.
+#include "content/characters/EnemyTemplates.h"
+
+#include "characters/base/CharacterRenderer.h"
+#include "characters/enemies/DogController.h"
+#include "characters/enemies/EnemyVariables.h"
+#include "characters/enemies/EvilEyeController.h"
+#include "content/characters/CharacterParts.h"
+#include "content/characters/FigureLook.h"
+#include "content/kit/rigs/FloaterRig.h"
+#include "content/kit/rigs/QuadrupedRig.h"
+#include "engine/scene/World.h"
+
+namespace rw {
+
+namespace {
+constexpr int kEnemyAvoidancePriority = 60; // enemies give way to heroes
+constexpr glm::vec4 kSlowTint{0.55f, 0.8f, 1.0f, 1.0f};
+constexpr glm::vec4 kBurnTint{1.0f, 0.5f, 0.25f, 1.0f};
+
+FigureEvents EnemyEvents() {
+    FigureEvents events;
+    events.attack = {{"PlayAttackStartSound", 0.1f}, {"ApplyAttackEvent", FigureEvents::kStrike}};
+    events.skill = {};
+    return events;
+}
+
+// What every ordinary enemy carries besides its figure.
+template <class Controller>
+Controller& EnemyBehaviour(engine::SceneObject& figure, ObjectType kind, const EnemySettings& settings,
+                           const FigureClips& clips, float agentRadius, glm::vec3 strikePoint,
+                           glm::vec2 footprintHalf) {
+    auto& animator = characterAnimator(figure, clips);
+    auto& agent = characterAgent(figure, agentRadius, kEnemyAvoidancePriority);
+    auto& variables = figure.AddComponent<EnemyVariables>();
+    variables.ObjectType = kind;
+    variables.EnemySettings = settings;
+    variables.Animator = animator;
+    variables.NavigationAgent = agent;
+    auto& renderer = figure.AddComponent<CharacterRenderer>();
+    renderer.material = bodyMaterial(figure.Name());
+    variables.MeshRenderer = renderer;
+    variables.HitColor = hitFlashMaterial();
+    variables.SlowColor = kSlowTint;
+    variables.BurnColor = kBurnTint;
+    variables.AttackPositions.emplace_back(attackPoint(figure, strikePoint));
+    footprint(figure, variables, footprintHalf.x, footprintHalf.y);
+    variables.DeadParticle = characterEffect(figure, "DeathBurst", 0.7f);
+    variables.SpawnParticle = characterEffect(figure, "SpawnGlow", 0.6f);
+    variables.SnowParticle = characterEffect(figure, "Frost", 1.0f, true);
+    variables.StunParticle = characterEffect(figure, "StunStars", 1.0f, true, {0.0f, 1.6f, 0.0f});
+    variables.ElectricParticle = characterEffect(figure, "Sparks", 0.4f);
+    auto& controller = figure.AddComponent<Controller>();
+    controller.enemyVariables = variables;
+    return controller;
+}
+} // namespace
+
+engine::SceneObject& dogTemplate(engine::SceneObject& parent, const EnemySettings& settings) {
+    engine::SceneObject& figure = engine::World::Current().CreateObject("Dog", &parent);
+    figure.SetActive(false);
+    const QuadrupedProportions body{.bodyLength = 1.0f,
+                                    .bodyHeight = 0.45f,
+                                    .bodyWidth = 0.5f,
+                                    .legLength = 0.35f,
+                                    .legThickness = 0.16f,
+                                    .headSize = 0.55f,
+                                    .tailLength = 0.45f,
+                                    .heft = 0.9f};
+    const FigureLook look{.name = "Dog",
+                          .body = {0.32f, 0.27f, 0.3f, 1.0f}, // sooty fur
+                          .head = {0.36f, 0.3f, 0.32f, 1.0f},
+                          .limbs = {0.22f, 0.19f, 0.21f, 1.0f},
+                          .eyes = {1.0f, 0.35f, 0.15f, 1.0f}, // ember eyes read from far away
+                          .accent = {0.5f, 0.2f, 0.2f, 1.0f}};
+    quadrupedRig(figure, body, figureDresser(look));
+    EnemyBehaviour<DogController>(figure, ObjectType::Dog, settings, quadrupedClips(body, EnemyEvents()), 0.45f,
+                                  {0.0f, 0.4f, 0.9f}, {0.3f, 0.6f});
+    return figure;
+}
+
+engine::SceneObject& evilEyeTemplate(engine::SceneObject& parent, const EnemySettings& settings) {
+    engine::SceneObject& figure = engine::World::Current().CreateObject("EvilEye", &parent);
+    figure.SetActive(false);
+    const FloaterProportions body{.bodySize = 0.85f, .hoverHeight = 1.1f, .eyes = 1, .eyeSize = 0.42f};
+    const FigureLook look{.name = "EvilEye",
+                          .body = {0.36f, 0.18f, 0.46f, 1.0f}, // bruised purple
+                          .head = {0.36f, 0.18f, 0.46f, 1.0f},
+                          .limbs = {0.26f, 0.12f, 0.34f, 1.0f},
+                          .eyes = {0.98f, 0.86f, 0.3f, 1.0f},
+                          .accent = {0.5f, 0.25f, 0.6f, 1.0f}};
+    floaterRig(figure, body, figureDresser(look));
+    EnemyBehaviour<EvilEyeController>(figure, ObjectType::EvilEye, settings, floaterClips(body, EnemyEvents()), 0.5f,
+                                      {0.0f, 1.1f, 1.0f}, {0.45f, 0.45f});
+    return figure;
+}
+
+} // namespace rw

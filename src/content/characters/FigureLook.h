@@ -1,0 +1,31 @@
+// How a character figure is coloured: a colour per kind of rig part, with overrides by part name,
+// and the dresser that gives every part its renderer. The figure's root renderer carries the
+// material that the behaviour swaps for hit flashes and tints; the parts' colours sit under it.
+#pragma once
+#include "characters/base/CharacterMaterial.h"
+#include "content/kit/rigs/RigPart.h"
+
+#include <glm/vec4.hpp>
+#include <map>
+#include <string>
+
+namespace rw {
+
+struct FigureLook {
+    std::string name;
+    glm::vec4 body{1.0f};
+    glm::vec4 head{1.0f};
+    glm::vec4 limbs{1.0f};
+    glm::vec4 eyes{0.1f, 0.1f, 0.12f, 1.0f};
+    glm::vec4 accent{1.0f};                 // weapon, tail, wisp
+    std::map<std::string, glm::vec4> parts; // by part name, over the kinds above
+};
+
+// Gives each rig part a renderer with its colour from `look`.
+PartDresser figureDresser(const FigureLook& look);
+
+// The figure-wide materials: its plain look and the flash shown for a moment after a hit.
+CharacterMaterialPtr bodyMaterial(const std::string& name);
+CharacterMaterialPtr hitFlashMaterial();
+
+} // namespace rw

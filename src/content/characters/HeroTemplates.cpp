@@ -1,0 +1,147 @@
+// The mushroom hero's template.
+#include "content/characters/HeroTemplates.h"
+
+#include "characters/base/CharacterRenderer.h"
+#include "characters/heroes/MushroomController.h"
+#include "characters/heroes/PlayerVariables.h"
+#include "content/characters/CharacterParts.h"
+#include "content/characters/FigureLook.h"
+#include "content/kit/rigs/BipedRig.h"
+#include "engine/scene/World.h"
+
+#include <memory>
+
+namespace rw {
+
+namespace {
+constexpr float kBigScale = 1.35f;         // the merged form stands a head taller
+constexpr float kAgentRadius = 0.45f;      // metres
+constexpr int kHeroAvoidancePriority = 40; // heroes hold their ground against enemies
+constexpr glm::vec3 kStrikePoint{0.0f, 0.7f, 0.9f};
+constexpr float kFootHalfWidth = 0.45f;
+constexpr float kFootHalfDepth = 0.4f;
+
+// A stubby mushroom with a face under a huge cap.
+BipedProportions MushroomBody() {
+    return {.headSize = 0.9f,
+            .torsoHeight = 0.5f,
+            .torsoWidth = 0.6f,
+            .torsoDepth = 0.5f,
+            .armLength = 0.38f,
+            .armThickness = 0.2f,
+            .handSize = 0.22f,
+            .legLength = 0.3f,
+            .legThickness = 0.26f,
+            .weaponSocket = true,
+            .heft = 1.1f};
+}
+
+FigureLook MushroomLook() {
+    return {.name = "Mushroom",
+            .body = {0.98f, 0.93f, 0.8f, 1.0f}, // cream stem
+            .head = {1.0f, 0.86f, 0.72f, 1.0f}, // warm face
+            .limbs = {0.96f, 0.88f, 0.72f, 1.0f},
+            .eyes = {0.12f, 0.08f, 0.1f, 1.0f},
+            .accent = {0.62f, 0.38f, 0.18f, 1.0f}}; // a wooden club
+}
+
+struct CapColors {
+    glm::vec4 cap;
+    glm::vec4 spots;
+};
+
+// A cap with spots over the head; a skin is one such cap.
+engine::SceneObject& Cap(engine::SceneObject& head, const char* name, CapColors colors, float headSize, bool crown) {
+    engine::World& world = engine::World::Current();
+    engine::SceneObject& cap = world.CreateObject(name, &head);
+    cap.SetLocalPosition({0.0f, headSize * 1.05f, 0.0f});
+    cap.SetLocalScale(glm::vec3(headSize * 1.7f, headSize * 0.75f, headSize * 1.7f));
+    cap.AddComponent<CharacterRenderer>().material =
+        std::make_shared<CharacterMaterial>(CharacterMaterial{.name = std::string(name), .color = colors.cap});
+    const glm::vec3 spots[] = {
+        {0.0f, 0.45f, 0.0f}, {0.32f, 0.25f, 0.2f}, {-0.3f, 0.28f, 0.18f}, {0.05f, 0.22f, -0.35f}};
+    for (const glm::vec3& at : spots) {
+        engine::SceneObject& spot = world.CreateObject("Spot", &cap);
+        spot.SetLocalPosition(at);
+        spot.SetLocalScale(0.16f);
+        spot.AddComponent<CharacterRenderer>().material =
+            std::make_shared<CharacterMaterial>(CharacterMaterial{.name = "Spot", .color = colors.spots});
+    }
+    if (crown) {
+        engine::SceneObject& band = world.CreateObject("Crown", &cap);
+        band.SetLocalPosition({0.0f, 0.55f, 0.0f});
+        band.SetLocalScale(glm::vec3(0.35f, 0.25f, 0.35f));
+        band.AddComponent<CharacterRenderer>().material = std::make_shared<CharacterMaterial>(
+            CharacterMaterial{.name = "Crown", .color = {1.0f, 0.8f, 0.2f, 1.0f}, .emission = 0.2f});
+    }
+    return cap;
+}
+
+void AddSkins(PlayerVariables& variables, engine::SceneObject& head, float headSize, bool big) {
+    const CapColors looks[] = {
+        {{0.92f, 0.16f, 0.14f, 1.0f}, {1.0f, 1.0f, 0.96f, 1.0f}}, // the classic red cap
+        {{0.2f, 0.45f, 0.95f, 1.0f}, {0.75f, 0.95f, 1.0f, 1.0f}}, // a frosty blue one
+    };
+    const char* names[] = {"CapClassic", "CapFrost"};
+    for (int i = 0; i < 2; ++i) {
+        CharacterSkins skin;
+        skin.Skin.emplace_back(Cap(head, names[i], looks[i], headSize, big));
+        skin.MeshRenderer = variables.MeshRenderer;
+        skin.UltiParticle = characterEffect(variables.Owner(), std::string("Spin") + names[i], 0.6f, true);
+        skin.Selected = i == 0;
+        variables.CharacterSkins.push_back(std::move(skin));
+    }
+}
+
+void AddBars(PlayerVariables& variables, engine::SceneObject& figure) {
+    OverheadBars bars = overheadBars(figure, {});
+    variables.HealthSlider = bars.health;
+    variables.DamageSlider = bars.damage;
+    variables.ManaSlider = bars.mana;
+    variables.segementParent = bars.ticks;
+    variables.segemet = bars.tick;
+}
+
+void AddEffects(PlayerVariables& variables, engine::SceneObject& figure) {
+    variables.DeadParticle = characterEffect(figure, "DeathBurst", 0.8f);
+    variables.RunParticle = characterEffect(figure, "RunDust", 0.5f, true);
+    variables.HealingParticle = characterEffect(figure, "HealSparkles", 0.8f, false, {0.0f, 1.0f, 0.0f});
+    variables.PowerParticle = characterEffect(figure, "PowerAura", 1.0f, true);
+    variables.SpeedParticle = characterEffect(figure, "SpeedTrail", 1.0f, true);
+}
+} // namespace
+
+engine::SceneObject& mushroomTemplate(engine::SceneObject& parent, bool big, const PlayeerSettings& settings) {
+    engine::World& world = engine::World::Current();
+    engine::SceneObject& figure = world.CreateObject(big ? "MushroomBig" : "Mushroom", &parent);
+    figure.SetActive(false);
+    if (big) figure.SetLocalScale(kBigScale);
+    const BipedProportions body = MushroomBody();
+    Rig rig = bipedRig(figure, body, figureDresser(MushroomLook()));
+    FigureEvents events;
+    events.attack = {{"PlayAttackStartSound", 0.15f}, {"ApplyAttackEvent", FigureEvents::kStrike}};
+    events.skill = {}; // the spin loops; its hits come from the hero's own timer
+    auto& animator = characterAnimator(figure, bipedClips(body, events));
+    auto& agent = characterAgent(figure, kAgentRadius, kHeroAvoidancePriority);
+
+    auto& variables = figure.AddComponent<PlayerVariables>();
+    variables.ObjectType = big ? ObjectType::MushroomBig : ObjectType::Mushroom;
+    variables.PlayerSettings = settings;
+    variables.Animator = animator;
+    variables.NavigationAgent = agent;
+    auto& renderer = figure.AddComponent<CharacterRenderer>();
+    renderer.material = bodyMaterial(big ? "MushroomBig" : "Mushroom");
+    variables.MeshRenderer = renderer;
+    variables.HitColor = hitFlashMaterial();
+    variables.AttackPositions.emplace_back(attackPoint(figure, kStrikePoint));
+    footprint(figure, variables, kFootHalfWidth, kFootHalfDepth);
+    AddEffects(variables, figure);
+    AddBars(variables, figure);
+    AddSkins(variables, *rig.Part("Head"), body.headSize, big);
+    variables.UltiParticle = variables.CharacterSkins.front().UltiParticle;
+
+    figure.AddComponent<MushroomController>().playerVariables = variables;
+    return figure;
+}
+
+} // namespace rw
