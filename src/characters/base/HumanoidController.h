@@ -125,7 +125,7 @@ private:
     void ReturnToPool();
     void AttachDeadParticle();
 
-    bool lifeEnded_ = false;
+    bool lifeEnded_ = true; // no life before the first set-up
     bool baseDeathDone_ = false;
 };
 
