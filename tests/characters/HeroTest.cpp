@@ -4,6 +4,8 @@
 
 #include "characters/heroes/MushroomController.h"
 #include "characters/heroes/PlayerVariables.h"
+#include "core/events/IntArgs.h"
+#include "core/events/IntBoolArgs.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace chartest;
@@ -148,6 +150,44 @@ TEST_F(HeroFixture, OneSwingHitsAnEnemyOnceAndMissesOutOfReach) {
     near.Owner().SetPosition({0, 0, 5});
     hero->ApplyAttackEvent();
     EXPECT_EQ(near.health, 1000 - 22);
+}
+
+TEST_F(HeroFixture, PowerBuffsAddUpAndTheirParticleEndsWithTheLastTakeBack) {
+    auto& particle = *Vars().PowerParticle;
+    rw::EventManager::InvokeEvent(rw::EventTypes::PowerUp, rw::IntArgs(20));
+    rw::EventManager::InvokeEvent(rw::EventTypes::PowerUp, rw::IntArgs(20));
+    rw::EventManager::InvokeEvent(rw::EventTypes::PowerUp, rw::IntArgs(-20));
+    EXPECT_EQ(hero->damageCount, 1);
+    EXPECT_TRUE(particle.IsPlaying());
+    EXPECT_FLOAT_EQ(hero->damage, 22.0f * 1.2f);
+    EXPECT_EQ(hero->ultiPower, 36); // 30 x 1.2
+    rw::EventManager::InvokeEvent(rw::EventTypes::PowerUp, rw::IntArgs(-20));
+    EXPECT_EQ(hero->damageCount, 0);
+    EXPECT_FALSE(particle.IsPlaying());
+    rw::EventManager::InvokeEvent(rw::EventTypes::PowerUp, rw::IntArgs(0)); // a debuff that finds none
+    EXPECT_EQ(hero->damageCount, 0);
+
+    rw::EventManager::InvokeEvent(rw::EventTypes::SpeedUp, rw::IntArgs(50));
+    EXPECT_EQ(hero->speedCount, 1);
+    EXPECT_FLOAT_EQ(hero->Owner().GetComponent<engine::Animator>()->GetFloat("AttackSpeed"), 1.5f);
+    hero->Initialize(0); // a re-used hero starts with no buffs in force
+    EXPECT_EQ(hero->speedCount, 0);
+    EXPECT_FALSE(Vars().SpeedParticle->IsPlaying());
+}
+
+TEST_F(HeroFixture, HealsStopAtFullHealth) {
+    hero->health = 250;
+    rw::EventManager::InvokeEvent(rw::EventTypes::Healing, rw::IntBoolArgs(80, true));
+    EXPECT_EQ(hero->health, 300.0f);
+    EXPECT_TRUE(Vars().HealingParticle->IsPlaying());
+    Vars().HealingParticle->Stop();
+    rw::EventManager::InvokeEvent(rw::EventTypes::Healing, rw::IntBoolArgs(80, true));
+    EXPECT_FALSE(Vars().HealingParticle->IsPlaying()); // at full health nothing shows
+    hero->health = 290;
+    hero->Healing(0);
+    EXPECT_EQ(hero->health, 290.0f);
+    hero->Healing(40);
+    EXPECT_EQ(hero->health, 300.0f);
 }
 
 TEST_F(HeroFixture, PauseFreezesTheAnimationAndResumeRestartsIt) {

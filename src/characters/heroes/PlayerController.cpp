@@ -9,12 +9,14 @@
 #include "characters/squad/CircleAreaController.h"
 #include "characters/squad/SquadManager.h"
 #include "core/events/EventManager.h"
+#include "core/events/IntArgs.h"
 #include "core/events/IntBoolArgs.h"
 #include "core/events/SceneObjectArgs.h"
 #include "core/flow/GameManager.h"
 #include "core/pool/ObjectPool.h"
 #include "core/presentation/AudioManager.h"
 #include "core/presentation/UIManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/World.h"
@@ -136,6 +138,7 @@ void PlayerController::Initialize(int level) {
     FillBars();
     CreateHealthSegments();
     dmgStackOn = false;
+    ClearBuffCounts();
     if (playerVariables->RunParticle) playerVariables->RunParticle->Stop();
     AnimatorSetFloat("Speed", 0.0f);
     isUltiActive = false;
@@ -250,8 +253,17 @@ void PlayerController::GameStop() {
 
 // --- movement and targets
 
+bool PlayerController::UltimateHolds() const {
+    return isUltiActive && playerVariables && !playerVariables->PlayerSettings.CanSkillActiveWhileRunning;
+}
+
+void PlayerController::SetAnimation(const std::string& name) {
+    if (UltimateHolds()) return;
+    HumanoidController::SetAnimation(name);
+}
+
 void PlayerController::Movement(glm::vec3 target) {
-    if (isUltiActive && !playerVariables->PlayerSettings.CanSkillActiveWhileRunning) return;
+    if (UltimateHolds()) return;
     glm::vec3 goal{target.x, Owner().Position().y, target.z};
     glm::vec3 flat = goal - Owner().Position();
     flat.y = 0.0f;
@@ -330,7 +342,7 @@ void PlayerController::Attack() {
 }
 
 void PlayerController::LookAtTarget(engine::SceneObject* target) {
-    if (isUltiActive && !playerVariables->PlayerSettings.CanSkillActiveWhileRunning) return;
+    if (UltimateHolds()) return;
     HumanoidController::LookAtTarget(target);
 }
 
@@ -474,11 +486,101 @@ void PlayerController::Healing(int value) {
     if (AchievementManager* achievements = Game()->AchievementManager.Get()) achievements->totalLifeSteal += value;
 }
 
-// --- the ultimate's end, as far as the hero base knows it
+// --- buffs
+
+void PlayerController::DamageEvent(EventArgs& args) {
+    auto* power = dynamic_cast<IntArgs*>(&args);
+    if (!power) return;
+    float v = static_cast<float>(power->value);
+    ultiPowerRate += v;
+    damageRate += v;
+    damage = firstDamage + firstDamage * damageRate / 100.0f;
+    ultiPower = static_cast<int>(firstUltiPower + firstUltiPower * ultiPowerRate / 100.0f);
+    if (power->value >= 1)
+        DamageBuff();
+    else
+        DamageDebuff();
+}
+
+void PlayerController::DamageBuff() {
+    ++damageCount;
+    if (playerVariables->PowerParticle) playerVariables->PowerParticle->Play();
+}
+
+void PlayerController::DamageDebuff() {
+    if (damageCount <= 0) return; // a take-back never drives the count below zero
+    if (--damageCount == 0 && playerVariables->PowerParticle) playerVariables->PowerParticle->Stop();
+}
+
+void PlayerController::SpeedEvent(EventArgs& args) {
+    auto* boost = dynamic_cast<IntArgs*>(&args);
+    if (!boost) return;
+    if (engine::Animator* animator = FindAnimator()) {
+        float extra = playerVariables->PlayerSettings.ExtraAttackSpeed;
+        animator->SetFloat("AttackSpeed", animator->GetFloat("AttackSpeed") +
+                                              (extra + 1.0f) * static_cast<float>(boost->value) / 100.0f);
+    }
+    if (boost->value >= 1)
+        SpeedBuff();
+    else
+        SpeedDebuff();
+}
+
+void PlayerController::SpeedBuff() {
+    ++speedCount;
+    if (playerVariables->SpeedParticle) playerVariables->SpeedParticle->Play();
+}
+
+void PlayerController::SpeedDebuff() {
+    if (speedCount <= 0) return;
+    if (--speedCount == 0 && playerVariables->SpeedParticle) playerVariables->SpeedParticle->Stop();
+}
+
+void PlayerController::ClearBuffCounts() {
+    damageCount = 0;
+    speedCount = 0;
+    if (playerVariables->PowerParticle) playerVariables->PowerParticle->Stop();
+    if (playerVariables->SpeedParticle) playerVariables->SpeedParticle->Stop();
+}
+
+// --- the ultimate's end, as far as the hero base knows it. Charging and starting the ultimate
+// belong to the hero kinds' ultimates; until a kind has one, its charge never fills.
+
+void PlayerController::SkillCoolDown() {
+    isUltiActive = false;
+}
 
 void PlayerController::SkillDoneEvent() {
-    isUltiActive = false;
     SkillCoolDown();
+    if (stateType == CharacterSituationType::Movement) {
+        ResetMovement();
+    } else if (stateType == CharacterSituationType::Attack) {
+        stateType = CharacterSituationType::Movement;
+        Attack();
+    }
+}
+
+// --- sounds
+
+void PlayerController::PlaySettingsClip(const AssetRef& clip) {
+    if (IsBattleTutorial() || !playerVariables) return;
+    if (GameManager* game = Game(); game && game->AudioManager) game->AudioManager->PlaySoundEffect(clip);
+}
+
+void PlayerController::PlayInitializeSound() {
+    PlaySettingsClip(playerVariables->PlayerSettings.InitializeSound);
+}
+void PlayerController::PlayAttackStartSound() {
+    PlaySettingsClip(playerVariables->PlayerSettings.AttackStartSound);
+}
+void PlayerController::PlayUltiSound() {
+    PlaySettingsClip(playerVariables->PlayerSettings.UltiSound);
+}
+void PlayerController::PlayAttackEndSound() {
+    PlaySettingsClip(playerVariables->PlayerSettings.AttackEndSound);
+}
+void PlayerController::PlayDeadSound() {
+    PlaySettingsClip(playerVariables->PlayerSettings.DeadSound);
 }
 
 // --- death and chapters

@@ -6,6 +6,7 @@
 #pragma once
 #include "characters/base/DamageRules.h"
 #include "characters/base/HumanoidController.h"
+#include "core/tuning/TuningTypes.h"
 
 #include <vector>
 
@@ -51,6 +52,7 @@ public:
     void OnDisable() override;
     void GameStart() override;
     void GameStop() override;
+    void SetAnimation(const std::string& name) override;
     void Movement(glm::vec3 target) override;
     void Attack() override;
     void LookAtTarget(engine::SceneObject* target) override;
@@ -59,19 +61,25 @@ public:
     void Healing(float value, bool isParticleActive) override;
     void CheckDie(EventArgs& args) override;
     void Die() override;
+    void SkillCoolDown() override;
     void SkillDoneEvent() override;
+    void PlayInitializeSound() override;
+    void PlayAttackStartSound() override;
+    void PlayUltiSound() override;
+    void PlayAttackEndSound() override;
+    void PlayDeadSound() override;
 
     // --- operations the hero adds, in slot order
     virtual void LevelUp();
     virtual void GiveBuffToNewPlayer(EventArgs&) {}
     virtual void HealEvent(EventArgs& args);
     virtual void ManaBuff() {}
-    virtual void DamageEvent(EventArgs&) {}
-    virtual void DamageBuff() {}
-    virtual void DamageDebuff() {}
-    virtual void SpeedEvent(EventArgs&) {}
-    virtual void SpeedBuff() {}
-    virtual void SpeedDebuff() {}
+    virtual void DamageEvent(EventArgs& args);
+    virtual void DamageBuff();
+    virtual void DamageDebuff();
+    virtual void SpeedEvent(EventArgs& args);
+    virtual void SpeedBuff();
+    virtual void SpeedDebuff();
 
     // --- non-virtual operations
     void SetSkin();
@@ -101,6 +109,11 @@ private:
     void DestroySegments();
     void ShowDodge();
     bool TakesNoHit() const;
+    // While the ultimate runs without moving, its clip holds animation, movement and facing.
+    bool UltimateHolds() const;
+    void PlaySettingsClip(const AssetRef& clip);
+    // Buffs in force end with a set-up: their counts and particles start from zero.
+    void ClearBuffCounts();
     engine::Routine DamageStack();
     engine::Routine DelayRoutine();
     engine::Routine CollisionDamage();
