@@ -3,6 +3,7 @@
 // stand-in for the squad's frame work fills the circle's enemy list and raises NoMovement.
 #pragma once
 #include "battlefield/enemies/EnemyManager.h"
+#include "battlefield/pickups/Collectible.h"
 #include "characters/enemies/EnemyController.h"
 #include "characters/heroes/PlayerController.h"
 #include "characters/items/ItemSpecificEfects.h"
@@ -118,6 +119,9 @@ struct CharacterFixture : ::testing::Test {
         game = &managers.AddComponent<rw::GameManager>();
         pool = &managers.AddComponent<rw::ObjectPool>();
         pool->Pools = rw::characterPoolEntries(templates, rw::CharacterTuning::Load());
+        engine::SceneObject& orb = world->CreateObject("Orb", &templates);
+        orb.AddComponent<rw::Collectible>();
+        pool->Pools.push_back({rw::ObjectType::Collectible, orb, 30, 100});
         squad = &managers.AddComponent<rw::SquadManager>();
         registry = &managers.AddComponent<rw::EnemyManager>();
         items = &managers.AddComponent<rw::ItemSpecificEfects>();
@@ -160,6 +164,14 @@ struct CharacterFixture : ::testing::Test {
         const auto& queue = pool->PoolDictionary.at(kind);
         return static_cast<int>(
             std::count_if(queue.begin(), queue.end(), [&](const auto& e) { return e.Get() == &object; }));
+    }
+
+    // Orbs handed out by the pool and not yet back.
+    int OrbsOut() const {
+        int out = 0;
+        for (auto* orb : world->FindObjectsOfType<rw::Collectible>())
+            out += orb->Owner().ActiveInHierarchy() ? 1 : 0;
+        return out;
     }
 
     float AnimatorSpeed(rw::HumanoidController& character) {

@@ -3,6 +3,7 @@
 #include "CharacterFixture.h"
 
 #include "characters/enemies/EnemyVariables.h"
+#include "engine/ui/Slider.h"
 
 #include <string>
 #include <vector>
@@ -82,6 +83,38 @@ TEST_F(EnemyFixture, DeathRunsOncePerLifeAndReturnsToThePoolOnce) {
     rw::EventManager::InvokeEvent(rw::EventTypes::Win);
     EXPECT_EQ(watch->enemyDead, 2);
     EXPECT_EQ(Queued(ObjectType::Dog, object), 1);
+}
+
+TEST_F(EnemyFixture, ABarredEnemyLeavesTwentyOneOrbsUnlessTheWinKillsIt) {
+    engine::SceneObject& bar = world->CreateObject("Bar");
+    auto& slider = bar.AddComponent<engine::ui::Slider>();
+    auto& eye = SpawnEnemy(ObjectType::EvilEye, {4, 0, 4});
+    eye.HealthSlider = slider;
+    eye.Initialize(0);
+    EXPECT_EQ(slider.maxValue, eye.maxHeath);
+    eye.ReceiveDamage(10, rw::AttackType::Default, 0, 0, false);
+    EXPECT_EQ(slider.Value(), eye.health);
+    eye.ReceiveDamage(1000, rw::AttackType::Default, 0, 0, false);
+    Run(0.6f); // the burst's orbs land
+    EXPECT_EQ(OrbsOut(), 1 + rw::EnemyController::kOrbBurstCount);
+
+    auto& other = SpawnEnemy(ObjectType::EvilEye, {4, 0, 4});
+    other.HealthSlider = slider;
+    game->isGameStart = false; // the run manager pauses first on a win
+    rw::EventManager::InvokeEvent(rw::EventTypes::Win);
+    EXPECT_FALSE(other.IsAlive());
+    EXPECT_EQ(OrbsOut(), 1 + rw::EnemyController::kOrbBurstCount);
+}
+
+TEST_F(EnemyFixture, InTheBattleTutorialTheDeadAreParkedAndSwitchedOff) {
+    save->TutorialCount = 0;
+    auto& dog = SpawnEnemy(ObjectType::Dog, {4, 0, 4});
+    EXPECT_TRUE(dog.isSpawned); // no spawn effect there
+    dog.ReceiveDamage(1000, rw::AttackType::Default, 0, 0, false);
+    EXPECT_EQ(dog.Owner().Position(), glm::vec3(100, 100, 100));
+    EXPECT_FALSE(dog.Owner().ActiveSelf());
+    EXPECT_EQ(Queued(ObjectType::Dog, dog.Owner()), 0);
+    EXPECT_EQ(OrbsOut(), 0);
 }
 
 TEST_F(EnemyFixture, ValuesComeFromTheLevelAndLevelsBeyondTheTableUseTheLast) {
