@@ -17,12 +17,51 @@ namespace {
 constexpr int kEnemyAvoidancePriority = 60; // enemies give way to heroes
 constexpr glm::vec4 kSlowTint{0.55f, 0.8f, 1.0f, 1.0f};
 constexpr glm::vec4 kBurnTint{1.0f, 0.5f, 0.25f, 1.0f};
+constexpr glm::vec4 kDogEar{0.24f, 0.2f, 0.22f, 1.0f};
+constexpr glm::vec4 kDogSnout{0.42f, 0.36f, 0.36f, 1.0f};
+constexpr glm::vec4 kCollar{0.45f, 0.12f, 0.1f, 1.0f};
+constexpr glm::vec4 kSpike{0.75f, 0.75f, 0.7f, 1.0f};
+constexpr glm::vec4 kPupil{0.75f, 0.1f, 0.1f, 1.0f}; // danger reads in warm red
+constexpr glm::vec4 kBrow{0.22f, 0.1f, 0.3f, 1.0f};
+constexpr glm::vec4 kHorn{0.55f, 0.45f, 0.35f, 1.0f};
 
 FigureEvents EnemyEvents() {
     FigureEvents events;
     events.attack = {{"PlayAttackStartSound", 0.1f}, {"ApplyAttackEvent", FigureEvents::kStrike}};
     events.skill = {};
     return events;
+}
+
+// Pointed ears and a spiked collar: the hound reads as a hound from the battle camera.
+void AddDogDetails(const Rig& rig, const QuadrupedProportions& body) {
+    engine::SceneObject* head = rig.Part("Head");
+    engine::SceneObject* torso = rig.Part("Body");
+    if (!head || !torso) return;
+    const float h = body.headSize;
+    const glm::vec3 ear{h * 0.22f, h * 0.4f, h * 0.14f};
+    figurePiece(*head, "EarL", {-h * 0.28f, h * 0.55f, -h * 0.05f}, ear, kDogEar);
+    figurePiece(*head, "EarR", {h * 0.28f, h * 0.55f, -h * 0.05f}, ear, kDogEar);
+    figurePiece(*head, "Snout", {0.0f, -h * 0.1f, h * 0.45f}, glm::vec3(h * 0.4f, h * 0.3f, h * 0.35f), kDogSnout);
+    engine::SceneObject& collar =
+        figurePiece(*torso, "Collar", {0.0f, body.bodyHeight * 0.2f, body.bodyLength * 0.38f},
+                    glm::vec3(body.bodyWidth * 1.1f, body.bodyHeight * 0.35f, 0.12f), kCollar);
+    for (float x : {-0.3f, 0.0f, 0.3f})
+        figurePiece(collar, "Spike", {x * body.bodyWidth, body.bodyHeight * 0.2f, 0.0f}, glm::vec3(0.07f, 0.12f, 0.07f),
+                    kSpike);
+}
+
+// A pupil, a heavy brow and two horns round the big eye.
+void AddEyeDetails(const Rig& rig, const FloaterProportions& body) {
+    engine::SceneObject* eye = rig.Part("Eye");
+    engine::SceneObject* torso = rig.Part("Body");
+    if (!eye || !torso) return;
+    const float e = body.eyeSize;
+    figurePiece(*eye, "Pupil", {0.0f, 0.0f, e * 0.42f}, glm::vec3(e * 0.45f, e * 0.55f, e * 0.12f), kPupil, 0.4f);
+    figurePiece(*torso, "Brow", {0.0f, body.bodySize * 0.32f, body.bodySize * 0.34f},
+                glm::vec3(body.bodySize * 0.7f, body.bodySize * 0.14f, body.bodySize * 0.2f), kBrow);
+    const glm::vec3 horn{body.bodySize * 0.14f, body.bodySize * 0.38f, body.bodySize * 0.14f};
+    figurePiece(*torso, "HornL", {-body.bodySize * 0.3f, body.bodySize * 0.5f, 0.0f}, horn, kHorn);
+    figurePiece(*torso, "HornR", {body.bodySize * 0.3f, body.bodySize * 0.5f, 0.0f}, horn, kHorn);
 }
 
 // What every ordinary enemy carries besides its figure.
@@ -73,7 +112,8 @@ engine::SceneObject& dogTemplate(engine::SceneObject& parent, const EnemySetting
                           .limbs = {0.22f, 0.19f, 0.21f, 1.0f},
                           .eyes = {1.0f, 0.35f, 0.15f, 1.0f}, // ember eyes read from far away
                           .accent = {0.5f, 0.2f, 0.2f, 1.0f}};
-    quadrupedRig(figure, body, figureDresser(look));
+    Rig rig = quadrupedRig(figure, body, figureDresser(look));
+    AddDogDetails(rig, body);
     EnemyBehaviour<DogController>(figure, ObjectType::Dog, settings, quadrupedClips(body, EnemyEvents()), 0.45f,
                                   {0.0f, 0.4f, 0.9f}, {0.3f, 0.6f});
     return figure;
@@ -89,7 +129,8 @@ engine::SceneObject& evilEyeTemplate(engine::SceneObject& parent, const EnemySet
                           .limbs = {0.26f, 0.12f, 0.34f, 1.0f},
                           .eyes = {0.98f, 0.86f, 0.3f, 1.0f},
                           .accent = {0.5f, 0.25f, 0.6f, 1.0f}};
-    floaterRig(figure, body, figureDresser(look));
+    Rig rig = floaterRig(figure, body, figureDresser(look));
+    AddEyeDetails(rig, body);
     EnemyBehaviour<EvilEyeController>(figure, ObjectType::EvilEye, settings, floaterClips(body, EnemyEvents()), 0.5f,
                                       {0.0f, 1.1f, 1.0f}, {0.45f, 0.45f});
     return figure;

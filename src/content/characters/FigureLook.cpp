@@ -1,7 +1,8 @@
 // Colouring rig parts.
 #include "content/characters/FigureLook.h"
 
-#include "characters/base/CharacterRenderer.h"
+#include "content/characters/FigurePart.h"
+#include "engine/scene/World.h"
 
 #include <memory>
 
@@ -34,11 +35,21 @@ glm::vec4 ColorOf(const FigureLook& look, const RigPart& part) {
 PartDresser figureDresser(const FigureLook& look) {
     return [look](engine::SceneObject& object, const RigPart& part) {
         if (part.kind == PartKind::Root) return;
-        auto material = std::make_shared<CharacterMaterial>();
-        material->name = look.name + "/" + part.name;
-        material->color = ColorOf(look, part);
-        object.AddComponent<CharacterRenderer>().material = std::move(material);
+        auto& piece = object.AddComponent<FigurePart>();
+        piece.shape = part;
+        piece.color = ColorOf(look, part);
     };
+}
+
+engine::SceneObject& figurePiece(engine::SceneObject& parent, const std::string& name, glm::vec3 at, glm::vec3 size,
+                                 glm::vec4 color, float emission) {
+    engine::SceneObject& object = engine::World::Current().CreateObject(name, &parent);
+    object.SetLocalPosition(at);
+    auto& piece = object.AddComponent<FigurePart>();
+    piece.shape = {name, PartKind::Body, size, glm::vec3(0.0f)};
+    piece.color = color;
+    piece.emission = emission;
+    return object;
 }
 
 CharacterMaterialPtr bodyMaterial(const std::string& name) {

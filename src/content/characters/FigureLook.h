@@ -1,9 +1,10 @@
 // How a character figure is coloured: a colour per kind of rig part, with overrides by part name,
-// and the dresser that gives every part its renderer. The figure's root renderer carries the
-// material that the behaviour swaps for hit flashes and tints; the parts' colours sit under it.
+// and the dresser that gives every part its coloured piece. The figure's root renderer carries
+// the material that the behaviour swaps for hit flashes and tints; the parts' colours sit under it.
 #pragma once
 #include "characters/base/CharacterMaterial.h"
 #include "content/kit/rigs/RigPart.h"
+#include "engine/scene/SceneObject.h"
 
 #include <glm/vec4.hpp>
 #include <map>
@@ -21,8 +22,12 @@ struct FigureLook {
     std::map<std::string, glm::vec4> parts; // by part name, over the kinds above
 };
 
-// Gives each rig part a renderer with its colour from `look`.
+// Gives each rig part its coloured piece from `look`.
 PartDresser figureDresser(const FigureLook& look);
+
+// An added piece under `parent` (a cap, a spot, a crown): a sphere-like part of `size` at `at`.
+engine::SceneObject& figurePiece(engine::SceneObject& parent, const std::string& name, glm::vec3 at, glm::vec3 size,
+                                 glm::vec4 color, float emission = 0.0f);
 
 // The figure-wide materials: its plain look and the flash shown for a moment after a hit.
 CharacterMaterialPtr bodyMaterial(const std::string& name);

@@ -20,6 +20,8 @@ constexpr int kHeroAvoidancePriority = 40; // heroes hold their ground against e
 constexpr glm::vec3 kStrikePoint{0.0f, 0.7f, 0.9f};
 constexpr float kFootHalfWidth = 0.45f;
 constexpr float kFootHalfDepth = 0.4f;
+constexpr glm::vec4 kCrownGold{1.0f, 0.8f, 0.2f, 1.0f};
+constexpr float kCrownGlow = 0.2f;
 
 // A stubby mushroom with a face under a huge cap.
 BipedProportions MushroomBody() {
@@ -52,28 +54,15 @@ struct CapColors {
 
 // A cap with spots over the head; a skin is one such cap.
 engine::SceneObject& Cap(engine::SceneObject& head, const char* name, CapColors colors, float headSize, bool crown) {
-    engine::World& world = engine::World::Current();
-    engine::SceneObject& cap = world.CreateObject(name, &head);
-    cap.SetLocalPosition({0.0f, headSize * 1.05f, 0.0f});
-    cap.SetLocalScale(glm::vec3(headSize * 1.7f, headSize * 0.75f, headSize * 1.7f));
-    cap.AddComponent<CharacterRenderer>().material =
-        std::make_shared<CharacterMaterial>(CharacterMaterial{.name = std::string(name), .color = colors.cap});
-    const glm::vec3 spots[] = {
-        {0.0f, 0.45f, 0.0f}, {0.32f, 0.25f, 0.2f}, {-0.3f, 0.28f, 0.18f}, {0.05f, 0.22f, -0.35f}};
-    for (const glm::vec3& at : spots) {
-        engine::SceneObject& spot = world.CreateObject("Spot", &cap);
-        spot.SetLocalPosition(at);
-        spot.SetLocalScale(0.16f);
-        spot.AddComponent<CharacterRenderer>().material =
-            std::make_shared<CharacterMaterial>(CharacterMaterial{.name = "Spot", .color = colors.spots});
-    }
-    if (crown) {
-        engine::SceneObject& band = world.CreateObject("Crown", &cap);
-        band.SetLocalPosition({0.0f, 0.55f, 0.0f});
-        band.SetLocalScale(glm::vec3(0.35f, 0.25f, 0.35f));
-        band.AddComponent<CharacterRenderer>().material = std::make_shared<CharacterMaterial>(
-            CharacterMaterial{.name = "Crown", .color = {1.0f, 0.8f, 0.2f, 1.0f}, .emission = 0.2f});
-    }
+    const glm::vec3 capSize{headSize * 1.7f, headSize * 0.75f, headSize * 1.7f};
+    engine::SceneObject& cap = figurePiece(head, name, {0.0f, headSize * 1.05f, 0.0f}, capSize, colors.cap);
+    const glm::vec3 spots[] = {{0.0f, 0.34f, 0.0f}, {0.5f, 0.18f, 0.3f}, {-0.48f, 0.2f, 0.28f}, {0.08f, 0.16f, -0.55f}};
+    for (const glm::vec3& at : spots)
+        figurePiece(cap, "Spot", at * capSize, glm::vec3(headSize * 0.28f, headSize * 0.12f, headSize * 0.28f),
+                    colors.spots);
+    if (crown)
+        figurePiece(cap, "Crown", {0.0f, capSize.y * 0.55f, 0.0f},
+                    glm::vec3(headSize * 0.6f, headSize * 0.3f, headSize * 0.6f), kCrownGold, kCrownGlow);
     return cap;
 }
 
