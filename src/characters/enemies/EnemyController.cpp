@@ -3,6 +3,7 @@
 #include "characters/enemies/EnemyController.h"
 
 #include "battlefield/pickups/Collectible.h"
+#include "characters/base/RawPointer.h"
 #include "characters/enemies/EnemyVariables.h"
 #include "characters/heroes/PlayerController.h"
 #include "characters/squad/CircleAreaController.h"
@@ -187,7 +188,7 @@ bool EnemyController::TargetStillInSquad() const {
     if (!target || !target->IsAlive()) return false;
     if (IsBattleTutorial()) return true;
     SquadManager* squad = Game() ? Game()->SquadManager.Get() : nullptr;
-    return squad && std::ranges::any_of(squad->Players, [&](const auto& p) { return p.Get() == target; });
+    return squad && std::ranges::any_of(squad->Players, [&](const auto& p) { return RawPointer(p) == target; });
 }
 
 void EnemyController::StepTowardSquad(glm::vec3 centre, float radius, PlayerController* closest, bool rechoose) {
@@ -211,23 +212,23 @@ void EnemyController::SetTarget() {
         if (!squad || !squad->circle) return;
         glm::vec3 centre = squad->circle->Position();
         CrossCircle(glm::distance(Owner().Position(), centre), kTutorialCircleRadius);
-        StepTowardSquad(centre, kTutorialCircleRadius, squad->GetClosestPlayer(Owner()), false);
+        StepTowardSquad(centre, kTutorialCircleRadius, RawPointer(squad->GetClosestPlayer(Owner())), false);
         return;
     }
     glm::vec3 centre = targetArea->Owner().Position();
     CrossCircle(glm::distance(Owner().Position(), centre), targetArea->radius);
     SquadManager* squad = Game() ? Game()->SquadManager.Get() : nullptr;
-    StepTowardSquad(centre, targetArea->radius, squad ? squad->GetClosestPlayer(Owner()) : nullptr, isBoss);
+    StepTowardSquad(centre, targetArea->radius, squad ? RawPointer(squad->GetClosestPlayer(Owner())) : nullptr, isBoss);
 }
 
 void EnemyController::SelectTarget() {
     if (IsBattleTutorial()) {
         auto* squad = engine::World::Current().FindObjectOfType<TutorialSquad>();
-        targetPlayer = squad ? squad->GetClosestPlayer(Owner()) : nullptr;
+        targetPlayer = squad ? RawPointer(squad->GetClosestPlayer(Owner())) : nullptr;
         return;
     }
     SquadManager* squad = Game() ? Game()->SquadManager.Get() : nullptr;
-    targetPlayer = squad ? squad->GetClosestPlayer(Owner()) : nullptr;
+    targetPlayer = squad ? RawPointer(squad->GetClosestPlayer(Owner())) : nullptr;
 }
 
 // --- attack rhythm
@@ -246,9 +247,9 @@ void EnemyController::ApplyAttackEvent() {
         PlayerController* hero = nullptr;
         if (IsBattleTutorial()) {
             auto* squad = engine::World::Current().FindObjectOfType<TutorialSquad>();
-            hero = squad ? squad->GetClosestPlayer(*point) : nullptr;
+            hero = squad ? RawPointer(squad->GetClosestPlayer(*point)) : nullptr;
         } else if (SquadManager* squad = Game() ? Game()->SquadManager.Get() : nullptr) {
-            hero = squad->GetClosestPlayer(*point);
+            hero = RawPointer(squad->GetClosestPlayer(*point));
         }
         if (!hero) break;
         ApplyAttack(hero, *point);

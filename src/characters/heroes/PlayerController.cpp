@@ -3,6 +3,7 @@
 #include "characters/heroes/PlayerController.h"
 
 #include "battlefield/enemies/EnemyManager.h"
+#include "characters/base/RawPointer.h"
 #include "characters/enemies/EnemyController.h"
 #include "characters/heroes/PlayerVariables.h"
 #include "characters/items/ItemSpecificEfects.h"
@@ -316,7 +317,7 @@ void PlayerController::SelectTarget() {
     if (IsBattleTutorial()) {
         auto* squad = engine::World::Current().FindObjectOfType<TutorialSquad>();
         if (!squad || !squad->circle) return;
-        closest = squad->GetClosestEnemy(Owner());
+        closest = RawPointer(squad->GetClosestEnemy(Owner()));
         centre = squad->circle->Position();
         reach = kTutorialCircleRadius;
         if (!closest) return;
@@ -324,7 +325,7 @@ void PlayerController::SelectTarget() {
     } else {
         SquadManager* squad = Game() ? Game()->SquadManager.Get() : nullptr;
         if (!squad) return;
-        closest = squad->GetClosestEnemy(Owner());
+        closest = RawPointer(squad->GetClosestEnemy(Owner()));
         if (!closest) return;
         if (circleAreaController && glm::distance(Owner().Position(), circleAreaController->Owner().Position()) >
                                         circleAreaController->radius) {
@@ -368,7 +369,7 @@ void PlayerController::MeleeHit() {
     if (!registry || !Variables) return;
     for (auto& point : Variables->AttackPositions) {
         if (!point) continue;
-        EnemyController* enemy = registry->GetClosestEnemy(*point);
+        EnemyController* enemy = RawPointer(registry->GetClosestEnemy(*point));
         if (!enemy || std::ranges::any_of(targets, [&](const auto& t) { return t.Get() == enemy; })) continue;
         if (glm::distance(enemy->Owner().Position(), point->Position()) > damageRadius) continue;
         targets.emplace_back(enemy);
@@ -455,8 +456,9 @@ engine::Routine PlayerController::CollisionDamage() {
         EnemyManager* registry = Game() ? Game()->EnemyManager.Get() : nullptr;
         if (IsGameRunning() && stateType == CharacterSituationType::Movement && registry) {
             glm::vec3 here = Owner().Position();
-            for (EnemyController* enemy : registry->GetEnemiesInArea(here, kContactRadius))
-                if (glm::distance(enemy->Owner().Position(), here) < kContactRadius)
+            for (const auto& entry : registry->GetEnemiesInArea(here, kContactRadius))
+                if (EnemyController* enemy = RawPointer(entry);
+                    enemy && glm::distance(enemy->Owner().Position(), here) < kContactRadius)
                     ReceiveDamage(static_cast<float>(enemy->GetCollisionDamage()), rw::AttackType::Default, 0.0f, 0,
                                   false);
         }
