@@ -19,6 +19,7 @@ std::vector<ObjectPool::Pool> characterPoolEntries(engine::SceneObject& template
         {ObjectType::Mushroom, mushroomTemplate(templates, false, tuning.heroes.at("Mushroom")), kSmallHeroes, 0},
         {ObjectType::MushroomBig, mushroomTemplate(templates, true, tuning.heroes.at("MushroomBig")), kBigHeroes, 0},
         {ObjectType::Dog, dogTemplate(templates, tuning.enemies.at("Dog")), kEnemies, kEnemyLimit},
+        {ObjectType::Skeleton, skeletonTemplate(templates, tuning.enemies.at("Skeleton")), kEnemies, kEnemyLimit},
         {ObjectType::EvilEye, evilEyeTemplate(templates, tuning.enemies.at("EvilEye")), kEnemies, kEnemyLimit},
     };
 }

@@ -7,6 +7,7 @@
 #include "characters/enemies/EvilEyeController.h"
 #include "content/characters/CharacterParts.h"
 #include "content/characters/FigureLook.h"
+#include "content/kit/rigs/BipedRig.h"
 #include "content/kit/rigs/FloaterRig.h"
 #include "content/kit/rigs/QuadrupedRig.h"
 #include "engine/scene/World.h"
@@ -24,6 +25,9 @@ constexpr glm::vec4 kSpike{0.75f, 0.75f, 0.7f, 1.0f};
 constexpr glm::vec4 kPupil{0.75f, 0.1f, 0.1f, 1.0f}; // danger reads in warm red
 constexpr glm::vec4 kBrow{0.22f, 0.1f, 0.3f, 1.0f};
 constexpr glm::vec4 kHorn{0.55f, 0.45f, 0.35f, 1.0f};
+constexpr glm::vec4 kSocket{0.9f, 0.25f, 0.1f, 1.0f}; // a faint ember in each socket
+constexpr glm::vec4 kBoneShade{0.62f, 0.6f, 0.54f, 1.0f};
+constexpr glm::vec4 kRust{0.5f, 0.32f, 0.22f, 1.0f};
 
 FigureEvents EnemyEvents() {
     FigureEvents events;
@@ -62,6 +66,19 @@ void AddEyeDetails(const Rig& rig, const FloaterProportions& body) {
     const glm::vec3 horn{body.bodySize * 0.14f, body.bodySize * 0.38f, body.bodySize * 0.14f};
     figurePiece(*torso, "HornL", {-body.bodySize * 0.3f, body.bodySize * 0.5f, 0.0f}, horn, kHorn);
     figurePiece(*torso, "HornR", {body.bodySize * 0.3f, body.bodySize * 0.5f, 0.0f}, horn, kHorn);
+}
+
+// Dark sockets, a jaw and a rusty blade in its hand.
+void AddSkeletonDetails(const Rig& rig, const BipedProportions& body) {
+    engine::SceneObject* head = rig.Part("Head");
+    engine::SceneObject* weapon = rig.Part("Weapon");
+    if (!head || !weapon) return;
+    const float h = body.headSize;
+    for (float x : {-0.2f, 0.2f})
+        figurePiece(*head, "Socket", {x * h, h * 0.58f, h * 0.45f}, glm::vec3(h * 0.24f, h * 0.22f, h * 0.1f), kSocket);
+    figurePiece(*head, "Jaw", {0.0f, h * 0.12f, h * 0.2f}, glm::vec3(h * 0.7f, h * 0.22f, h * 0.55f), kBoneShade);
+    figurePiece(*weapon, "Blade", {0.0f, 0.0f, 0.45f}, glm::vec3(0.08f, 0.14f, 0.8f), kRust);
+    figurePiece(*weapon, "Guard", {0.0f, 0.0f, 0.05f}, glm::vec3(0.3f, 0.08f, 0.08f), kBoneShade);
 }
 
 // What every ordinary enemy carries besides its figure.
@@ -119,6 +136,32 @@ engine::SceneObject& dogTemplate(engine::SceneObject& parent, const EnemySetting
     return figure;
 }
 
+engine::SceneObject& skeletonTemplate(engine::SceneObject& parent, const EnemySettings& settings) {
+    engine::SceneObject& figure = engine::World::Current().CreateObject("Skeleton", &parent);
+    figure.SetActive(false);
+    const BipedProportions body{.headSize = 0.7f,
+                                .torsoHeight = 0.55f,
+                                .torsoWidth = 0.5f,
+                                .torsoDepth = 0.3f,
+                                .armLength = 0.5f,
+                                .armThickness = 0.12f,
+                                .handSize = 0.16f,
+                                .legLength = 0.5f,
+                                .legThickness = 0.14f,
+                                .weaponSocket = true};
+    const FigureLook look{.name = "Skeleton",
+                          .body = {0.7f, 0.68f, 0.6f, 1.0f}, // old bone, greyer than a hero's colours
+                          .head = {0.76f, 0.74f, 0.66f, 1.0f},
+                          .limbs = {0.66f, 0.64f, 0.56f, 1.0f},
+                          .eyes = {0.9f, 0.25f, 0.1f, 1.0f},
+                          .accent = {0.4f, 0.3f, 0.25f, 1.0f}};
+    Rig rig = bipedRig(figure, body, figureDresser(look));
+    AddSkeletonDetails(rig, body);
+    EnemyBehaviour<EnemyController>(figure, ObjectType::Skeleton, settings, bipedClips(body, EnemyEvents()), 0.4f,
+                                    {0.0f, 0.8f, 0.9f}, {0.3f, 0.3f});
+    return figure;
+}
+
 engine::SceneObject& evilEyeTemplate(engine::SceneObject& parent, const EnemySettings& settings) {
     engine::SceneObject& figure = engine::World::Current().CreateObject("EvilEye", &parent);
     figure.SetActive(false);
@@ -131,7 +174,7 @@ engine::SceneObject& evilEyeTemplate(engine::SceneObject& parent, const EnemySet
                           .accent = {0.5f, 0.25f, 0.6f, 1.0f}};
     Rig rig = floaterRig(figure, body, figureDresser(look));
     AddEyeDetails(rig, body);
-    EnemyBehaviour<EvilEyeController>(figure, ObjectType::EvilEye, settings, floaterClips(body, EnemyEvents()), 0.5f,
+    EnemyBehaviour<EvilEyeController>(figure, ObjectType::EvilEye, settings, floaterClips(body, EnemyEvents()), 0.4f,
                                       {0.0f, 1.1f, 1.0f}, {0.45f, 0.45f});
     return figure;
 }

@@ -11,6 +11,8 @@ namespace rw {
 
 // A low, quick hound that bites.
 engine::SceneObject& dogTemplate(engine::SceneObject& parent, const EnemySettings& settings);
+// A rattling skeleton with a rusty sword.
+engine::SceneObject& skeletonTemplate(engine::SceneObject& parent, const EnemySettings& settings);
 // A hovering eye that rams its target.
 engine::SceneObject& evilEyeTemplate(engine::SceneObject& parent, const EnemySettings& settings);
 

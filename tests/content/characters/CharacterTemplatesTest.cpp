@@ -42,7 +42,7 @@ int StrikesPerSwing(const engine::Animator& animator) {
 }
 
 TEST_F(TemplateFixture, EveryTemplateCarriesWhatItsBehaviourNeeds) {
-    ASSERT_EQ(entries.size(), 4u);
+    ASSERT_EQ(entries.size(), 5u);
     for (const auto& entry : entries) {
         const engine::SceneObject& figure = *entry.Template;
         SCOPED_TRACE(figure.Name());
