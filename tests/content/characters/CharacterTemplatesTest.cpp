@@ -6,6 +6,7 @@
 #include "characters/heroes/PlayerController.h"
 #include "characters/heroes/PlayerVariables.h"
 #include "content/characters/CharacterPool.h"
+#include "content/characters/CharacterSounds.h"
 #include "content/characters/FigurePart.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Host.h"
@@ -97,6 +98,26 @@ TEST_F(TemplateFixture, HeroesHaveBarsTicksAndTwoSkinsAndTheBigFormIsLarger) {
     EXPECT_GT(big.LocalScale().x, small.LocalScale().x);
     EXPECT_GT(big.GetComponentsInChildren<rw::FigurePart>(true).size(),
               small.GetComponentsInChildren<rw::FigurePart>(true).size());
+}
+
+} // namespace
+
+namespace {
+
+TEST(CharacterSounds, EveryClipNamedInTheTuningHasARecipe) {
+    const auto sounds = rw::characterSounds();
+    const rw::CharacterTuning tuning = rw::CharacterTuning::Load();
+    auto check = [&](const std::string& kind, const rw::HumanoidSettings& s) {
+        for (const rw::AssetRef* clip :
+             {&s.InitializeSound, &s.AttackStartSound, &s.AttackEndSound, &s.UltiSound, &s.DeadSound})
+            if (!clip->empty()) {
+                EXPECT_TRUE(sounds.count(*clip)) << kind << " names " << *clip;
+            }
+    };
+    for (const auto& [kind, hero] : tuning.heroes)
+        check(kind, hero);
+    for (const auto& [kind, enemy] : tuning.enemies)
+        check(kind, enemy);
 }
 
 } // namespace
