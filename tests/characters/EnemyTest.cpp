@@ -117,6 +117,53 @@ TEST_F(EnemyFixture, InTheBattleTutorialTheDeadAreParkedAndSwitchedOff) {
     EXPECT_EQ(OrbsOut(), 0);
 }
 
+TEST_F(EnemyFixture, TargetStepCrossesTheCircleOnceAndKeepsItsHeroWhileItStays) {
+    auto& a = SpawnHero(ObjectType::Mushroom, {0, 0, 0});
+    auto& b = SpawnHero(ObjectType::Mushroom, {0, 0, 3});
+    auto& dog = SpawnEnemy(ObjectType::Dog, {0, 0, 6});
+    Run(0.7f); // spawned; the circle is its area
+    dog.GameStop();
+    a.GameStop();
+    b.GameStop();
+    dog.isAttacking = false;
+    dog.Owner().SetPosition({0, 0, 6}); // exactly on the circle's edge counts as inside
+    dog.isInside = false;
+    dog.targetPlayer = nullptr;
+    int added = 0;
+    struct AddCount : engine::Component {
+        RW_COMPONENT(AddCount)
+        int* count = nullptr;
+        void OnEnable() override { rw::EventManager::RegisterEvent(rw::EventTypes::AddEnemy, this, &AddCount::Add); }
+        void OnDisable() override { rw::EventManager::UnregisterEvent(rw::EventTypes::AddEnemy, this, &AddCount::Add); }
+        void Add(rw::EventArgs&) { ++*count; }
+    };
+    engine::SceneObject& counter = world->CreateObject("Counter");
+    counter.SetActive(false);
+    counter.AddComponent<AddCount>().count = &added;
+    counter.SetActive(true);
+    dog.SetTarget();
+    dog.SetTarget();
+    EXPECT_EQ(added, 1);
+    EXPECT_TRUE(dog.isInside);
+    EXPECT_EQ(dog.targetPlayer.Get(), &b);
+
+    a.Owner().SetPosition({0, 0, 5.5f}); // another hero comes closer: a plain enemy keeps its target
+    dog.SetTarget();
+    EXPECT_EQ(dog.targetPlayer.Get(), &b);
+    std::erase_if(squad->Players, [&](const auto& p) { return p.Get() == &b; }); // b merged away
+    dog.SetTarget();
+    EXPECT_EQ(dog.targetPlayer.Get(), &a);
+
+    EXPECT_TRUE(dog.isAttacking); // a is within reach: the step freezes until the strike
+    dog.isAttacking = false;
+    int removed = watch->removeEnemy;
+    dog.Owner().SetPosition({0, 0, 20}); // beyond every reach: no target, back to the circle
+    dog.SetTarget();
+    dog.SetTarget();
+    EXPECT_EQ(dog.targetPlayer.Get(), nullptr);
+    EXPECT_EQ(watch->removeEnemy, removed + 1);
+}
+
 TEST_F(EnemyFixture, ValuesComeFromTheLevelAndLevelsBeyondTheTableUseTheLast) {
     auto& eye = SpawnEnemy(ObjectType::EvilEye, {3, 0, 3});
     const auto& table = eye.enemyVariables->EnemySettings.EnemyValues;

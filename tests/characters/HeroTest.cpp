@@ -190,6 +190,16 @@ TEST_F(HeroFixture, HealsStopAtFullHealth) {
     EXPECT_EQ(hero->health, 300.0f);
 }
 
+TEST_F(HeroFixture, AWinFreezesTheHeroAndTheNextChapterRestoresIt) {
+    hero->ReceiveDamage(100, rw::AttackType::Default, 0, 0, false);
+    rw::EventManager::InvokeEvent(rw::EventTypes::Win);
+    EXPECT_EQ(AnimatorSpeed(*hero), 0.0f);
+    EXPECT_EQ(hero->stateType, rw::CharacterSituationType::Movement);
+    rw::EventManager::InvokeEvent(rw::EventTypes::ChapterUp);
+    EXPECT_EQ(hero->health, hero->maxHeath);
+    EXPECT_EQ(AnimatorSpeed(*hero), 1.0f);
+}
+
 TEST_F(HeroFixture, PauseFreezesTheAnimationAndResumeRestartsIt) {
     game->isGameStart = false;
     rw::EventManager::InvokeEvent(rw::EventTypes::Pause);
