@@ -200,6 +200,15 @@ TEST_F(HeroFixture, AWinFreezesTheHeroAndTheNextChapterRestoresIt) {
     EXPECT_EQ(AnimatorSpeed(*hero), 1.0f);
 }
 
+TEST_F(HeroFixture, ItsTweensAndRoutinesEndWithADestroyedHero) {
+    hero->Movement({2, 0, 0});                                     // starts the locomotion blend
+    hero->ReceiveDamage(10, rw::AttackType::Default, 0, 0, false); // and the trailing bar
+    Run(1.1f);                                                     // the bar's tween is running now
+    world->Destroy(hero->Owner());
+    Run(1.5f);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
 TEST_F(HeroFixture, PauseFreezesTheAnimationAndResumeRestartsIt) {
     game->isGameStart = false;
     rw::EventManager::InvokeEvent(rw::EventTypes::Pause);
