@@ -4,6 +4,7 @@
 // and the return to the object pool. Most operations are hooks that the subclasses fill in.
 #pragma once
 #include "characters/base/CharacterMaterial.h"
+#include "characters/base/Variables.h"
 #include "core/enums/AttackType.h"
 #include "core/enums/CharacterSituationType.h"
 #include "core/enums/ObjectType.h"
@@ -26,7 +27,6 @@ class SceneObject;
 
 namespace rw {
 
-class Variables;
 class GameManager;
 
 class HumanoidController : public engine::Component,

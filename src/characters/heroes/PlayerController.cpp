@@ -102,6 +102,7 @@ void PlayerController::ComputeStats() {
 }
 
 void PlayerController::FillBars() {
+    if (!playerVariables) return;
     for (auto* slider : {playerVariables->HealthSlider.Get(), playerVariables->DamageSlider.Get()}) {
         if (!slider) continue;
         slider->SetRange(slider->minValue, health);
@@ -201,6 +202,7 @@ void PlayerController::DestroySegments() {
 
 void PlayerController::CreateHealthSegments() {
     DestroySegments();
+    if (!playerVariables) return;
     if (!playerVariables->segemet || !playerVariables->segementParent || health <= 0.0f) return;
     int count = static_cast<int>(std::floor(health / kHealthPerTick));
     for (int i = 1; i <= count; ++i) {
@@ -281,6 +283,7 @@ void PlayerController::Movement(glm::vec3 target) {
 }
 
 void PlayerController::UpdateAnimation() {
+    if (!playerVariables) return;
     float reference =
         IsBattleTutorial() ? kTutorialReferenceSpeed : (circleAreaController ? circleAreaController->speed : 0.0f);
     float agentSpeed = Variables->NavigationAgent ? Variables->NavigationAgent->speed : 0.0f;
@@ -403,6 +406,7 @@ void PlayerController::ShowDodge() {
 }
 
 void PlayerController::ReceiveDamage(float value, rw::AttackType type, float duration, int burnValue, bool critic) {
+    if (!playerVariables) return;
     if (!IsAlive() || LifeEnded()) return;
     if (!IsBattleTutorial()) {
         if (TakesNoHit()) return;
@@ -473,6 +477,7 @@ void PlayerController::HealEvent(EventArgs& args) {
 }
 
 void PlayerController::Healing(float value, bool isParticleActive) {
+    if (!playerVariables) return;
     if (!IsAlive() || health == maxHeath) return;
     if (isParticleActive && playerVariables->HealingParticle) playerVariables->HealingParticle->Play();
     health = std::min(health + value, maxHeath);
@@ -505,16 +510,19 @@ void PlayerController::DamageEvent(EventArgs& args) {
 }
 
 void PlayerController::DamageBuff() {
+    if (!playerVariables) return;
     ++damageCount;
     if (playerVariables->PowerParticle) playerVariables->PowerParticle->Play();
 }
 
 void PlayerController::DamageDebuff() {
+    if (!playerVariables) return;
     if (damageCount <= 0) return; // a take-back never drives the count below zero
     if (--damageCount == 0 && playerVariables->PowerParticle) playerVariables->PowerParticle->Stop();
 }
 
 void PlayerController::SpeedEvent(EventArgs& args) {
+    if (!playerVariables) return;
     auto* boost = dynamic_cast<IntArgs*>(&args);
     if (!boost) return;
     if (engine::Animator* animator = FindAnimator()) {
@@ -529,16 +537,19 @@ void PlayerController::SpeedEvent(EventArgs& args) {
 }
 
 void PlayerController::SpeedBuff() {
+    if (!playerVariables) return;
     ++speedCount;
     if (playerVariables->SpeedParticle) playerVariables->SpeedParticle->Play();
 }
 
 void PlayerController::SpeedDebuff() {
+    if (!playerVariables) return;
     if (speedCount <= 0) return;
     if (--speedCount == 0 && playerVariables->SpeedParticle) playerVariables->SpeedParticle->Stop();
 }
 
 void PlayerController::ClearBuffCounts() {
+    if (!playerVariables) return;
     damageCount = 0;
     speedCount = 0;
     if (playerVariables->PowerParticle) playerVariables->PowerParticle->Stop();
@@ -604,6 +615,7 @@ void PlayerController::Die() {
 }
 
 void PlayerController::LevelUp() {
+    if (!playerVariables) return;
     if (!isUltiActive) {
         timerValue = 0.0f;
         if (playerVariables->ManaSlider) playerVariables->ManaSlider->SetValueWithoutNotify(0.0f);
@@ -624,6 +636,7 @@ void PlayerController::WaveUpReset() {
 }
 
 void PlayerController::ClearSpeedParticle() {
+    if (!playerVariables) return;
     if (playerVariables->SpeedParticle) playerVariables->SpeedParticle->Stop();
 }
 
