@@ -3,6 +3,7 @@
 #include "CharacterFixture.h"
 
 #include "characters/enemies/EnemyVariables.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Slider.h"
 
 #include <string>
@@ -176,13 +177,26 @@ TEST_F(EnemyFixture, ValuesComeFromTheLevelAndLevelsBeyondTheTableUseTheLast) {
     EXPECT_FALSE(eye.isBoss);
 }
 
-TEST_F(EnemyFixture, SpawnEffectHidesTheEnemyUntilItEnds) {
+TEST_F(EnemyFixture, SpawnEffectHidesTheEnemyUntilItEndsAndAHitFlashesEveryPiece) {
     auto& dog = SpawnEnemy(ObjectType::Dog, {3, 0, 3});
+    auto pieces = dog.Owner().GetComponentsInChildren<engine::MeshRenderer>();
+    ASSERT_GT(pieces.size(), 5u);
     EXPECT_FALSE(dog.isSpawned);
     EXPECT_FALSE(dog.enemyVariables->MeshRenderer->Enabled());
+    world->Step(kFrame);
+    for (auto* piece : pieces)
+        EXPECT_FALSE(piece->Enabled());
     Run(0.8f);
     EXPECT_TRUE(dog.isSpawned);
     EXPECT_TRUE(dog.enemyVariables->MeshRenderer->Enabled());
+    for (auto* piece : pieces)
+        EXPECT_TRUE(piece->Enabled());
+    dog.GameStop();
+    dog.ReceiveDamage(1, rw::AttackType::Default, 0, 0, false);
+    world->Step(kFrame);
+    EXPECT_GT(pieces.front()->material.Emission().x, 0.5f); // the white blink
+    Run(0.2f);
+    EXPECT_EQ(pieces.front()->material.Emission().x, 0.0f);
     EXPECT_EQ(dog.targetArea.Get(), squad->CircleAreaController.Get());
 }
 

@@ -2,8 +2,10 @@
 #include "content/characters/CharacterParts.h"
 
 #include "characters/base/Variables.h"
+#include "content/characters/FigureLookSync.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -22,6 +24,7 @@ constexpr glm::vec4 kTrailColor{1.0f, 0.92f, 0.55f, 1.0f};
 constexpr glm::vec4 kManaColor{0.3f, 0.65f, 1.0f, 1.0f};
 constexpr glm::vec4 kTickColor{0.08f, 0.1f, 0.18f, 1.0f};
 constexpr float kPixelsPerMetre = 0.01f; // world-space canvas units to metres
+constexpr float kShadowScale = 1.3f;     // the shadow reaches a little past the body
 
 engine::SceneObject& Rect(engine::SceneObject& parent, const char* name, glm::vec2 size, glm::vec2 position) {
     engine::SceneObject& object = engine::World::Current().CreateObject(name, &parent);
@@ -93,6 +96,17 @@ engine::NavAgent& characterAgent(engine::SceneObject& figure, float radius, int 
 
 engine::Animator& characterAnimator(engine::SceneObject& figure, const FigureClips& clips) {
     return figure.AddComponent<engine::Animator>(figureController(clips));
+}
+
+void bodyLook(engine::SceneObject& figure, CharacterRenderer& body, const char* shadowPart) {
+    auto& sync = figure.AddComponent<FigureLookSync>();
+    sync.body = body;
+    sync.CollectParts();
+    if (engine::SceneObject* part = figure.Find(shadowPart))
+        if (auto* renderer = part->GetComponent<engine::MeshRenderer>()) {
+            renderer->blobShadow = true;
+            renderer->shadowScale = kShadowScale;
+        }
 }
 
 OverheadBars overheadBars(engine::SceneObject& figure, const BarStyle& style) {

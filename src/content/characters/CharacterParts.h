@@ -34,6 +34,12 @@ engine::NavAgent& characterAgent(engine::SceneObject& figure, float radius, int 
 // The figure's animator playing the standard states of `clips`.
 engine::Animator& characterAnimator(engine::SceneObject& figure, const FigureClips& clips);
 
+class CharacterRenderer;
+
+// Makes `body` the look of every mesh now under the figure, and lets the piece at `shadowPart`
+// (a path below the figure) cast the figure's blob shadow.
+void bodyLook(engine::SceneObject& figure, CharacterRenderer& body, const char* shadowPart);
+
 // The overhead bars of a character: a world-space canvas following it.
 struct OverheadBars {
     engine::SceneObject* canvas = nullptr;

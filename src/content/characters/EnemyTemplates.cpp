@@ -43,15 +43,15 @@ void AddDogDetails(const Rig& rig, const QuadrupedProportions& body) {
     if (!head || !torso) return;
     const float h = body.headSize;
     const glm::vec3 ear{h * 0.22f, h * 0.4f, h * 0.14f};
-    figurePiece(*head, "EarL", {-h * 0.28f, h * 0.55f, -h * 0.05f}, ear, kDogEar);
-    figurePiece(*head, "EarR", {h * 0.28f, h * 0.55f, -h * 0.05f}, ear, kDogEar);
+    figurePiece(*head, "EarL", {-h * 0.28f, h * 0.55f, -h * 0.05f}, ear, kDogEar, PieceShape::Spike);
+    figurePiece(*head, "EarR", {h * 0.28f, h * 0.55f, -h * 0.05f}, ear, kDogEar, PieceShape::Spike);
     figurePiece(*head, "Snout", {0.0f, -h * 0.1f, h * 0.45f}, glm::vec3(h * 0.4f, h * 0.3f, h * 0.35f), kDogSnout);
     engine::SceneObject& collar =
         figurePiece(*torso, "Collar", {0.0f, body.bodyHeight * 0.2f, body.bodyLength * 0.38f},
-                    glm::vec3(body.bodyWidth * 1.1f, body.bodyHeight * 0.35f, 0.12f), kCollar);
+                    glm::vec3(body.bodyWidth * 1.1f, body.bodyHeight * 0.35f, 0.12f), kCollar, PieceShape::Block);
     for (float x : {-0.3f, 0.0f, 0.3f})
         figurePiece(collar, "Spike", {x * body.bodyWidth, body.bodyHeight * 0.2f, 0.0f}, glm::vec3(0.07f, 0.12f, 0.07f),
-                    kSpike);
+                    kSpike, PieceShape::Spike);
 }
 
 // A pupil, a heavy brow and two horns round the big eye.
@@ -60,12 +60,13 @@ void AddEyeDetails(const Rig& rig, const FloaterProportions& body) {
     engine::SceneObject* torso = rig.Part("Body");
     if (!eye || !torso) return;
     const float e = body.eyeSize;
-    figurePiece(*eye, "Pupil", {0.0f, 0.0f, e * 0.42f}, glm::vec3(e * 0.45f, e * 0.55f, e * 0.12f), kPupil, 0.4f);
+    figurePiece(*eye, "Pupil", {0.0f, 0.0f, e * 0.42f}, glm::vec3(e * 0.45f, e * 0.55f, e * 0.12f), kPupil,
+                PieceShape::Ball, 0.4f);
     figurePiece(*torso, "Brow", {0.0f, body.bodySize * 0.32f, body.bodySize * 0.34f},
-                glm::vec3(body.bodySize * 0.7f, body.bodySize * 0.14f, body.bodySize * 0.2f), kBrow);
+                glm::vec3(body.bodySize * 0.7f, body.bodySize * 0.14f, body.bodySize * 0.2f), kBrow, PieceShape::Block);
     const glm::vec3 horn{body.bodySize * 0.14f, body.bodySize * 0.38f, body.bodySize * 0.14f};
-    figurePiece(*torso, "HornL", {-body.bodySize * 0.3f, body.bodySize * 0.5f, 0.0f}, horn, kHorn);
-    figurePiece(*torso, "HornR", {body.bodySize * 0.3f, body.bodySize * 0.5f, 0.0f}, horn, kHorn);
+    figurePiece(*torso, "HornL", {-body.bodySize * 0.3f, body.bodySize * 0.5f, 0.0f}, horn, kHorn, PieceShape::Spike);
+    figurePiece(*torso, "HornR", {body.bodySize * 0.3f, body.bodySize * 0.5f, 0.0f}, horn, kHorn, PieceShape::Spike);
 }
 
 // Dark sockets, a jaw and a rusty blade in its hand.
@@ -76,16 +77,17 @@ void AddSkeletonDetails(const Rig& rig, const BipedProportions& body) {
     const float h = body.headSize;
     for (float x : {-0.2f, 0.2f})
         figurePiece(*head, "Socket", {x * h, h * 0.58f, h * 0.45f}, glm::vec3(h * 0.24f, h * 0.22f, h * 0.1f), kSocket);
-    figurePiece(*head, "Jaw", {0.0f, h * 0.12f, h * 0.2f}, glm::vec3(h * 0.7f, h * 0.22f, h * 0.55f), kBoneShade);
-    figurePiece(*weapon, "Blade", {0.0f, 0.0f, 0.45f}, glm::vec3(0.08f, 0.14f, 0.8f), kRust);
-    figurePiece(*weapon, "Guard", {0.0f, 0.0f, 0.05f}, glm::vec3(0.3f, 0.08f, 0.08f), kBoneShade);
+    figurePiece(*head, "Jaw", {0.0f, h * 0.12f, h * 0.2f}, glm::vec3(h * 0.7f, h * 0.22f, h * 0.55f), kBoneShade,
+                PieceShape::Block);
+    figurePiece(*weapon, "Blade", {0.0f, 0.0f, 0.45f}, glm::vec3(0.08f, 0.14f, 0.8f), kRust, PieceShape::Block);
+    figurePiece(*weapon, "Guard", {0.0f, 0.0f, 0.05f}, glm::vec3(0.3f, 0.08f, 0.08f), kBoneShade, PieceShape::Block);
 }
 
 // What every ordinary enemy carries besides its figure.
 template <class Controller>
 Controller& EnemyBehaviour(engine::SceneObject& figure, ObjectType kind, const EnemySettings& settings,
-                           const FigureClips& clips, float agentRadius, glm::vec3 strikePoint,
-                           glm::vec2 footprintHalf) {
+                           const FigureClips& clips, float agentRadius, glm::vec3 strikePoint, glm::vec2 footprintHalf,
+                           const char* shadowPart) {
     auto& animator = characterAnimator(figure, clips);
     auto& agent = characterAgent(figure, agentRadius, kEnemyAvoidancePriority);
     auto& variables = figure.AddComponent<EnemyVariables>();
@@ -96,6 +98,7 @@ Controller& EnemyBehaviour(engine::SceneObject& figure, ObjectType kind, const E
     auto& renderer = figure.AddComponent<CharacterRenderer>();
     renderer.material = bodyMaterial(figure.Name());
     variables.MeshRenderer = renderer;
+    bodyLook(figure, renderer, shadowPart);
     variables.HitColor = hitFlashMaterial();
     variables.SlowColor = kSlowTint;
     variables.BurnColor = kBurnTint;
@@ -132,7 +135,7 @@ engine::SceneObject& dogTemplate(engine::SceneObject& parent, const EnemySetting
     Rig rig = quadrupedRig(figure, body, figureDresser(look));
     AddDogDetails(rig, body);
     EnemyBehaviour<DogController>(figure, ObjectType::Dog, settings, quadrupedClips(body, EnemyEvents()), 0.45f,
-                                  {0.0f, 0.4f, 0.9f}, {0.3f, 0.6f});
+                                  {0.0f, 0.4f, 0.9f}, {0.3f, 0.6f}, quadruped::kBody);
     return figure;
 }
 
@@ -158,7 +161,7 @@ engine::SceneObject& skeletonTemplate(engine::SceneObject& parent, const EnemySe
     Rig rig = bipedRig(figure, body, figureDresser(look));
     AddSkeletonDetails(rig, body);
     EnemyBehaviour<EnemyController>(figure, ObjectType::Skeleton, settings, bipedClips(body, EnemyEvents()), 0.4f,
-                                    {0.0f, 0.8f, 0.9f}, {0.3f, 0.3f});
+                                    {0.0f, 0.8f, 0.9f}, {0.3f, 0.3f}, biped::kTorso);
     return figure;
 }
 
@@ -171,11 +174,12 @@ engine::SceneObject& evilEyeTemplate(engine::SceneObject& parent, const EnemySet
                           .head = {0.36f, 0.18f, 0.46f, 1.0f},
                           .limbs = {0.26f, 0.12f, 0.34f, 1.0f},
                           .eyes = {0.98f, 0.86f, 0.3f, 1.0f},
-                          .accent = {0.5f, 0.25f, 0.6f, 1.0f}};
+                          .accent = {0.5f, 0.25f, 0.6f, 1.0f},
+                          .forms = {{"Body", PieceShape::Ball}}};
     Rig rig = floaterRig(figure, body, figureDresser(look));
     AddEyeDetails(rig, body);
     EnemyBehaviour<EvilEyeController>(figure, ObjectType::EvilEye, settings, floaterClips(body, EnemyEvents()), 0.4f,
-                                      {0.0f, 1.1f, 1.0f}, {0.45f, 0.45f});
+                                      {0.0f, 1.1f, 1.0f}, {0.45f, 0.45f}, floater::kBody);
     return figure;
 }
 

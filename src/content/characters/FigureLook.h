@@ -3,6 +3,7 @@
 // the material that the behaviour swaps for hit flashes and tints; the parts' colours sit under it.
 #pragma once
 #include "characters/base/CharacterMaterial.h"
+#include "content/characters/FigurePart.h"
 #include "content/kit/rigs/RigPart.h"
 #include "engine/scene/SceneObject.h"
 
@@ -18,16 +19,17 @@ struct FigureLook {
     glm::vec4 head{1.0f};
     glm::vec4 limbs{1.0f};
     glm::vec4 eyes{0.1f, 0.1f, 0.12f, 1.0f};
-    glm::vec4 accent{1.0f};                 // weapon, tail, wisp
-    std::map<std::string, glm::vec4> parts; // by part name, over the kinds above
+    glm::vec4 accent{1.0f};                  // weapon, tail, wisp
+    std::map<std::string, glm::vec4> parts;  // by part name, over the kinds above
+    std::map<std::string, PieceShape> forms; // by part name, over the kind's usual shape
 };
 
-// Gives each rig part its coloured piece from `look`.
+// Gives each rig part its coloured piece and mesh from `look`.
 PartDresser figureDresser(const FigureLook& look);
 
-// An added piece under `parent` (a cap, a spot, a crown): a sphere-like part of `size` at `at`.
+// An added piece under `parent` (a cap, a spot, a horn) of `size` at `at`, with its mesh.
 engine::SceneObject& figurePiece(engine::SceneObject& parent, const std::string& name, glm::vec3 at, glm::vec3 size,
-                                 glm::vec4 color, float emission = 0.0f);
+                                 glm::vec4 color, PieceShape form = PieceShape::Ball, float emission = 0.0f);
 
 // The figure-wide materials: its plain look and the flash shown for a moment after a hit.
 CharacterMaterialPtr bodyMaterial(const std::string& name);

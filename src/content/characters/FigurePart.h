@@ -9,10 +9,14 @@
 
 namespace rw {
 
+// The mesh shape of a piece: Auto follows the rig part's kind.
+enum class PieceShape { Auto, Ball, Block, Stick, Spike };
+
 class FigurePart : public engine::Component {
     RW_COMPONENT(FigurePart)
 public:
     RigPart shape;
+    PieceShape form = PieceShape::Auto;
     glm::vec4 color{1.0f};
     float emission = 0.0f; // 0 to 1: glows regardless of the light
 };

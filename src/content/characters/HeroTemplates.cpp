@@ -9,6 +9,8 @@
 #include "content/kit/rigs/BipedRig.h"
 #include "engine/scene/World.h"
 
+#include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <memory>
 
 namespace rw {
@@ -22,6 +24,11 @@ constexpr float kFootHalfWidth = 0.45f;
 constexpr float kFootHalfDepth = 0.4f;
 constexpr glm::vec4 kCrownGold{1.0f, 0.8f, 0.2f, 1.0f};
 constexpr float kCrownGlow = 0.2f;
+constexpr int kCrownPoints = 5;
+constexpr glm::vec4 kEyeDark{0.12f, 0.08f, 0.1f, 1.0f};
+constexpr glm::vec4 kGlint{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float kGlintGlow = 0.5f;
+constexpr glm::vec4 kCheek{1.0f, 0.55f, 0.55f, 1.0f};
 
 // A stubby mushroom with a face under a huge cap.
 BipedProportions MushroomBody() {
@@ -52,18 +59,43 @@ struct CapColors {
     glm::vec4 spots;
 };
 
-// A cap with spots over the head; a skin is one such cap.
+// A point on the surface of a ball of `size` centred at the origin, along `direction`.
+glm::vec3 OnBall(glm::vec3 direction, glm::vec3 size) {
+    return glm::normalize(direction) * size * 0.5f;
+}
+
+// A cap with spots over the head; a skin is one such cap. The merged form wears a crown of points.
 engine::SceneObject& Cap(engine::SceneObject& head, const char* name, CapColors colors, float headSize, bool crown) {
-    const glm::vec3 capSize{headSize * 1.7f, headSize * 0.75f, headSize * 1.7f};
-    engine::SceneObject& cap = figurePiece(head, name, {0.0f, headSize * 1.05f, 0.0f}, capSize, colors.cap);
-    const glm::vec3 spots[] = {{0.0f, 0.34f, 0.0f}, {0.5f, 0.18f, 0.3f}, {-0.48f, 0.2f, 0.28f}, {0.08f, 0.16f, -0.55f}};
-    for (const glm::vec3& at : spots)
-        figurePiece(cap, "Spot", at * capSize, glm::vec3(headSize * 0.28f, headSize * 0.12f, headSize * 0.28f),
-                    colors.spots);
+    const glm::vec3 capSize{headSize * 1.55f, headSize * 0.8f, headSize * 1.55f};
+    engine::SceneObject& cap = figurePiece(head, name, {0.0f, headSize * 1.12f, 0.0f}, capSize, colors.cap);
+    const glm::vec3 spotSize{headSize * 0.3f, headSize * 0.16f, headSize * 0.3f};
+    const glm::vec3 spots[] = {{0.0f, 1.0f, 0.0f},  {0.8f, 0.5f, 0.45f},   {-0.75f, 0.55f, 0.5f},
+                               {0.1f, 0.5f, -0.9f}, {-0.5f, 0.45f, -0.7f}, {0.55f, 0.4f, -0.6f}};
+    for (const glm::vec3& direction : spots)
+        figurePiece(cap, "Spot", OnBall(direction, capSize), spotSize, colors.spots);
     if (crown)
-        figurePiece(cap, "Crown", {0.0f, capSize.y * 0.55f, 0.0f},
-                    glm::vec3(headSize * 0.6f, headSize * 0.3f, headSize * 0.6f), kCrownGold, kCrownGlow);
+        for (int i = 0; i < kCrownPoints; ++i) {
+            float angle = glm::two_pi<float>() * static_cast<float>(i) / kCrownPoints;
+            glm::vec3 at = OnBall({std::sin(angle) * 0.45f, 1.0f, std::cos(angle) * 0.45f}, capSize);
+            figurePiece(cap, "CrownPoint", at + glm::vec3(0.0f, headSize * 0.12f, 0.0f),
+                        glm::vec3(headSize * 0.16f, headSize * 0.32f, headSize * 0.16f), kCrownGold, PieceShape::Spike,
+                        kCrownGlow);
+        }
     return cap;
+}
+
+// Two big eyes with a glint and rosy cheeks: the face under the cap.
+void Face(engine::SceneObject& head, float headSize) {
+    const float front = headSize * 0.44f;
+    for (float side : {-1.0f, 1.0f}) {
+        engine::SceneObject& eye =
+            figurePiece(head, "Eye", {side * headSize * 0.17f, headSize * 0.55f, front},
+                        glm::vec3(headSize * 0.14f, headSize * 0.22f, headSize * 0.08f), kEyeDark);
+        figurePiece(eye, "Glint", {headSize * 0.02f, headSize * 0.05f, headSize * 0.04f}, glm::vec3(headSize * 0.06f),
+                    kGlint, PieceShape::Ball, kGlintGlow);
+        figurePiece(head, "Cheek", {side * headSize * 0.3f, headSize * 0.38f, front * 0.92f},
+                    glm::vec3(headSize * 0.14f, headSize * 0.08f, headSize * 0.05f), kCheek);
+    }
 }
 
 void AddSkins(PlayerVariables& variables, engine::SceneObject& head, float headSize, bool big) {
@@ -126,8 +158,10 @@ engine::SceneObject& mushroomTemplate(engine::SceneObject& parent, bool big, con
     footprint(figure, variables, kFootHalfWidth, kFootHalfDepth);
     AddEffects(variables, figure);
     AddBars(variables, figure);
+    Face(*rig.Part("Head"), body.headSize);
     AddSkins(variables, *rig.Part("Head"), body.headSize, big);
     variables.UltiParticle = variables.CharacterSkins.front().UltiParticle;
+    bodyLook(figure, renderer, biped::kTorso);
 
     figure.AddComponent<MushroomController>().playerVariables = variables;
     return figure;

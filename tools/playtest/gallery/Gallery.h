@@ -33,5 +33,6 @@ private:
 void RegisterEngineShots(Gallery& gallery);
 void RegisterGameShots(Gallery& gallery);
 void RegisterBattleShots(Gallery& gallery);
+void RegisterCharacterShots(Gallery& gallery);
 
 } // namespace playtest
