@@ -6,6 +6,7 @@
 #pragma once
 #include "characters/base/DamageRules.h"
 #include "characters/base/HumanoidController.h"
+#include "characters/heroes/PlayerVariables.h"
 #include "core/tuning/TuningTypes.h"
 
 #include <vector>
