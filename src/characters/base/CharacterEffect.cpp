@@ -1,6 +1,7 @@
 // A character's visual effect, timed on the game clock.
 #include "characters/base/CharacterEffect.h"
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 
 namespace rw {
@@ -9,10 +10,15 @@ void CharacterEffect::Play() {
     startTime_ = engine::World::Current().Time().time;
     playing_ = true;
     Owner().SetActive(true);
+    if (auto* particles = Owner().GetComponent<engine::ParticleSystem>()) {
+        particles->Clear();
+        particles->Play();
+    }
 }
 
 void CharacterEffect::Stop() {
     playing_ = false;
+    if (auto* particles = Owner().GetComponent<engine::ParticleSystem>()) particles->Stop();
     Owner().SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 // A one-shot or looping visual effect of a character (death burst, spawn glow, stun stars, run
-// dust): played and stopped by the behaviour, shown by its object while it plays.
+// dust): played and stopped by the behaviour, shown by its object while it plays, and playing the
+// particle system on that object when it has one.
 #pragma once
 #include "engine/scene/Component.h"
 

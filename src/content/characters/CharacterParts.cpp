@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -57,9 +58,23 @@ engine::ui::Slider& Bar(engine::SceneObject& parent, const char* name, glm::vec2
 } // namespace
 
 CharacterEffect& characterEffect(engine::SceneObject& parent, const std::string& name, float seconds, bool loop,
-                                 glm::vec3 localPosition) {
+                                 glm::vec3 localPosition, const EffectStyle& style) {
     engine::SceneObject& object = engine::World::Current().CreateObject(name, &parent);
     object.SetLocalPosition(localPosition);
+    auto& particles = object.AddComponent<engine::ParticleSystem>();
+    particles.main.duration = seconds;
+    particles.main.looping = loop;
+    particles.main.playOnAwake = false;
+    particles.main.startLifetime = {style.lifetime * 0.7f, style.lifetime};
+    particles.main.startSpeed = {style.speed * 0.6f, style.speed};
+    particles.main.startSize = {style.size * 0.7f, style.size};
+    particles.main.startColor = style.color;
+    particles.main.gravityModifier = style.gravity;
+    particles.emission.rateOverTime = style.rate;
+    if (style.burst > 0) particles.emission.bursts = {{0.0f, style.burst}};
+    particles.shape.radius = style.radius;
+    particles.colorOverLifetime.enabled = true; // every particle fades out
+    particles.colorOverLifetime.color.keys = {{0.0f, glm::vec4(1.0f)}, {1.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f)}};
     auto& effect = object.AddComponent<CharacterEffect>();
     effect.duration = seconds;
     effect.loop = loop;

@@ -19,9 +19,21 @@ namespace rw {
 
 class Variables;
 
-// An effect object under `parent`, hidden until played.
-CharacterEffect& characterEffect(engine::SceneObject& parent, const std::string& name, float seconds, bool loop = false,
-                                 glm::vec3 localPosition = glm::vec3(0.0f));
+// How an effect's particles look: a burst or a steady stream of soft discs.
+struct EffectStyle {
+    glm::vec4 color{1.0f};
+    int burst = 0;         // particles at once when played
+    float rate = 0.0f;     // particles per second while it plays
+    float speed = 2.0f;    // metres per second
+    float size = 0.25f;    // metres
+    float lifetime = 0.5f; // seconds
+    float gravity = 0.0f;  // multiples of gravity
+    float radius = 0.4f;   // metres, the sphere they start in
+};
+
+// An effect object under `parent`, hidden until played, with its particles.
+CharacterEffect& characterEffect(engine::SceneObject& parent, const std::string& name, float seconds, bool loop,
+                                 glm::vec3 localPosition, const EffectStyle& style);
 
 // A point in front of the figure from which a melee hit looks for victims.
 engine::SceneObject& attackPoint(engine::SceneObject& figure, glm::vec3 localPosition);

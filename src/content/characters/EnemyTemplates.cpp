@@ -29,6 +29,29 @@ constexpr glm::vec4 kSocket{0.9f, 0.25f, 0.1f, 1.0f}; // a faint ember in each s
 constexpr glm::vec4 kBoneShade{0.62f, 0.6f, 0.54f, 1.0f};
 constexpr glm::vec4 kRust{0.5f, 0.32f, 0.22f, 1.0f};
 
+// The enemies' effects: a dark puff at death, warm-red embers while one rises from the ground
+// (danger is marked before it strikes), frost, stun stars and electric sparks.
+const EffectStyle kDeathSmoke{
+    .color = {0.35f, 0.3f, 0.4f, 0.9f}, .burst = 22, .speed = 3.0f, .size = 0.45f, .lifetime = 0.6f, .gravity = -0.2f};
+const EffectStyle kSpawnEmbers{.color = {1.0f, 0.3f, 0.15f, 1.0f},
+                               .rate = 40.0f,
+                               .speed = 1.5f,
+                               .size = 0.18f,
+                               .lifetime = 0.5f,
+                               .gravity = -0.4f,
+                               .radius = 0.6f};
+const EffectStyle kFrost{.color = {0.75f, 0.9f, 1.0f, 1.0f},
+                         .rate = 14.0f,
+                         .speed = 0.6f,
+                         .size = 0.14f,
+                         .lifetime = 0.7f,
+                         .gravity = 0.2f,
+                         .radius = 0.5f};
+const EffectStyle kStars{
+    .color = {1.0f, 0.9f, 0.3f, 1.0f}, .rate = 10.0f, .speed = 0.8f, .size = 0.16f, .lifetime = 0.5f, .radius = 0.3f};
+const EffectStyle kSparks{
+    .color = {0.5f, 0.8f, 1.0f, 1.0f}, .burst = 14, .speed = 5.0f, .size = 0.12f, .lifetime = 0.25f};
+
 FigureEvents EnemyEvents() {
     FigureEvents events;
     events.attack = {{"PlayAttackStartSound", 0.1f}, {"ApplyAttackEvent", FigureEvents::kStrike}};
@@ -104,11 +127,11 @@ Controller& EnemyBehaviour(engine::SceneObject& figure, ObjectType kind, const E
     variables.BurnColor = kBurnTint;
     variables.AttackPositions.emplace_back(attackPoint(figure, strikePoint));
     footprint(figure, variables, footprintHalf.x, footprintHalf.y);
-    variables.DeadParticle = characterEffect(figure, "DeathBurst", 0.7f);
-    variables.SpawnParticle = characterEffect(figure, "SpawnGlow", 0.6f);
-    variables.SnowParticle = characterEffect(figure, "Frost", 1.0f, true);
-    variables.StunParticle = characterEffect(figure, "StunStars", 1.0f, true, {0.0f, 1.6f, 0.0f});
-    variables.ElectricParticle = characterEffect(figure, "Sparks", 0.4f);
+    variables.DeadParticle = characterEffect(figure, "DeathBurst", 0.7f, false, {}, kDeathSmoke);
+    variables.SpawnParticle = characterEffect(figure, "SpawnGlow", 0.6f, false, {}, kSpawnEmbers);
+    variables.SnowParticle = characterEffect(figure, "Frost", 1.0f, true, {0.0f, 0.8f, 0.0f}, kFrost);
+    variables.StunParticle = characterEffect(figure, "StunStars", 1.0f, true, {0.0f, 1.6f, 0.0f}, kStars);
+    variables.ElectricParticle = characterEffect(figure, "Sparks", 0.4f, false, {0.0f, 0.8f, 0.0f}, kSparks);
     auto& controller = figure.AddComponent<Controller>();
     controller.enemyVariables = variables;
     return controller;

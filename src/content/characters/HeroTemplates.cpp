@@ -54,6 +54,24 @@ FigureLook MushroomLook() {
             .accent = {0.62f, 0.38f, 0.18f, 1.0f}}; // a wooden club
 }
 
+// The hero's effects: a bright confetti pop at death, dust while it sprints, green sparkles when
+// healed, a red aura while powered up and a yellow stream while quickened.
+const EffectStyle kHeroBurst{
+    .color = {1.0f, 0.95f, 0.6f, 1.0f}, .burst = 26, .speed = 4.0f, .size = 0.3f, .lifetime = 0.6f, .gravity = 0.6f};
+const EffectStyle kDust{
+    .color = {0.8f, 0.72f, 0.58f, 0.8f}, .rate = 16.0f, .speed = 0.8f, .size = 0.22f, .lifetime = 0.4f, .radius = 0.2f};
+const EffectStyle kHeal{
+    .color = {0.4f, 1.0f, 0.45f, 1.0f}, .burst = 16, .speed = 1.5f, .size = 0.2f, .lifetime = 0.7f, .gravity = -0.3f};
+const EffectStyle kPower{.color = {1.0f, 0.35f, 0.2f, 1.0f},
+                         .rate = 18.0f,
+                         .speed = 1.0f,
+                         .size = 0.2f,
+                         .lifetime = 0.5f,
+                         .gravity = -0.3f,
+                         .radius = 0.5f};
+const EffectStyle kSpeed{
+    .color = {1.0f, 0.9f, 0.3f, 1.0f}, .rate = 18.0f, .speed = 1.0f, .size = 0.18f, .lifetime = 0.4f, .radius = 0.5f};
+
 struct CapColors {
     glm::vec4 cap;
     glm::vec4 spots;
@@ -108,7 +126,9 @@ void AddSkins(PlayerVariables& variables, engine::SceneObject& head, float headS
         CharacterSkins skin;
         skin.Skin.emplace_back(Cap(head, names[i], looks[i], headSize, big));
         skin.MeshRenderer = variables.MeshRenderer;
-        skin.UltiParticle = characterEffect(variables.Owner(), std::string("Spin") + names[i], 0.6f, true);
+        skin.UltiParticle =
+            characterEffect(variables.Owner(), std::string("Spin") + names[i], 0.6f, true, {0.0f, 0.6f, 0.0f},
+                            {.color = looks[i].cap, .rate = 40.0f, .speed = 3.0f, .size = 0.2f, .radius = 0.8f});
         skin.Selected = i == 0;
         variables.CharacterSkins.push_back(std::move(skin));
     }
@@ -124,11 +144,11 @@ void AddBars(PlayerVariables& variables, engine::SceneObject& figure) {
 }
 
 void AddEffects(PlayerVariables& variables, engine::SceneObject& figure) {
-    variables.DeadParticle = characterEffect(figure, "DeathBurst", 0.8f);
-    variables.RunParticle = characterEffect(figure, "RunDust", 0.5f, true);
-    variables.HealingParticle = characterEffect(figure, "HealSparkles", 0.8f, false, {0.0f, 1.0f, 0.0f});
-    variables.PowerParticle = characterEffect(figure, "PowerAura", 1.0f, true);
-    variables.SpeedParticle = characterEffect(figure, "SpeedTrail", 1.0f, true);
+    variables.DeadParticle = characterEffect(figure, "DeathBurst", 0.8f, false, {0.0f, 0.6f, 0.0f}, kHeroBurst);
+    variables.RunParticle = characterEffect(figure, "RunDust", 0.5f, true, {}, kDust);
+    variables.HealingParticle = characterEffect(figure, "HealSparkles", 0.8f, false, {0.0f, 1.0f, 0.0f}, kHeal);
+    variables.PowerParticle = characterEffect(figure, "PowerAura", 1.0f, true, {0.0f, 0.5f, 0.0f}, kPower);
+    variables.SpeedParticle = characterEffect(figure, "SpeedTrail", 1.0f, true, {0.0f, 0.5f, 0.0f}, kSpeed);
 }
 } // namespace
 

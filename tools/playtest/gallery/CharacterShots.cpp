@@ -1,5 +1,6 @@
 // The characters' sheet: every hero form and skin and every ordinary enemy, lined up on a patch of
 // meadow under the battle camera's angle, some idling and some striking.
+#include "characters/enemies/EnemyVariables.h"
 #include "characters/heroes/PlayerVariables.h"
 #include "content/characters/CharacterPool.h"
 #include "content/kit/MeshBuilder.h"
@@ -56,11 +57,15 @@ void Characters(Driver& driver) {
     WearSkin(Place(world, *entries[0].Template, spot(-1.0f, -0.6f), "Movement"), 0);
     WearSkin(Place(world, *entries[0].Template, spot(1.0f, -0.6f), "Attack"), 1);
     WearSkin(Place(world, *entries[1].Template, spot(-1.3f, 1.9f), "Attack"), 0);
-    WearSkin(Place(world, *entries[1].Template, spot(1.3f, 1.9f), "Movement"), 1);
-    for (size_t i = 2; i < entries.size(); ++i)
-        Place(world, *entries[i].Template, spot(-1.9f + 1.9f * static_cast<float>(i - 2), -3.0f),
-              i % 2 ? "Attack" : "Movement");
-    driver.RunFor(0.4f);
+    SceneObject& powered = Place(world, *entries[1].Template, spot(1.3f, 1.9f), "Movement");
+    WearSkin(powered, 1);
+    powered.GetComponent<rw::PlayerVariables>()->PowerParticle->Play(); // a powered-up hero's aura
+    for (size_t i = 2; i < entries.size(); ++i) {
+        SceneObject& enemy = Place(world, *entries[i].Template, spot(-1.9f + 1.9f * static_cast<float>(i - 2), -3.0f),
+                                   i % 2 ? "Attack" : "Movement");
+        if (i == entries.size() - 1) enemy.GetComponent<rw::EnemyVariables>()->SpawnParticle->Play(); // rising embers
+    }
+    driver.RunFor(0.3f);
 }
 
 } // namespace
