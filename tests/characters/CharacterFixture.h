@@ -96,6 +96,8 @@ struct CharacterFixture : ::testing::Test {
     void TearDown() override {
         world->RemoveStageHook(stageHook);
         world.reset();
+        rw::GameManager::Instance = nullptr;
+        rw::GameServicesManager::Instance = nullptr;
     }
 
     void BuildArena() {
@@ -108,6 +110,8 @@ struct CharacterFixture : ::testing::Test {
     void BuildManagers() {
         engine::SceneObject& services = world->CreateObject("Services");
         auto& servicesManager = services.AddComponent<rw::GameServicesManager>();
+        servicesManager.SetEnabled(false); // no sign-in: the fixture sets the record up itself
+        rw::GameServicesManager::Instance = &servicesManager;
         save = &services.AddComponent<rw::SaveManager>();
         save->TutorialCount = 2;
         servicesManager.SaveManager = save;
@@ -117,6 +121,8 @@ struct CharacterFixture : ::testing::Test {
         engine::SceneObject& managers = world->CreateObject("Game");
         managers.SetActive(false);
         game = &managers.AddComponent<rw::GameManager>();
+        game->SetEnabled(false); // no scene set-up and no run events: the fixture sets the run flags
+        rw::GameManager::Instance = game;
         pool = &managers.AddComponent<rw::ObjectPool>();
         pool->Pools = rw::characterPoolEntries(templates, rw::CharacterTuning::Load());
         engine::SceneObject& orb = world->CreateObject("Orb", &templates);
