@@ -18,7 +18,7 @@ namespace {
 using engine::SceneObject;
 
 SceneObject& Place(engine::World& world, const SceneObject& figureTemplate, glm::vec3 at, const char* state) {
-    SceneObject& figure = world.Instantiate(figureTemplate, nullptr, false);
+    SceneObject& figure = world.Instantiate(figureTemplate, world.KeptScene().FindRoot("CharacterSheet"), false);
     figure.SetPosition(at);
     figure.LookAt(figure.Position() - glm::vec3(1, 0, 1.1f)); // facing the camera
     figure.SetActive(true);
@@ -36,17 +36,21 @@ void WearSkin(SceneObject& hero, size_t index) {
 
 void Characters(Driver& driver) {
     engine::World& world = driver.World();
-    SceneObject& camera = world.CreateObject("Camera");
+    // The sheet stands alone, kept while the boot moves on; the scenes' own screens are hidden.
+    SceneObject& sheet = world.CreateObject("CharacterSheet");
+    world.KeepAcrossLoads(sheet);
+    SceneObject& camera = world.CreateObject("Camera", &sheet);
     camera.SetPosition({-8, 11, -9});
     camera.LookAt({0, 0.6f, 0});
-    camera.AddComponent<engine::Camera>().fieldOfView = 38.0f;
+    auto& view = camera.AddComponent<engine::Camera>();
+    view.fieldOfView = 38.0f;
 
-    SceneObject& ground = world.CreateObject("Ground");
+    SceneObject& ground = world.CreateObject("Ground", &sheet);
     content::MeshBuilder meadow;
     meadow.Disc(8.0f, {0.45f, 0.72f, 0.33f, 1});
     ground.AddComponent<engine::MeshRenderer>(meadow.Build(), engine::Material(glm::vec4(1.0f)));
 
-    SceneObject& holder = world.CreateObject("Templates");
+    SceneObject& holder = world.CreateObject("Templates", &sheet);
     holder.SetActive(false);
     auto entries = rw::characterPoolEntries(holder, rw::CharacterTuning::Load());
     // Rows across the view: the enemies in front, the small heroes, then their merged forms.
@@ -66,6 +70,9 @@ void Characters(Driver& driver) {
         if (i == entries.size() - 1) enemy.GetComponent<rw::EnemyVariables>()->SpawnParticle->Play(); // rising embers
     }
     driver.RunFor(0.3f);
+    for (const auto& root : world.ActiveScene()->Roots())
+        root->SetActive(false);
+    driver.Step();
 }
 
 } // namespace
