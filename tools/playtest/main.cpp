@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
         playtest::RegisterEngineShots(gallery);
         playtest::RegisterGameShots(gallery);
         playtest::RegisterBattleShots(gallery);
+        playtest::RegisterCharacterShots(gallery);
         int failures = gallery.WriteAll(argv[2], argc > 3 ? argv[3] : "");
         return failures == 0 ? 0 : 1;
     }

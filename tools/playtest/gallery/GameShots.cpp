@@ -37,7 +37,6 @@ void AskInGame(Driver& driver, rw::EventTypes request, const char* productId) {
 
 void RegisterGameShots(Gallery& gallery) {
     gallery.Add({"boot", [](Driver& driver) { driver.RunFor(0.5f); }, {}});
-    RegisterCharacterShots(gallery);
     gallery.Add({"boot-terms", [](Driver& driver) { driver.RunFor(1.2f); }, {}});
     gallery.Add({"game-no-connection",
                  [](Driver& driver) {
