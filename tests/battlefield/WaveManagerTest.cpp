@@ -17,6 +17,9 @@ struct Levels : rw::EnemyController {
     RW_COMPONENT(Levels)
     inline static std::vector<int> seen;
     void Initialize(int level) override { seen.push_back(level); }
+    // Only the spawner's set-ups count: the enemy base's own level-up stays out of the way.
+    void OnEnable() override {}
+    void OnDisable() override {}
 };
 
 struct WaveFixture : BattlefieldFixture {

@@ -144,6 +144,7 @@ protected:
             variables.PlayerSettings.ClassType = hero.type;
             auto& controller = figure.AddComponent<TestHero>();
             controller.playerVariables = &variables;
+            variables.PlayerSettings.Health = 100; // the hero base sets its health from its record
             controller.health = controller.maxHeath = 100.0f;
             pool->Pools.push_back({hero.kind, engine::Ref<engine::SceneObject>(figure), 3, 100});
         }

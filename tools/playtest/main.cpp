@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         playtest::RegisterGameShots(gallery);
         playtest::RegisterBattleShots(gallery);
         playtest::RegisterTrapShots(gallery);
+        playtest::RegisterCharacterShots(gallery);
         int failures = gallery.WriteAll(argv[2], argc > 3 ? argv[3] : "");
         return failures == 0 ? 0 : 1;
     }

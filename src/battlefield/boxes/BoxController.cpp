@@ -24,10 +24,6 @@ namespace rw {
 namespace {
 constexpr const char* kDelayRoutine = "DelayRoutine";
 const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-GameManager* Game() {
-    return GameManager::Instance.Get();
-}
 } // namespace
 
 void BoxController::OnEnable() {

@@ -228,5 +228,5 @@ TEST_F(BreakableBoxFixture, JoiningHeroesHoldTheAttackBonusOnceAndALeftHeroLoses
     Joined();
     EXPECT_EQ(gone.held, 5);
     EXPECT_EQ(second.held, 5);
-    EXPECT_EQ(first.held, 0); // it took its bonus through the bus, then was swapped like the rest
+    EXPECT_EQ(first.held, 5); // it took its bonus through the bus and holds it once, like the rest
 }

@@ -31,9 +31,17 @@ struct TrapFixture : BattlefieldFixture {
         waves = &world->CreateObject("Waves").AddComponent<rw::WaveManager>();
         game->WaveManager = waves;
     }
+    // A living hero with its data holder, as the hero base needs to take hits.
     rw::PlayerController& Hurtable(glm::vec3 position) {
-        rw::PlayerController& hero = Hero(position);
+        engine::SceneObject& object = world->CreateObject("Hero");
+        object.SetPosition(position);
+        auto& variables = object.AddComponent<rw::PlayerVariables>();
+        variables.PlayerSettings.Health = static_cast<int>(kFullHealth);
+        auto& hero = object.AddComponent<rw::PlayerController>();
+        hero.playerVariables = variables;
+        hero.Initialize(0);
         hero.health = hero.maxHeath = kFullHealth;
+        squad->Players.emplace_back(hero);
         return hero;
     }
     static float Lost(const rw::PlayerController& hero) { return kFullHealth - hero.health; }

@@ -1,6 +1,7 @@
 // The squad: merges in the order the other handlers rely on, counters, leaving, the formation,
 // the circle's bounds, regeneration, and the proximity queries' ties and empties.
 #include "characters/SquadFixture.h"
+#include "characters/enemies/EnemyController.h"
 #include "characters/squad/DistanceJobManager.h"
 #include "core/events/IntBoolArgs.h"
 #include "core/events/PortalArgs.h"
@@ -251,7 +252,7 @@ TEST_F(SquadScene, RegenerationTicksAfterMoreThanTheTimerOfRunTimeAndTheCurseTak
     EXPECT_TRUE(healed.amounts.empty()); // exactly one second is not more than the timer
     Frame(0.125f);
     EXPECT_EQ(healed.amounts, std::vector<float>{3.0f});
-    EXPECT_FLOAT_EQ(squad->Players[0]->health, 90.0f);
+    EXPECT_FLOAT_EQ(squad->Players[0]->health, 93.0f); // the curse takes 10 of 100, then the tick heals 3
     EXPECT_FLOAT_EQ(game->AchievementManager->totalHPRegen, 3.0f);
 }
 
@@ -310,7 +311,7 @@ TEST_F(SquadQueries, ClosestEnemyTiesToTheOneThatEnteredFirst) {
 TEST_F(SquadQueries, InsideTestUsesTheFirstThreeCornersEdgesIncluded) {
     engine::SceneObject& body = world->CreateObject("enemy");
     auto& variables = body.AddComponent<Variables>();
-    auto& character = body.AddComponent<HumanoidController>();
+    auto& character = body.AddComponent<EnemyController>();      // any concrete character
     EXPECT_FALSE(SquadManager::IsInside({0, 0, 0}, &character)); // no data holder
     character.Variables = &variables;
     for (glm::vec3 corner : {glm::vec3(0, 0, 0), glm::vec3(2, 0, 0), glm::vec3(2, 0, 1)})

@@ -34,5 +34,6 @@ void RegisterEngineShots(Gallery& gallery);
 void RegisterGameShots(Gallery& gallery);
 void RegisterBattleShots(Gallery& gallery);
 void RegisterTrapShots(Gallery& gallery);
+void RegisterCharacterShots(Gallery& gallery);
 
 } // namespace playtest

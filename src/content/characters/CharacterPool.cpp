@@ -1,0 +1,27 @@
+// Pool entries of the character templates.
+#include "content/characters/CharacterPool.h"
+
+#include "content/characters/EnemyTemplates.h"
+#include "content/characters/HeroTemplates.h"
+#include "engine/scene/SceneObject.h"
+
+namespace rw {
+
+namespace {
+constexpr int32_t kSmallHeroes = 3; // three of a kind merge, so at least three wait
+constexpr int32_t kBigHeroes = 1;
+constexpr int32_t kEnemies = 40;     // clones made in advance per enemy kind
+constexpr int32_t kEnemyLimit = 200; // a full horde of one kind
+} // namespace
+
+std::vector<ObjectPool::Pool> characterPoolEntries(engine::SceneObject& templates, const CharacterTuning& tuning) {
+    return {
+        {ObjectType::Mushroom, mushroomTemplate(templates, false, tuning.heroes.at("Mushroom")), kSmallHeroes, 0},
+        {ObjectType::MushroomBig, mushroomTemplate(templates, true, tuning.heroes.at("MushroomBig")), kBigHeroes, 0},
+        {ObjectType::Dog, dogTemplate(templates, tuning.enemies.at("Dog")), kEnemies, kEnemyLimit},
+        {ObjectType::Skeleton, skeletonTemplate(templates, tuning.enemies.at("Skeleton")), kEnemies, kEnemyLimit},
+        {ObjectType::EvilEye, evilEyeTemplate(templates, tuning.enemies.at("EvilEye")), kEnemies, kEnemyLimit},
+    };
+}
+
+} // namespace rw

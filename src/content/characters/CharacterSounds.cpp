@@ -1,0 +1,96 @@
+// Recipes of the characters' sounds. A horde plays them often, so they are short, soft-edged and
+// low enough never to sting.
+#include "content/characters/CharacterSounds.h"
+
+namespace rw {
+
+using engine::synth::FilterMode;
+using engine::synth::SoundRecipe;
+using engine::synth::Tone;
+using engine::synth::Waveform;
+
+namespace {
+
+// A filtered noise whoosh: a weapon cutting the air.
+SoundRecipe Swing(float cutoff) {
+    Tone air{.waveform = Waveform::Noise,
+             .envelope = {0.02f, 0.12f, 0.0f, 0.05f},
+             .filter = {FilterMode::BandPass, cutoff, 0.5f, 1.2f, {0.02f, 0.1f, 0.0f, 0.05f}},
+             .gain = 0.6f};
+    return {.tones = {air}, .gate = 0.1f, .volume = 0.7f};
+}
+
+// A sharp growl-and-snap: a bite or a claw.
+SoundRecipe Snap(float pitch) {
+    Tone growl{.waveform = Waveform::Saw,
+               .frequency = pitch,
+               .sweepTo = pitch * 0.6f,
+               .envelope = {0.005f, 0.09f, 0.0f, 0.04f},
+               .filter = {FilterMode::LowPass, 1400.0f, 0.4f},
+               .drive = 0.35f,
+               .gain = 0.5f};
+    Tone click{.waveform = Waveform::Noise,
+               .envelope = {0.001f, 0.03f, 0.0f, 0.02f},
+               .filter = {FilterMode::HighPass, 2500.0f, 0.2f},
+               .gain = 0.4f,
+               .start = 0.05f};
+    return {.tones = {growl, click}, .gate = 0.08f, .volume = 0.6f};
+}
+
+// A rising shimmer: something arriving on the field.
+SoundRecipe Arrival(float from, float to, float volume) {
+    Tone rise{.waveform = Waveform::Triangle,
+              .frequency = from,
+              .sweepTo = to,
+              .sweepSeconds = 0.25f,
+              .envelope = {0.02f, 0.2f, 0.0f, 0.1f},
+              .gain = 0.5f};
+    return {.tones = {rise}, .gate = 0.2f, .volume = volume, .reverb = {.mix = 0.15f, .size = 0.3f}};
+}
+
+// A falling pop with a puff: a character falls.
+SoundRecipe Fall(float pitch, float volume) {
+    Tone drop{.waveform = Waveform::Square,
+              .pulseWidth = 0.3f,
+              .frequency = pitch,
+              .sweepTo = pitch * 0.3f,
+              .sweepSeconds = 0.25f,
+              .envelope = {0.002f, 0.25f, 0.0f, 0.08f},
+              .filter = {FilterMode::LowPass, 1800.0f, 0.3f},
+              .gain = 0.45f};
+    Tone puff{.waveform = Waveform::Noise,
+              .envelope = {0.005f, 0.18f, 0.0f, 0.06f},
+              .filter = {FilterMode::LowPass, 900.0f, 0.2f},
+              .gain = 0.35f,
+              .start = 0.06f};
+    return {.tones = {drop, puff}, .gate = 0.2f, .volume = volume};
+}
+
+// A springy wobble: the mushroom's spin.
+SoundRecipe Spin() {
+    Tone wobble{.waveform = Waveform::Triangle,
+                .frequency = 330.0f,
+                .vibratoHz = 14.0f,
+                .vibratoSemitones = 2.0f,
+                .envelope = {0.02f, 0.3f, 0.3f, 0.15f},
+                .gain = 0.5f};
+    return {.tones = {wobble}, .gate = 0.4f, .volume = 0.7f};
+}
+
+} // namespace
+
+std::map<AssetRef, SoundRecipe> characterSounds() {
+    return {
+        {"hero_join", Arrival(392.0f, 784.0f, 0.8f)},
+        {"melee_swing", Swing(1800.0f)},
+        {"mushroom_spin", Spin()},
+        {"hero_die", Fall(440.0f, 0.8f)},
+        {"enemy_spawn", Arrival(110.0f, 220.0f, 0.4f)},
+        {"dog_attack", Snap(260.0f)},
+        {"eye_attack", Snap(520.0f)},
+        {"skeleton_attack", Swing(900.0f)},
+        {"enemy_die", Fall(220.0f, 0.5f)},
+    };
+}
+
+} // namespace rw

@@ -1,0 +1,209 @@
+// The dog and evil eye templates.
+#include "content/characters/EnemyTemplates.h"
+
+#include "characters/base/CharacterRenderer.h"
+#include "characters/enemies/DogController.h"
+#include "characters/enemies/EnemyVariables.h"
+#include "characters/enemies/EvilEyeController.h"
+#include "content/characters/CharacterParts.h"
+#include "content/characters/FigureLook.h"
+#include "content/kit/rigs/BipedRig.h"
+#include "content/kit/rigs/FloaterRig.h"
+#include "content/kit/rigs/QuadrupedRig.h"
+#include "engine/scene/World.h"
+
+namespace rw {
+
+namespace {
+constexpr int kEnemyAvoidancePriority = 60; // enemies give way to heroes
+constexpr glm::vec4 kSlowTint{0.55f, 0.8f, 1.0f, 1.0f};
+constexpr glm::vec4 kBurnTint{1.0f, 0.5f, 0.25f, 1.0f};
+constexpr glm::vec4 kDogEar{0.24f, 0.2f, 0.22f, 1.0f};
+constexpr glm::vec4 kDogSnout{0.42f, 0.36f, 0.36f, 1.0f};
+constexpr glm::vec4 kCollar{0.45f, 0.12f, 0.1f, 1.0f};
+constexpr glm::vec4 kSpike{0.75f, 0.75f, 0.7f, 1.0f};
+constexpr glm::vec4 kPupil{0.75f, 0.1f, 0.1f, 1.0f}; // danger reads in warm red
+constexpr glm::vec4 kBrow{0.22f, 0.1f, 0.3f, 1.0f};
+constexpr glm::vec4 kHorn{0.55f, 0.45f, 0.35f, 1.0f};
+constexpr glm::vec4 kSocket{0.9f, 0.25f, 0.1f, 1.0f}; // a faint ember in each socket
+constexpr glm::vec4 kBoneShade{0.62f, 0.6f, 0.54f, 1.0f};
+constexpr glm::vec4 kRust{0.5f, 0.32f, 0.22f, 1.0f};
+
+// The enemies' effects: a dark puff at death, warm-red embers while one rises from the ground
+// (danger is marked before it strikes), frost, stun stars and electric sparks.
+const EffectStyle kDeathSmoke{
+    .color = {0.35f, 0.3f, 0.4f, 0.9f}, .burst = 22, .speed = 3.0f, .size = 0.45f, .lifetime = 0.6f, .gravity = -0.2f};
+const EffectStyle kSpawnEmbers{.color = {1.0f, 0.3f, 0.15f, 1.0f},
+                               .rate = 40.0f,
+                               .speed = 1.5f,
+                               .size = 0.18f,
+                               .lifetime = 0.5f,
+                               .gravity = -0.4f,
+                               .radius = 0.6f};
+const EffectStyle kFrost{.color = {0.75f, 0.9f, 1.0f, 1.0f},
+                         .rate = 14.0f,
+                         .speed = 0.6f,
+                         .size = 0.14f,
+                         .lifetime = 0.7f,
+                         .gravity = 0.2f,
+                         .radius = 0.5f};
+const EffectStyle kStars{
+    .color = {1.0f, 0.9f, 0.3f, 1.0f}, .rate = 10.0f, .speed = 0.8f, .size = 0.16f, .lifetime = 0.5f, .radius = 0.3f};
+const EffectStyle kSparks{
+    .color = {0.5f, 0.8f, 1.0f, 1.0f}, .burst = 14, .speed = 5.0f, .size = 0.12f, .lifetime = 0.25f};
+
+FigureEvents EnemyEvents() {
+    FigureEvents events;
+    events.attack = {{"PlayAttackStartSound", 0.1f}, {"ApplyAttackEvent", FigureEvents::kStrike}};
+    events.skill = {};
+    return events;
+}
+
+// Pointed ears and a spiked collar: the hound reads as a hound from the battle camera.
+void AddDogDetails(const Rig& rig, const QuadrupedProportions& body) {
+    engine::SceneObject* head = rig.Part("Head");
+    engine::SceneObject* torso = rig.Part("Body");
+    if (!head || !torso) return;
+    const float h = body.headSize;
+    const glm::vec3 ear{h * 0.22f, h * 0.4f, h * 0.14f};
+    figurePiece(*head, "EarL", {-h * 0.28f, h * 0.55f, -h * 0.05f}, ear, kDogEar, PieceShape::Spike);
+    figurePiece(*head, "EarR", {h * 0.28f, h * 0.55f, -h * 0.05f}, ear, kDogEar, PieceShape::Spike);
+    figurePiece(*head, "Snout", {0.0f, -h * 0.1f, h * 0.45f}, glm::vec3(h * 0.4f, h * 0.3f, h * 0.35f), kDogSnout);
+    engine::SceneObject& collar =
+        figurePiece(*torso, "Collar", {0.0f, body.bodyHeight * 0.2f, body.bodyLength * 0.38f},
+                    glm::vec3(body.bodyWidth * 1.1f, body.bodyHeight * 0.35f, 0.12f), kCollar, PieceShape::Block);
+    for (float x : {-0.3f, 0.0f, 0.3f})
+        figurePiece(collar, "Spike", {x * body.bodyWidth, body.bodyHeight * 0.2f, 0.0f}, glm::vec3(0.07f, 0.12f, 0.07f),
+                    kSpike, PieceShape::Spike);
+}
+
+// A pupil, a heavy brow and two horns round the big eye.
+void AddEyeDetails(const Rig& rig, const FloaterProportions& body) {
+    engine::SceneObject* eye = rig.Part("Eye");
+    engine::SceneObject* torso = rig.Part("Body");
+    if (!eye || !torso) return;
+    const float e = body.eyeSize;
+    figurePiece(*eye, "Pupil", {0.0f, 0.0f, e * 0.42f}, glm::vec3(e * 0.45f, e * 0.55f, e * 0.12f), kPupil,
+                PieceShape::Ball, 0.4f);
+    figurePiece(*torso, "Brow", {0.0f, body.bodySize * 0.32f, body.bodySize * 0.34f},
+                glm::vec3(body.bodySize * 0.7f, body.bodySize * 0.14f, body.bodySize * 0.2f), kBrow, PieceShape::Block);
+    const glm::vec3 horn{body.bodySize * 0.14f, body.bodySize * 0.38f, body.bodySize * 0.14f};
+    figurePiece(*torso, "HornL", {-body.bodySize * 0.3f, body.bodySize * 0.5f, 0.0f}, horn, kHorn, PieceShape::Spike);
+    figurePiece(*torso, "HornR", {body.bodySize * 0.3f, body.bodySize * 0.5f, 0.0f}, horn, kHorn, PieceShape::Spike);
+}
+
+// Dark sockets, a jaw and a rusty blade in its hand.
+void AddSkeletonDetails(const Rig& rig, const BipedProportions& body) {
+    engine::SceneObject* head = rig.Part("Head");
+    engine::SceneObject* weapon = rig.Part("Weapon");
+    if (!head || !weapon) return;
+    const float h = body.headSize;
+    for (float x : {-0.2f, 0.2f})
+        figurePiece(*head, "Socket", {x * h, h * 0.58f, h * 0.45f}, glm::vec3(h * 0.24f, h * 0.22f, h * 0.1f), kSocket);
+    figurePiece(*head, "Jaw", {0.0f, h * 0.12f, h * 0.2f}, glm::vec3(h * 0.7f, h * 0.22f, h * 0.55f), kBoneShade,
+                PieceShape::Block);
+    figurePiece(*weapon, "Blade", {0.0f, 0.0f, 0.45f}, glm::vec3(0.08f, 0.14f, 0.8f), kRust, PieceShape::Block);
+    figurePiece(*weapon, "Guard", {0.0f, 0.0f, 0.05f}, glm::vec3(0.3f, 0.08f, 0.08f), kBoneShade, PieceShape::Block);
+}
+
+// What every ordinary enemy carries besides its figure.
+template <class Controller>
+Controller& EnemyBehaviour(engine::SceneObject& figure, ObjectType kind, const EnemySettings& settings,
+                           const FigureClips& clips, float agentRadius, glm::vec3 strikePoint, glm::vec2 footprintHalf,
+                           const char* shadowPart) {
+    auto& animator = characterAnimator(figure, clips);
+    auto& agent = characterAgent(figure, agentRadius, kEnemyAvoidancePriority);
+    auto& variables = figure.AddComponent<EnemyVariables>();
+    variables.ObjectType = kind;
+    variables.EnemySettings = settings;
+    variables.Animator = animator;
+    variables.NavigationAgent = agent;
+    auto& renderer = figure.AddComponent<CharacterRenderer>();
+    renderer.material = bodyMaterial(figure.Name());
+    variables.MeshRenderer = renderer;
+    bodyLook(figure, renderer, shadowPart);
+    variables.HitColor = hitFlashMaterial();
+    variables.SlowColor = kSlowTint;
+    variables.BurnColor = kBurnTint;
+    variables.AttackPositions.emplace_back(attackPoint(figure, strikePoint));
+    footprint(figure, variables, footprintHalf.x, footprintHalf.y);
+    variables.DeadParticle = characterEffect(figure, "DeathBurst", 0.7f, false, {}, kDeathSmoke);
+    variables.SpawnParticle = characterEffect(figure, "SpawnGlow", 0.6f, false, {}, kSpawnEmbers);
+    variables.SnowParticle = characterEffect(figure, "Frost", 1.0f, true, {0.0f, 0.8f, 0.0f}, kFrost);
+    variables.StunParticle = characterEffect(figure, "StunStars", 1.0f, true, {0.0f, 1.6f, 0.0f}, kStars);
+    variables.ElectricParticle = characterEffect(figure, "Sparks", 0.4f, false, {0.0f, 0.8f, 0.0f}, kSparks);
+    auto& controller = figure.AddComponent<Controller>();
+    controller.enemyVariables = variables;
+    return controller;
+}
+} // namespace
+
+engine::SceneObject& dogTemplate(engine::SceneObject& parent, const EnemySettings& settings) {
+    engine::SceneObject& figure = engine::World::Current().CreateObject("Dog", &parent);
+    figure.SetActive(false);
+    const QuadrupedProportions body{.bodyLength = 1.0f,
+                                    .bodyHeight = 0.45f,
+                                    .bodyWidth = 0.5f,
+                                    .legLength = 0.35f,
+                                    .legThickness = 0.16f,
+                                    .headSize = 0.55f,
+                                    .tailLength = 0.45f,
+                                    .heft = 0.9f};
+    const FigureLook look{.name = "Dog",
+                          .body = {0.32f, 0.27f, 0.3f, 1.0f}, // sooty fur
+                          .head = {0.36f, 0.3f, 0.32f, 1.0f},
+                          .limbs = {0.22f, 0.19f, 0.21f, 1.0f},
+                          .eyes = {1.0f, 0.35f, 0.15f, 1.0f}, // ember eyes read from far away
+                          .accent = {0.5f, 0.2f, 0.2f, 1.0f}};
+    Rig rig = quadrupedRig(figure, body, figureDresser(look));
+    AddDogDetails(rig, body);
+    EnemyBehaviour<DogController>(figure, ObjectType::Dog, settings, quadrupedClips(body, EnemyEvents()), 0.45f,
+                                  {0.0f, 0.4f, 0.9f}, {0.3f, 0.6f}, quadruped::kBody);
+    return figure;
+}
+
+engine::SceneObject& skeletonTemplate(engine::SceneObject& parent, const EnemySettings& settings) {
+    engine::SceneObject& figure = engine::World::Current().CreateObject("Skeleton", &parent);
+    figure.SetActive(false);
+    const BipedProportions body{.headSize = 0.7f,
+                                .torsoHeight = 0.55f,
+                                .torsoWidth = 0.5f,
+                                .torsoDepth = 0.3f,
+                                .armLength = 0.5f,
+                                .armThickness = 0.12f,
+                                .handSize = 0.16f,
+                                .legLength = 0.5f,
+                                .legThickness = 0.14f,
+                                .weaponSocket = true};
+    const FigureLook look{.name = "Skeleton",
+                          .body = {0.7f, 0.68f, 0.6f, 1.0f}, // old bone, greyer than a hero's colours
+                          .head = {0.76f, 0.74f, 0.66f, 1.0f},
+                          .limbs = {0.66f, 0.64f, 0.56f, 1.0f},
+                          .eyes = {0.9f, 0.25f, 0.1f, 1.0f},
+                          .accent = {0.4f, 0.3f, 0.25f, 1.0f}};
+    Rig rig = bipedRig(figure, body, figureDresser(look));
+    AddSkeletonDetails(rig, body);
+    EnemyBehaviour<EnemyController>(figure, ObjectType::Skeleton, settings, bipedClips(body, EnemyEvents()), 0.4f,
+                                    {0.0f, 0.8f, 0.9f}, {0.3f, 0.3f}, biped::kTorso);
+    return figure;
+}
+
+engine::SceneObject& evilEyeTemplate(engine::SceneObject& parent, const EnemySettings& settings) {
+    engine::SceneObject& figure = engine::World::Current().CreateObject("EvilEye", &parent);
+    figure.SetActive(false);
+    const FloaterProportions body{.bodySize = 0.85f, .hoverHeight = 1.1f, .eyes = 1, .eyeSize = 0.42f};
+    const FigureLook look{.name = "EvilEye",
+                          .body = {0.36f, 0.18f, 0.46f, 1.0f}, // bruised purple
+                          .head = {0.36f, 0.18f, 0.46f, 1.0f},
+                          .limbs = {0.26f, 0.12f, 0.34f, 1.0f},
+                          .eyes = {0.98f, 0.86f, 0.3f, 1.0f},
+                          .accent = {0.5f, 0.25f, 0.6f, 1.0f},
+                          .forms = {{"Body", PieceShape::Ball}}};
+    Rig rig = floaterRig(figure, body, figureDresser(look));
+    AddEyeDetails(rig, body);
+    EnemyBehaviour<EvilEyeController>(figure, ObjectType::EvilEye, settings, floaterClips(body, EnemyEvents()), 0.4f,
+                                      {0.0f, 1.1f, 1.0f}, {0.45f, 0.45f}, floater::kBody);
+    return figure;
+}
+
+} // namespace rw

@@ -1,0 +1,19 @@
+// The templates of the ordinary enemies the object pool clones: figure, clips, agent, effects and
+// the enemy's behaviour, switched off until the pool hands a copy out.
+#pragma once
+#include "core/tuning/EnemySettings.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace rw {
+
+// A low, quick hound that bites.
+engine::SceneObject& dogTemplate(engine::SceneObject& parent, const EnemySettings& settings);
+// A rattling skeleton with a rusty sword.
+engine::SceneObject& skeletonTemplate(engine::SceneObject& parent, const EnemySettings& settings);
+// A hovering eye that rams its target.
+engine::SceneObject& evilEyeTemplate(engine::SceneObject& parent, const EnemySettings& settings);
+
+} // namespace rw

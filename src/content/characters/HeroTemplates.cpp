@@ -1,0 +1,190 @@
+// The mushroom hero's template.
+#include "content/characters/HeroTemplates.h"
+
+#include "characters/base/CharacterRenderer.h"
+#include "characters/heroes/MushroomController.h"
+#include "characters/heroes/PlayerVariables.h"
+#include "content/characters/CharacterParts.h"
+#include "content/characters/FigureLook.h"
+#include "content/kit/rigs/BipedRig.h"
+#include "engine/scene/World.h"
+
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <memory>
+
+namespace rw {
+
+namespace {
+constexpr float kBigScale = 1.35f;         // the merged form stands a head taller
+constexpr float kAgentRadius = 0.45f;      // metres
+constexpr int kHeroAvoidancePriority = 40; // heroes hold their ground against enemies
+constexpr glm::vec3 kStrikePoint{0.0f, 0.7f, 0.9f};
+constexpr float kFootHalfWidth = 0.45f;
+constexpr float kFootHalfDepth = 0.4f;
+constexpr glm::vec4 kCrownGold{1.0f, 0.8f, 0.2f, 1.0f};
+constexpr float kCrownGlow = 0.2f;
+constexpr int kCrownPoints = 5;
+constexpr glm::vec4 kEyeDark{0.12f, 0.08f, 0.1f, 1.0f};
+constexpr glm::vec4 kGlint{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float kGlintGlow = 0.5f;
+constexpr glm::vec4 kCheek{1.0f, 0.55f, 0.55f, 1.0f};
+
+// A stubby mushroom with a face under a huge cap.
+BipedProportions MushroomBody() {
+    return {.headSize = 0.9f,
+            .torsoHeight = 0.5f,
+            .torsoWidth = 0.6f,
+            .torsoDepth = 0.5f,
+            .armLength = 0.38f,
+            .armThickness = 0.2f,
+            .handSize = 0.22f,
+            .legLength = 0.3f,
+            .legThickness = 0.26f,
+            .weaponSocket = true,
+            .heft = 1.1f};
+}
+
+FigureLook MushroomLook() {
+    return {.name = "Mushroom",
+            .body = {0.98f, 0.93f, 0.8f, 1.0f}, // cream stem
+            .head = {1.0f, 0.86f, 0.72f, 1.0f}, // warm face
+            .limbs = {0.96f, 0.88f, 0.72f, 1.0f},
+            .eyes = {0.12f, 0.08f, 0.1f, 1.0f},
+            .accent = {0.62f, 0.38f, 0.18f, 1.0f}}; // a wooden club
+}
+
+// The hero's effects: a bright confetti pop at death, dust while it sprints, green sparkles when
+// healed, a red aura while powered up and a yellow stream while quickened.
+const EffectStyle kHeroBurst{
+    .color = {1.0f, 0.95f, 0.6f, 1.0f}, .burst = 26, .speed = 4.0f, .size = 0.3f, .lifetime = 0.6f, .gravity = 0.6f};
+const EffectStyle kDust{
+    .color = {0.8f, 0.72f, 0.58f, 0.8f}, .rate = 16.0f, .speed = 0.8f, .size = 0.22f, .lifetime = 0.4f, .radius = 0.2f};
+const EffectStyle kHeal{
+    .color = {0.4f, 1.0f, 0.45f, 1.0f}, .burst = 16, .speed = 1.5f, .size = 0.2f, .lifetime = 0.7f, .gravity = -0.3f};
+const EffectStyle kPower{.color = {1.0f, 0.35f, 0.2f, 1.0f},
+                         .rate = 18.0f,
+                         .speed = 1.0f,
+                         .size = 0.2f,
+                         .lifetime = 0.5f,
+                         .gravity = -0.3f,
+                         .radius = 0.5f};
+const EffectStyle kSpeed{
+    .color = {1.0f, 0.9f, 0.3f, 1.0f}, .rate = 18.0f, .speed = 1.0f, .size = 0.18f, .lifetime = 0.4f, .radius = 0.5f};
+
+struct CapColors {
+    glm::vec4 cap;
+    glm::vec4 spots;
+};
+
+// A point on the surface of a ball of `size` centred at the origin, along `direction`.
+glm::vec3 OnBall(glm::vec3 direction, glm::vec3 size) {
+    return glm::normalize(direction) * size * 0.5f;
+}
+
+// A cap with spots over the head; a skin is one such cap. The merged form wears a crown of points.
+engine::SceneObject& Cap(engine::SceneObject& head, const char* name, CapColors colors, float headSize, bool crown) {
+    const glm::vec3 capSize{headSize * 1.55f, headSize * 0.8f, headSize * 1.55f};
+    engine::SceneObject& cap = figurePiece(head, name, {0.0f, headSize * 1.12f, 0.0f}, capSize, colors.cap);
+    const glm::vec3 spotSize{headSize * 0.3f, headSize * 0.16f, headSize * 0.3f};
+    const glm::vec3 spots[] = {{0.0f, 1.0f, 0.0f},  {0.8f, 0.5f, 0.45f},   {-0.75f, 0.55f, 0.5f},
+                               {0.1f, 0.5f, -0.9f}, {-0.5f, 0.45f, -0.7f}, {0.55f, 0.4f, -0.6f}};
+    for (const glm::vec3& direction : spots)
+        figurePiece(cap, "Spot", OnBall(direction, capSize), spotSize, colors.spots);
+    if (crown)
+        for (int i = 0; i < kCrownPoints; ++i) {
+            float angle = glm::two_pi<float>() * static_cast<float>(i) / kCrownPoints;
+            glm::vec3 at = OnBall({std::sin(angle) * 0.45f, 1.0f, std::cos(angle) * 0.45f}, capSize);
+            figurePiece(cap, "CrownPoint", at + glm::vec3(0.0f, headSize * 0.12f, 0.0f),
+                        glm::vec3(headSize * 0.16f, headSize * 0.32f, headSize * 0.16f), kCrownGold, PieceShape::Spike,
+                        kCrownGlow);
+        }
+    return cap;
+}
+
+// Two big eyes with a glint and rosy cheeks: the face under the cap.
+void Face(engine::SceneObject& head, float headSize) {
+    const float front = headSize * 0.44f;
+    for (float side : {-1.0f, 1.0f}) {
+        engine::SceneObject& eye =
+            figurePiece(head, "Eye", {side * headSize * 0.17f, headSize * 0.55f, front},
+                        glm::vec3(headSize * 0.14f, headSize * 0.22f, headSize * 0.08f), kEyeDark);
+        figurePiece(eye, "Glint", {headSize * 0.02f, headSize * 0.05f, headSize * 0.04f}, glm::vec3(headSize * 0.06f),
+                    kGlint, PieceShape::Ball, kGlintGlow);
+        figurePiece(head, "Cheek", {side * headSize * 0.3f, headSize * 0.38f, front * 0.92f},
+                    glm::vec3(headSize * 0.14f, headSize * 0.08f, headSize * 0.05f), kCheek);
+    }
+}
+
+void AddSkins(PlayerVariables& variables, engine::SceneObject& head, float headSize, bool big) {
+    const CapColors looks[] = {
+        {{0.92f, 0.16f, 0.14f, 1.0f}, {1.0f, 1.0f, 0.96f, 1.0f}}, // the classic red cap
+        {{0.2f, 0.45f, 0.95f, 1.0f}, {0.75f, 0.95f, 1.0f, 1.0f}}, // a frosty blue one
+    };
+    const char* names[] = {"CapClassic", "CapFrost"};
+    for (int i = 0; i < 2; ++i) {
+        CharacterSkins skin;
+        skin.Skin.emplace_back(Cap(head, names[i], looks[i], headSize, big));
+        skin.MeshRenderer = variables.MeshRenderer;
+        skin.UltiParticle =
+            characterEffect(variables.Owner(), std::string("Spin") + names[i], 0.6f, true, {0.0f, 0.6f, 0.0f},
+                            {.color = looks[i].cap, .rate = 40.0f, .speed = 3.0f, .size = 0.2f, .radius = 0.8f});
+        skin.Selected = i == 0;
+        variables.CharacterSkins.push_back(std::move(skin));
+    }
+}
+
+void AddBars(PlayerVariables& variables, engine::SceneObject& figure) {
+    OverheadBars bars = overheadBars(figure, {});
+    variables.HealthSlider = bars.health;
+    variables.DamageSlider = bars.damage;
+    variables.ManaSlider = bars.mana;
+    variables.segementParent = bars.ticks;
+    variables.segemet = bars.tick;
+}
+
+void AddEffects(PlayerVariables& variables, engine::SceneObject& figure) {
+    variables.DeadParticle = characterEffect(figure, "DeathBurst", 0.8f, false, {0.0f, 0.6f, 0.0f}, kHeroBurst);
+    variables.RunParticle = characterEffect(figure, "RunDust", 0.5f, true, {}, kDust);
+    variables.HealingParticle = characterEffect(figure, "HealSparkles", 0.8f, false, {0.0f, 1.0f, 0.0f}, kHeal);
+    variables.PowerParticle = characterEffect(figure, "PowerAura", 1.0f, true, {0.0f, 0.5f, 0.0f}, kPower);
+    variables.SpeedParticle = characterEffect(figure, "SpeedTrail", 1.0f, true, {0.0f, 0.5f, 0.0f}, kSpeed);
+}
+} // namespace
+
+engine::SceneObject& mushroomTemplate(engine::SceneObject& parent, bool big, const PlayeerSettings& settings) {
+    engine::World& world = engine::World::Current();
+    engine::SceneObject& figure = world.CreateObject(big ? "MushroomBig" : "Mushroom", &parent);
+    figure.SetActive(false);
+    if (big) figure.SetLocalScale(kBigScale);
+    const BipedProportions body = MushroomBody();
+    Rig rig = bipedRig(figure, body, figureDresser(MushroomLook()));
+    FigureEvents events;
+    events.attack = {{"PlayAttackStartSound", 0.15f}, {"ApplyAttackEvent", FigureEvents::kStrike}};
+    events.skill = {}; // the spin loops; its hits come from the hero's own timer
+    auto& animator = characterAnimator(figure, bipedClips(body, events));
+    auto& agent = characterAgent(figure, kAgentRadius, kHeroAvoidancePriority);
+
+    auto& variables = figure.AddComponent<PlayerVariables>();
+    variables.ObjectType = big ? ObjectType::MushroomBig : ObjectType::Mushroom;
+    variables.PlayerSettings = settings;
+    variables.Animator = animator;
+    variables.NavigationAgent = agent;
+    auto& renderer = figure.AddComponent<CharacterRenderer>();
+    renderer.material = bodyMaterial(big ? "MushroomBig" : "Mushroom");
+    variables.MeshRenderer = renderer;
+    variables.HitColor = hitFlashMaterial();
+    variables.AttackPositions.emplace_back(attackPoint(figure, kStrikePoint));
+    footprint(figure, variables, kFootHalfWidth, kFootHalfDepth);
+    AddEffects(variables, figure);
+    AddBars(variables, figure);
+    Face(*rig.Part("Head"), body.headSize);
+    AddSkins(variables, *rig.Part("Head"), body.headSize, big);
+    variables.UltiParticle = variables.CharacterSkins.front().UltiParticle;
+    bodyLook(figure, renderer, biped::kTorso);
+
+    figure.AddComponent<MushroomController>().playerVariables = variables;
+    return figure;
+}
+
+} // namespace rw

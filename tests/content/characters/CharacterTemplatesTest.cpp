@@ -1,0 +1,123 @@
+// The character templates satisfy what their behaviour relies on: the pool key, a footprint of at
+// least three corners, an attack point whose reach covers the attack distance, the effects and
+// bars, skins, looks, and attack clips that strike.
+#include "characters/enemies/EnemyController.h"
+#include "characters/enemies/EnemyVariables.h"
+#include "characters/heroes/PlayerController.h"
+#include "characters/heroes/PlayerVariables.h"
+#include "content/characters/CharacterPool.h"
+#include "content/characters/CharacterSounds.h"
+#include "content/characters/FigurePart.h"
+#include "engine/animation/Animator.h"
+#include "engine/platform/Host.h"
+#include "engine/scene/World.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+namespace {
+
+struct TemplateFixture : ::testing::Test {
+    engine::Host host;
+    std::unique_ptr<engine::World> world;
+    std::vector<rw::ObjectPool::Pool> entries;
+    void SetUp() override {
+        world = std::make_unique<engine::World>(host);
+        world->RegisterScene("A", [](engine::Scene&) {});
+        world->LoadSceneNow("A");
+        engine::SceneObject& holder = world->CreateObject("Templates");
+        holder.SetActive(false);
+        entries = rw::characterPoolEntries(holder, rw::CharacterTuning::Load());
+    }
+};
+
+// How many times the attack clip calls ApplyAttackEvent in one pass.
+int StrikesPerSwing(const engine::Animator& animator) {
+    const engine::AnimatorState* attack = animator.Controller()->Find("Attack");
+    if (!attack || !attack->clip) return 0;
+    int strikes = 0;
+    for (const auto& event : attack->clip->Events())
+        strikes += event.name == "ApplyAttackEvent" ? 1 : 0;
+    return strikes;
+}
+
+TEST_F(TemplateFixture, EveryTemplateCarriesWhatItsBehaviourNeeds) {
+    ASSERT_EQ(entries.size(), 5u);
+    for (const auto& entry : entries) {
+        const engine::SceneObject& figure = *entry.Template;
+        SCOPED_TRACE(figure.Name());
+        auto* variables = figure.GetComponent<rw::Variables>();
+        auto* character = figure.GetComponent<rw::HumanoidController>();
+        ASSERT_TRUE(variables && character);
+        EXPECT_FALSE(figure.ActiveSelf()); // only pool copies come alive
+        EXPECT_EQ(variables->ObjectType, entry.Type);
+        EXPECT_EQ(engine::EnumName(entry.Type), figure.Name());
+        EXPECT_GE(variables->Corners.size(), 3u);
+        ASSERT_FALSE(variables->AttackPositions.empty());
+        EXPECT_TRUE(variables->DeadParticle && variables->NavigationAgent && variables->Animator &&
+                    variables->MeshRenderer);
+        EXPECT_EQ(StrikesPerSwing(*variables->Animator), 1);
+        EXPECT_GT(figure.GetComponentsInChildren<rw::FigurePart>(true).size(), 5u);
+        EXPECT_GE(entry.Size, 1);
+    }
+}
+
+TEST_F(TemplateFixture, AHitFromTheAttackPointReachesATargetAtTheAttackDistance) {
+    for (const auto& entry : entries) {
+        const engine::SceneObject& figure = *entry.Template;
+        SCOPED_TRACE(figure.Name());
+        float reach = 0.0f, distance = 0.0f;
+        if (auto* hero = figure.GetComponent<rw::PlayerVariables>()) {
+            reach = hero->PlayerSettings.DamageRadius;
+            distance = hero->PlayerSettings.AttackDistance;
+        } else {
+            const auto& level = figure.GetComponent<rw::EnemyVariables>()->EnemySettings.EnemyValues.front();
+            reach = level.DamageRadius;
+            distance = level.AttackDistance;
+        }
+        glm::vec3 point = figure.GetComponent<rw::Variables>()->AttackPositions.front()->LocalPosition();
+        point *= figure.LocalScale();
+        glm::vec3 target{0.0f, 0.0f, distance}; // a target straight ahead, on the ground
+        EXPECT_LE(glm::distance(point, target), reach);
+    }
+}
+
+TEST_F(TemplateFixture, HeroesHaveBarsTicksAndTwoSkinsAndTheBigFormIsLarger) {
+    const engine::SceneObject& small = *entries[0].Template;
+    const engine::SceneObject& big = *entries[1].Template;
+    for (const engine::SceneObject* figure : {&small, &big}) {
+        auto* hero = figure->GetComponent<rw::PlayerVariables>();
+        EXPECT_TRUE(hero->HealthSlider && hero->ManaSlider && hero->DamageSlider && hero->segemet &&
+                    hero->segementParent && hero->HitColor);
+        EXPECT_TRUE(hero->RunParticle && hero->HealingParticle && hero->PowerParticle && hero->SpeedParticle);
+        ASSERT_EQ(hero->CharacterSkins.size(), 2u);
+        for (const auto& skin : hero->CharacterSkins)
+            EXPECT_TRUE(skin.MeshRenderer && skin.UltiParticle);
+    }
+    EXPECT_GT(big.LocalScale().x, small.LocalScale().x);
+    EXPECT_GT(big.GetComponentsInChildren<rw::FigurePart>(true).size(),
+              small.GetComponentsInChildren<rw::FigurePart>(true).size());
+}
+
+} // namespace
+
+namespace {
+
+TEST(CharacterSounds, EveryClipNamedInTheTuningHasARecipe) {
+    const auto sounds = rw::characterSounds();
+    const rw::CharacterTuning tuning = rw::CharacterTuning::Load();
+    auto check = [&](const std::string& kind, const rw::HumanoidSettings& s) {
+        for (const rw::AssetRef* clip :
+             {&s.InitializeSound, &s.AttackStartSound, &s.AttackEndSound, &s.UltiSound, &s.DeadSound})
+            if (!clip->empty()) {
+                EXPECT_TRUE(sounds.count(*clip)) << kind << " names " << *clip;
+            }
+    };
+    for (const auto& [kind, hero] : tuning.heroes)
+        check(kind, hero);
+    for (const auto& [kind, enemy] : tuning.enemies)
+        check(kind, enemy);
+}
+
+} // namespace
