@@ -1,5 +1,6 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/scenes/BattleAssembly.h"
 #include "content/scenes/ServicesGlue.h"
 #include "content/tuning/GameTuning.h"
 #include "content/ui/Kit.h"
@@ -108,10 +109,11 @@ void BuildGameScene(engine::Scene&) {
     auto& pool = world.CreateObject("ObjectPool", &managers).AddComponent<rw::ObjectPool>();
     auto& ui = world.CreateObject("UIManager", &managers).AddComponent<rw::UIManager>();
     ui.energyCost = kBattlePrice;
-    // The battlefield, squad, draft, menu and services managers are placed here as they are built,
-    // each set on the run manager's field of its name.
+    // The menu managers are placed here as they are built, each set on the run manager's field of its name.
 
     RectTransform& canvas = kit::canvas("Canvas", kCanvasOrder);
+    // The battle display lies under the joystick, which hides whenever the run pauses for a popup.
+    BuildBattle(game, pool, ui, canvas);
     kit::JoystickParts joystick = kit::joystick(canvas, "Joystick");
     joystick.area.Owner().SetActive(false);
     ui.joystick = joystick.area.Owner();

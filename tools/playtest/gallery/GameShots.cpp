@@ -33,9 +33,25 @@ void AskInGame(Driver& driver, rw::EventTypes request, const char* productId) {
     rw::EventManager::InvokeEvent(request, args);
 }
 
+// A returning player's restarted run: the first card offer over the squad on its first map.
+void NewRun(Driver& driver) {
+    driver.Preferences().SetInt("Restart", 1);
+    StartWith(driver, kReturningPlayer, 0, 0);
+    driver.RunFor(2.0f);
+}
+
+// The same run a few seconds after the player picked the middle card.
+void Fighting(Driver& driver) {
+    NewRun(driver);
+    driver.Tap({270.0f, 470.0f});
+    driver.RunFor(6.0f);
+}
+
 } // namespace
 
 void RegisterGameShots(Gallery& gallery) {
+    gallery.Add({"run-first-offer", NewRun, {}});
+    gallery.Add({"run-fighting", Fighting, {}});
     gallery.Add({"boot", [](Driver& driver) { driver.RunFor(0.5f); }, {}});
     gallery.Add({"boot-terms", [](Driver& driver) { driver.RunFor(1.2f); }, {}});
     gallery.Add({"game-no-connection",

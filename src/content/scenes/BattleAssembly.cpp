@@ -1,0 +1,137 @@
+#include "content/scenes/BattleAssembly.h"
+
+#include "characters/draft/CardManager.h"
+#include "characters/draft/DraftTuning.h"
+#include "characters/draft/InGameSaveableCards.h"
+#include "characters/draft/Level2CharacterCards.h"
+#include "characters/items/ItemSpecificEfects.h"
+#include "characters/squad/CircleAreaController.h"
+#include "characters/squad/SquadManager.h"
+#include "content/characters/CharacterPool.h"
+#include "content/kit/MeshBuilder.h"
+#include "content/maps/Battlefield.h"
+#include "content/pickups/OrbTemplates.h"
+#include "content/screens/battle/BattlePieces.h"
+#include "content/screens/battle/BattleScreen.h"
+#include "content/tuning/GameTuning.h"
+#include "core/flow/GameManager.h"
+#include "core/pool/ObjectPool.h"
+#include "core/presentation/UIManager.h"
+#include "engine/data/TuningLoader.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/scene/World.h"
+#include "interface/battle/GamePanelView.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace content {
+
+namespace {
+
+constexpr int kFormationSlots = 10;      // one per hero of a full squad
+constexpr int kSkeletonSlots = 6;        // summoned skeletons stand in the outer ring
+constexpr float kInnerSlotShare = 0.45f; // of the circle's radius
+constexpr float kOuterSlotShare = 0.8f;
+constexpr int kDamageNumbers = 60;
+constexpr glm::vec3 kCameraOffset{0.0f, 30.0f, -20.0f};  // from the circle: the scene's battle angle, a little higher
+constexpr glm::vec3 kCameraDamping{0.15f, 0.15f, 0.15f}; // seconds to close most of a gap, per axis
+constexpr glm::vec4 kRingColour{1.0f, 0.92f, 0.45f, 0.9f};
+constexpr glm::vec4 kRingGlow{1.0f, 0.85f, 0.3f, 1.0f};
+
+void AddEntries(rw::ObjectPool& pool, std::vector<rw::ObjectPool::Pool> entries) {
+    for (auto& entry : entries)
+        pool.Pools.push_back(std::move(entry));
+}
+
+// The squad circle: a bright ring on the ground, built for radius 1 and scaled by the squad.
+engine::SceneObject& BuildCircle(engine::World& world) {
+    engine::SceneObject& circle = world.CreateObject("SquadCircle");
+    engine::SceneObject& model = world.CreateObject("Ring", &circle);
+    MeshBuilder ring;
+    ring.Torus(1.0f, 0.035f, kRingColour, glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 0.25f, 1.0f)));
+    auto& renderer = model.AddComponent<engine::MeshRenderer>(ring.Build(), engine::Material(glm::vec4(1.0f)));
+    renderer.material.SetColor("_EmissionColor", kRingGlow * 0.8f);
+    model.SetLocalPosition({0.0f, 0.05f, 0.0f});
+    circle.AddComponent<rw::CircleAreaController>().model = model;
+    return circle;
+}
+
+// Formation slots on two rings inside the circle; they move with it.
+std::vector<engine::Ref<engine::SceneObject>> BuildSlots(engine::World& world, engine::SceneObject& circle,
+                                                         float radius) {
+    std::vector<engine::Ref<engine::SceneObject>> slots;
+    auto ring = [&](int count, float share, float turn) {
+        for (int i = 0; i < count; ++i) {
+            float angle = turn + 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
+            engine::SceneObject& slot = world.CreateObject("Slot", &circle);
+            slot.SetLocalPosition({std::sin(angle) * radius * share, 0.0f, std::cos(angle) * radius * share});
+            slots.emplace_back(slot);
+        }
+    };
+    ring(4, kInnerSlotShare, 0.0f);
+    ring(kFormationSlots - 4, kOuterSlotShare, 0.5f);
+    ring(kSkeletonSlots, kOuterSlotShare * 1.1f, 0.25f);
+    return slots;
+}
+
+void BuildSquad(engine::World& world, rw::GameManager& game) {
+    engine::TuningLoader loader;
+    engine::SceneObject& circle = BuildCircle(world);
+    engine::SceneObject& heroes = world.CreateObject("Heroes");
+
+    // Enabled in this order: squad, draft, upgrades, item pool.
+    engine::SceneObject& managers = world.CreateObject("SquadManagers");
+    auto& squad = managers.AddComponent<rw::SquadManager>();
+    squad.squadSettings = loader.Load<rw::SquadSettings>("SquadSettings.json");
+    squad.CircleAreaController = circle.GetComponent<rw::CircleAreaController>();
+    squad.playerParent = heroes;
+    squad.stopPositions = BuildSlots(world, circle, squad.squadSettings.AreaRadius);
+    auto& cards = managers.AddComponent<rw::CardManager>();
+    auto& picks = managers.AddComponent<rw::InGameSaveableCards>();
+    cards.Cards = picks;
+    picks.CardManager = cards;
+    auto& upgrades = managers.AddComponent<rw::Level2CharacterCards>();
+    auto& items = managers.AddComponent<rw::ItemSpecificEfects>();
+    items.PlayerCaps = Tuning().caps;
+    rw::DraftTuning::Load(loader).ApplyTo(cards, upgrades);
+
+    game.SquadManager = squad;
+    game.CardManager = cards;
+    game.Level2CharacterCards = upgrades;
+    game.ItemSpecificEfects = items;
+}
+
+// The battle view follows the circle from high behind it.
+void FollowCircle(rw::GameManager& game) {
+    if (!game.SquadManager || !game.SquadManager->CircleAreaController) return;
+    engine::SceneObject* root = engine::World::Current().ActiveScene()->FindRoot("BattleCamera");
+    if (!root) return;
+    if (auto* virtualCamera = root->GetComponent<engine::VirtualCamera>()) {
+        virtualCamera->follow = game.SquadManager->CircleAreaController->Owner();
+        virtualCamera->followOffset = kCameraOffset;
+        virtualCamera->damping = kCameraDamping;
+    }
+}
+
+} // namespace
+
+void BuildBattle(rw::GameManager& game, rw::ObjectPool& pool, rw::UIManager& ui, engine::ui::RectTransform& canvas) {
+    engine::World& world = engine::World::Current();
+    engine::SceneObject& templates = world.CreateObject("Templates");
+    templates.SetActive(false);
+
+    content::maps::Battlefield field = content::maps::BuildBattlefield(world, game);
+    BuildSquad(world, game);
+    FollowCircle(game);
+
+    AddEntries(pool, rw::characterPoolEntries(templates, rw::CharacterTuning::Load()));
+    AddEntries(pool, std::move(field.pools));
+    AddEntries(pool, orbPoolEntries(templates));
+    pool.Pools.push_back({rw::ObjectType::DamageTest, rw::battlescreen::damageNumber(&templates), kDamageNumbers, 0});
+
+    ui.GamePanel = rw::battlescreen::BuildBattleScreen(canvas);
+}
+
+} // namespace content
