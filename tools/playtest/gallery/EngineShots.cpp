@@ -56,7 +56,17 @@ void Figure(engine::World& world, glm::vec3 at, float yaw, const Look& look, con
         r->blobShadow = true;
 }
 
+void BuildShowcase(Driver& driver);
+
 void Showcase(Driver& driver) {
+    // The engine alone, in a scene of its own: the game's boot screen stays out of the picture.
+    engine::World& world = driver.World();
+    world.RegisterScene("SHOWCASE", [&driver](engine::Scene&) { BuildShowcase(driver); });
+    world.LoadSceneNow("SHOWCASE");
+    driver.RunFor(0.8f);
+}
+
+void BuildShowcase(Driver& driver) {
     engine::World& world = driver.World();
     SceneObject& camera = world.CreateObject("Camera");
     camera.SetPosition({-9, 13, -9});
@@ -85,7 +95,6 @@ void Showcase(Driver& driver) {
     popup.body.anchoredPosition = {0, -1200};
     auto& hint = rw::kit::label(popup.content, "Hint", "Pick a card: a hero, a skill or an upgrade");
     hint.fontSize *= 1.4f;
-    driver.RunFor(0.8f);
 }
 
 } // namespace
