@@ -14,6 +14,8 @@ class RewardPileView : public ViewBase {
 public:
     // Shows the rewards flying from `startPos` into the menu's counters.
     void GetRewardsList(const std::vector<std::string>&, const std::vector<int32_t>&, engine::ui::RectTransform*) {}
+    // Shows one reward of the type named `type` flying from `startPos`.
+    void GetSingleReward(const std::string&, int32_t, engine::ui::RectTransform*) {}
 };
 
 } // namespace rw
