@@ -39,6 +39,11 @@ struct MenuFixture : coretest::CoreFixture {
         if (inSquad) squad->Players.emplace_back(controller);
         return figure;
     }
+    // An enemy's death as the enemy registry announces it (the counters ignore the payload).
+    static void Kill(int count = 1) {
+        for (int i = 0; i < count; ++i)
+            EventManager::InvokeEvent(EventTypes::EnemyDead, SceneObjectArgs(engine::Ref<engine::SceneObject>()));
+    }
     static void Create(ObjectType kind) { EventManager::InvokeEvent(EventTypes::CreatePlayer, PoolTypeArgs(kind)); }
     static void Fall(engine::SceneObject& hero) {
         EventManager::InvokeEvent(EventTypes::PlayerDead, SceneObjectArgs(engine::Ref<engine::SceneObject>(hero)));

@@ -2,6 +2,7 @@
 
 #include "content/scenes/BattleAssembly.h"
 #include "content/scenes/ServicesGlue.h"
+#include "content/screens/menus/MenuPieces.h"
 #include "content/tuning/GameTuning.h"
 #include "content/ui/Kit.h"
 #include "core/flow/GameManager.h"
@@ -18,6 +19,10 @@
 #include "interface/labels/EnergyTextView.h"
 #include "interface/views/ButtonViewBase.h"
 #include "menus/economy/StatsManager.h"
+#include "menus/missions/MissionManager.h"
+#include "menus/missions/MissionPopupPanelView.h"
+#include "menus/statistics/AchievementManager.h"
+#include "menus/statistics/MapStatsPopUpPanelView.h"
 
 namespace content {
 
@@ -102,6 +107,12 @@ void BuildGameScene(engine::Scene&) {
     // Managers are enabled before any view, the run manager first.
     engine::SceneObject& managers = world.CreateObject("Managers");
     auto& game = managers.AddComponent<rw::GameManager>();
+    // Before the chapter and squad managers: a win reads the chapter just won, and a merge's third
+    // small hero is counted before its "Big" form.
+    auto& missions = managers.AddComponent<rw::MissionManager>();
+    missions.Missions = Tuning().missions;
+    auto& achievements = managers.AddComponent<rw::AchievementManager>();
+    achievements.texts = rw::menuscreen::statisticsTexts();
     auto& stats = managers.AddComponent<rw::StatsManager>();
     stats.levelSettings = Tuning().levels;
     auto& input = managers.AddComponent<rw::InputManager>();
@@ -131,6 +142,10 @@ void BuildGameScene(engine::Scene&) {
     game.SaveTerm = terms;
     game.ObjectPool = pool;
     game.UIManager = ui;
+    game.MissionManager = missions;
+    game.AchievementManager = achievements;
+    rw::menuscreen::missionsPopup(canvas);
+    rw::menuscreen::statisticsPopup(canvas);
     game.Joystick = joystick.joystick;
     PlaceServicesGlue(managers, &game, /*paysOut=*/true);
 }

@@ -1,6 +1,7 @@
 #include "content/tuning/GameTuning.h"
 
 #include "engine/data/TuningLoader.h"
+#include "menus/missions/MissionTableRules.h"
 
 #include <optional>
 #include <stdexcept>
@@ -23,6 +24,7 @@ void LoadTuning(const std::filesystem::path& folder) {
     tuning.caps = loader.Load<rw::PlayerCapSettings>("PlayerCapSettings.json");
     tuning.inAppPacks = loader.Load<std::vector<rw::BuyShopSettings>>("InAppPacks.json");
     tuning.noAds = loader.Load<rw::BuyShopSettings>("NoAdsProduct.json");
+    tuning.missions = loader.Load<std::vector<rw::Mission>>("Missions.json");
     Loaded() = std::move(tuning);
 }
 

@@ -2,6 +2,7 @@
 // program's start. A malformed or incomplete table stops the start with one message that names the
 // file and the field (engine::TuningError).
 #pragma once
+#include "core/save/Mission.h"
 #include "core/tuning/BuyShopSettings.h"
 #include "core/tuning/LevelSettings.h"
 #include "core/tuning/PlayerCapSettings.h"
@@ -16,6 +17,7 @@ struct GameTuning {
     rw::PlayerCapSettings caps;
     std::vector<rw::BuyShopSettings> inAppPacks; // the store's currency packs
     rw::BuyShopSettings noAds;                   // the store's removal of advertisements
+    std::vector<rw::Mission> missions;
 };
 
 // Reads every table from `folder`; throws engine::TuningError.

@@ -180,7 +180,7 @@ bool MissionManager::IsRunning() {
 
 // --- the counters
 
-void MissionManager::EnemyKillCountFunction() {
+void MissionManager::EnemyKillCountFunction(EventArgs&) {
     if (IsRunning()) ++enemyKillCount;
 }
 
@@ -222,7 +222,7 @@ void MissionManager::Max3HeroChapterCountFunction() {
     if (max3Valid) RaiseTo(max3HeroChapterCount, ChapterNumber());
 }
 
-void MissionManager::KillLessThanCountFunction() {
+void MissionManager::KillLessThanCountFunction(EventArgs&) {
     if (IsRunning()) ++killLessThanStreak;
 }
 

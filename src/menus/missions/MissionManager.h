@@ -80,13 +80,13 @@ public:
     bool IsLoaded() const { return isLoaded; }
 
     // Event handlers, in registration order.
-    void EnemyKillCountFunction();
+    void EnemyKillCountFunction(EventArgs& args);
     void CompletedChapterCountFunction();
     void PortalCountFunction(EventArgs& args);
     void HeroLevel2CountFunction(EventArgs& args);
     void Max3HeroChapterHeroCountFunction(EventArgs& args);
     void Max3HeroChapterCountFunction();
-    void KillLessThanCountFunction();
+    void KillLessThanCountFunction(EventArgs& args);
     void KillLessThanChapterCountFunction();
     void NoHeroLostCountFunction(EventArgs& args);
     void NoHeroLostChapterCountFunction();

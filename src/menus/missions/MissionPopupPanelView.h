@@ -16,6 +16,8 @@ public:
 
     void Initialize() override;
     void CreateMissions();
+    // Hides the popup.
+    void ClosePanel() override;
 };
 
 } // namespace rw

@@ -123,7 +123,7 @@ void AchievementManager::OpenUpgradeEvent(int32_t value) {
 
 // --- event updates
 
-void AchievementManager::EnemyKillFunction() {
+void AchievementManager::EnemyKillFunction(EventArgs&) {
     if (IsRunning()) ++killedEnemies;
 }
 

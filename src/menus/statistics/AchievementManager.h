@@ -55,7 +55,7 @@ public:
     std::vector<std::string> GetAchievementDescriptions() const;
     bool IsLoaded() const { return isLoaded; }
 
-    void EnemyKillFunction();
+    void EnemyKillFunction(EventArgs& args);
     void LostHeroFunction(EventArgs& args);
     void ClassCountFunction(EventArgs& args);
     void DecreaseGold(EventArgs& args);

@@ -46,10 +46,6 @@ struct MissionManagerTest : MenuFixture {
         return *missions;
     }
     static void Enter(MapType colour) { EventManager::InvokeEvent(EventTypes::Portal, PortalArgs(colour, 0.0f)); }
-    static void Kill(int count) {
-        for (int i = 0; i < count; ++i)
-            EventManager::InvokeEvent(EventTypes::EnemyDead);
-    }
 };
 
 TEST_F(MissionManagerTest, EachPortalCountsForItsOwnColourAndIsSaved) {

@@ -41,9 +41,9 @@ TEST_F(AchievementManagerTest, AMergeOfThreeAddsFourToTheClassAndNoLoss) {
 
 TEST_F(AchievementManagerTest, KillsCountOnlyWhileTheBattleRuns) {
     Stats();
-    EventManager::InvokeEvent(EventTypes::EnemyDead);
+    Kill();
     game->isGameStart = false;
-    EventManager::InvokeEvent(EventTypes::EnemyDead);
+    Kill();
     EXPECT_EQ(stats->killedEnemies, 1);
 }
 

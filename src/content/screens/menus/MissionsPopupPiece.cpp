@@ -1,0 +1,100 @@
+// The missions popup: each row shows a league badge, the description, a progress bar, the reward and
+// a claim button; rows are clones of one hidden template.
+#include "content/screens/battle/BattlePieces.h"
+#include "content/screens/menus/MenuPieces.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "menus/missions/MissionClaimButtonView.h"
+#include "menus/missions/MissionPanelView.h"
+#include "menus/missions/MissionPopupPanelView.h"
+
+namespace rw::menuscreen {
+namespace {
+
+constexpr glm::vec2 kBodySize{2400.0f, 3400.0f};
+constexpr glm::vec2 kListSize{2240.0f, 2950.0f};
+constexpr glm::vec2 kRowSize{2200.0f, 460.0f};
+constexpr float kBadgeSize = 300.0f;
+constexpr float kRewardIconSize = 150.0f;
+constexpr glm::vec2 kDescriptionSize{1180.0f, 200.0f};
+constexpr glm::vec2 kBarSize{1180.0f, 110.0f};
+constexpr glm::vec2 kClaimSize{440.0f, 170.0f};
+// League badges: bronze, silver, gold.
+constexpr glm::vec4 kLeagueTints[] = {
+    {0.85f, 0.55f, 0.3f, 1.0f}, {0.82f, 0.86f, 0.92f, 1.0f}, {1.0f, 0.82f, 0.2f, 1.0f}};
+constexpr const char* kRewardIcons[] = {"coin", "diamond", "energy", "tick"};
+
+void leagueBadges(RectTransform& row, MissionPanelView& view) {
+    RectTransform& holder = kit::node(row, "Badges", glm::vec2(kBadgeSize));
+    holder.Place({0.0f, 0.5f}, glm::vec2(kBadgeSize), {60.0f + kBadgeSize / 2.0f, 0.0f});
+    for (const glm::vec4& tint : kLeagueTints) {
+        engine::ui::Image& badge = kit::icon(holder, "League", "trophy", kBadgeSize);
+        badge.color = tint;
+        view.leagueImages.emplace_back(badge.Owner());
+    }
+}
+
+void progress(RectTransform& row, MissionPanelView& view) {
+    engine::ui::Label& description = kit::label(row, "Description", "", kit::TextStyle::Body);
+    description.Owner().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, kDescriptionSize, {-60.0f, 80.0f});
+    battlescreen::shrinkToFit(description);
+    view.descriptionText = &description;
+    kit::ProgressBarParts bar = kit::progressBar(row, "Progress", kBarSize);
+    bar.rect.Place({0.5f, 0.5f}, kBarSize, {-60.0f, -110.0f});
+    bar.slider.interactable = false;
+    view.completionSlider = &bar.slider;
+    view.sliderText = &bar.text;
+}
+
+void reward(RectTransform& row, MissionPanelView& view) {
+    RectTransform& holder = kit::node(row, "Reward", {kClaimSize.x, 180.0f});
+    holder.Place({1.0f, 0.5f}, {kClaimSize.x, 180.0f}, {-60.0f - kClaimSize.x / 2.0f, 110.0f});
+    for (const char* name : kRewardIcons) {
+        engine::ui::Image& image = kit::icon(holder, "RewardImage", name, kRewardIconSize);
+        image.Owner().GetComponent<RectTransform>()->anchoredPosition = {-110.0f, 0.0f};
+        view.rewardImages.emplace_back(image.Owner());
+    }
+    engine::ui::Label& amount = kit::label(holder, "Amount", "", kit::TextStyle::Amount);
+    amount.Owner().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {240.0f, 150.0f}, {90.0f, 0.0f});
+    view.rewardText = &amount;
+
+    kit::ButtonParts claim = kit::button(row, "Claim", "CLAIM", kit::ButtonRole::Act, kClaimSize);
+    claim.rect.Place({1.0f, 0.5f}, kClaimSize, {-60.0f - kClaimSize.x / 2.0f, -100.0f});
+    battlescreen::bilingualCaption(*claim.label, "CLAIM", "ÖDÜL AL");
+    battlescreen::shrinkToFit(*claim.label);
+    auto& button = claim.rect.Owner().AddComponent<MissionClaimButtonView>();
+    button.panelView = view;
+    view.claimButton = button;
+}
+
+engine::SceneObject& missionRow(RectTransform& list) {
+    RectTransform& row = kit::panel(list, "Mission", kit::PanelTone::Inset);
+    row.sizeDelta = kRowSize;
+    auto& view = row.Owner().AddComponent<MissionPanelView>();
+    leagueBadges(row, view);
+    progress(row, view);
+    reward(row, view);
+    row.Owner().SetActive(false);
+    return row.Owner();
+}
+
+} // namespace
+
+MissionPopupPanelView& missionsPopup(RectTransform& parent) {
+    kit::PopupParts popup = kit::popup(parent, "MissionsPopup", "Missions", kBodySize);
+    battlescreen::bilingualCaption(popup.title, "Missions", "Görevler");
+    auto& close = popup.close.Owner().AddComponent<ButtonViewBase>();
+    close.buttonType = ButtonType::CloseButton;
+    kit::ScrollListParts list = kit::scrollList(popup.content, "List", kListSize);
+    list.content.Owner().GetComponent<engine::ui::VerticalLayoutGroup>()->spacing = kit::Theme::Default().spacing;
+    auto& view = popup.root.Owner().AddComponent<MissionPopupPanelView>();
+    // Kept through the close button's own initialisation, which drops the listeners added before it.
+    popup.close.onClick.AddListener(
+        &view, "ClosePanel", [&view] { view.ClosePanel(); }, /*persistent=*/true);
+    view.missionContainer = list.content.Owner();
+    view.missionOrderTemplate = missionRow(list.content);
+    view.descriptionCloseButton = close;
+    popup.root.Owner().SetActive(false);
+    return view;
+}
+
+} // namespace rw::menuscreen
