@@ -67,12 +67,18 @@ void MissionPanelView::Initialize(const Mission& mission) {
         }
     if (claimButton) {
         claimButton->Owner().SetActive(true);
-        if (claimButton->button) claimButton->button->interactable = false;
+        SetClaimInteractable(false);
     }
     if (currentLeague >= static_cast<int32_t>(mission.leagues.size()))
         ShowComplete(mission, language);
     else
         ShowProgress(mission, language);
+}
+
+// The claim object's button itself: the claim view takes its reference only when first initialised.
+void MissionPanelView::SetClaimInteractable(bool on) {
+    if (!claimButton) return;
+    if (auto* button = claimButton->Owner().GetComponent<engine::ui::Button>()) button->interactable = on;
 }
 
 void MissionPanelView::HideImages() {
@@ -117,7 +123,7 @@ void MissionPanelView::ShowProgress(const Mission& mission, int32_t language) {
         if (sliderText) sliderText->SetText(fmt::format("{0}/{1}", value, league.goal));
         return;
     }
-    if (claimButton && claimButton->button) claimButton->button->interactable = true;
+    SetClaimInteractable(true);
     if (completionSlider) completionSlider->SetValueWithoutNotify(1.0f);
     if (sliderText) sliderText->SetText(Localised(language, "CLAIM", "ÖDÜL AL"));
     if (claimButton) claimButton->Initialize(true, mission, currentLeague);

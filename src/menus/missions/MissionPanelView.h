@@ -36,6 +36,7 @@ public:
 
 private:
     void HideImages();
+    void SetClaimInteractable(bool on);
     void ShowComplete(const Mission& mission, int32_t language);
     void ShowProgress(const Mission& mission, int32_t language);
     static void Show(const std::vector<engine::Ref<engine::SceneObject>>& images, int index);

@@ -13,10 +13,14 @@ namespace {
 constexpr glm::vec2 kBodySize{2400.0f, 3400.0f};
 constexpr glm::vec2 kListSize{2240.0f, 2950.0f};
 constexpr glm::vec2 kRowSize{2200.0f, 460.0f};
-constexpr float kBadgeSize = 300.0f;
+constexpr float kBadgeSize = 280.0f;
+// Pieces are placed by their edge at the anchor (the pivot follows the anchor).
+constexpr float kBadgeLeft = 60.0f;   // from the row's left edge
+constexpr float kMiddleLeft = 380.0f; // from the row's left edge
+constexpr float kRightEdge = -60.0f;  // from the row's right edge
 constexpr float kRewardIconSize = 150.0f;
-constexpr glm::vec2 kDescriptionSize{1180.0f, 200.0f};
-constexpr glm::vec2 kBarSize{1180.0f, 110.0f};
+constexpr glm::vec2 kDescriptionSize{1240.0f, 200.0f};
+constexpr glm::vec2 kBarSize{1240.0f, 110.0f};
 constexpr glm::vec2 kClaimSize{440.0f, 170.0f};
 // League badges: bronze, silver, gold.
 constexpr glm::vec4 kLeagueTints[] = {
@@ -25,7 +29,7 @@ constexpr const char* kRewardIcons[] = {"coin", "diamond", "energy", "tick"};
 
 void leagueBadges(RectTransform& row, MissionPanelView& view) {
     RectTransform& holder = kit::node(row, "Badges", glm::vec2(kBadgeSize));
-    holder.Place({0.0f, 0.5f}, glm::vec2(kBadgeSize), {60.0f + kBadgeSize / 2.0f, 0.0f});
+    holder.Place({0.0f, 0.5f}, glm::vec2(kBadgeSize), {kBadgeLeft, 0.0f});
     for (const glm::vec4& tint : kLeagueTints) {
         engine::ui::Image& badge = kit::icon(holder, "League", "trophy", kBadgeSize);
         badge.color = tint;
@@ -35,11 +39,11 @@ void leagueBadges(RectTransform& row, MissionPanelView& view) {
 
 void progress(RectTransform& row, MissionPanelView& view) {
     engine::ui::Label& description = kit::label(row, "Description", "", kit::TextStyle::Body);
-    description.Owner().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, kDescriptionSize, {-60.0f, 80.0f});
+    description.Owner().GetComponent<RectTransform>()->Place({0.0f, 0.5f}, kDescriptionSize, {kMiddleLeft, 80.0f});
     battlescreen::shrinkToFit(description);
     view.descriptionText = &description;
     kit::ProgressBarParts bar = kit::progressBar(row, "Progress", kBarSize);
-    bar.rect.Place({0.5f, 0.5f}, kBarSize, {-60.0f, -110.0f});
+    bar.rect.Place({0.0f, 0.5f}, kBarSize, {kMiddleLeft, -110.0f});
     bar.slider.interactable = false;
     view.completionSlider = &bar.slider;
     view.sliderText = &bar.text;
@@ -47,7 +51,7 @@ void progress(RectTransform& row, MissionPanelView& view) {
 
 void reward(RectTransform& row, MissionPanelView& view) {
     RectTransform& holder = kit::node(row, "Reward", {kClaimSize.x, 180.0f});
-    holder.Place({1.0f, 0.5f}, {kClaimSize.x, 180.0f}, {-60.0f - kClaimSize.x / 2.0f, 110.0f});
+    holder.Place({1.0f, 0.5f}, {kClaimSize.x, 180.0f}, {kRightEdge, 110.0f});
     for (const char* name : kRewardIcons) {
         engine::ui::Image& image = kit::icon(holder, "RewardImage", name, kRewardIconSize);
         image.Owner().GetComponent<RectTransform>()->anchoredPosition = {-110.0f, 0.0f};
@@ -58,7 +62,7 @@ void reward(RectTransform& row, MissionPanelView& view) {
     view.rewardText = &amount;
 
     kit::ButtonParts claim = kit::button(row, "Claim", "CLAIM", kit::ButtonRole::Act, kClaimSize);
-    claim.rect.Place({1.0f, 0.5f}, kClaimSize, {-60.0f - kClaimSize.x / 2.0f, -100.0f});
+    claim.rect.Place({1.0f, 0.5f}, kClaimSize, {kRightEdge, -100.0f});
     battlescreen::bilingualCaption(*claim.label, "CLAIM", "ÖDÜL AL");
     battlescreen::shrinkToFit(*claim.label);
     auto& button = claim.rect.Owner().AddComponent<MissionClaimButtonView>();

@@ -10,12 +10,12 @@ namespace {
 
 constexpr glm::vec2 kBodySize{2400.0f, 3400.0f};
 constexpr glm::vec2 kListSize{2240.0f, 2950.0f};
-constexpr glm::vec2 kLineSize{2200.0f, 150.0f};
+constexpr glm::vec2 kLineSize{2200.0f, 180.0f};
 
 engine::SceneObject& statisticsLine(RectTransform& list) {
     RectTransform& line = kit::panel(list, "Statistic", kit::PanelTone::Inset);
     line.sizeDelta = kLineSize;
-    engine::ui::Label& text = kit::label(line, "Text", "", kit::TextStyle::Small);
+    engine::ui::Label& text = kit::label(line, "Text", "", kit::TextStyle::Body);
     text.Owner().GetComponent<RectTransform>()->Stretch(30.0f);
     battlescreen::shrinkToFit(text);
     line.Owner().SetActive(false);

@@ -1,0 +1,94 @@
+// The menu's progression popups: the missions with rows in progress, claimable and complete, and the
+// lifetime statistics, in English and Turkish at 9:16 and 9:21, over a returning player's progress.
+#include "content/screens/menus/MenuPieces.h"
+#include "content/tuning/GameTuning.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/GameServicesManager.h"
+#include "core/presentation/UIManager.h"
+#include "core/save/SaveManager.h"
+#include "menus/missions/MissionManager.h"
+#include "menus/missions/MissionPopupPanelView.h"
+#include "menus/statistics/AchievementManager.h"
+#include "menus/statistics/MapStatsPopUpPanelView.h"
+#include "playtest/gallery/Gallery.h"
+
+#include <string>
+
+namespace playtest {
+namespace {
+
+using namespace rw;
+
+constexpr int kTallHeight = 1260; // 9:21 at the gallery's width of 540
+
+// The run manager, the interface manager and the two progression managers of a returning player.
+GameManager& Progress(Driver& driver, int language) {
+    engine::World& world = driver.World();
+    engine::SceneObject& services = world.CreateObject("Services");
+    auto& record = services.AddComponent<SaveManager>();
+    services.AddComponent<GameServicesManager>().SaveManager = &record;
+    engine::SceneObject& root = world.CreateObject("Game");
+    auto& game = root.AddComponent<GameManager>();
+    game.SetEnabled(false);
+    auto& ui = root.AddComponent<UIManager>();
+    ui.LanguageCount = language;
+    game.UIManager = &ui;
+    auto& missions = root.AddComponent<MissionManager>();
+    missions.Missions = content::Tuning().missions;
+    missions.InitializeMissionValueMap();
+    missions.enemyKillCount = 420;
+    missions.completedChapterCount = 3;
+    missions.greenPortalCount = 3;
+    missions.heroLevel2Count = 12;
+    missions.endHeroNumberCount = 4;
+    for (Leagues& league : missions.Missions[2].leagues)
+        league.isOpened = true;
+    missions.Missions[0].leagues[0].isOpened = true;
+    game.MissionManager = &missions;
+    auto& statistics = root.AddComponent<AchievementManager>();
+    statistics.texts = menuscreen::statisticsTexts();
+    statistics.killedEnemies = 1284;
+    statistics.lostHeros = 37;
+    statistics.totalMelee = 61;
+    statistics.totalRanged = 45;
+    statistics.totalLifeSteal = 812.5f;
+    statistics.openedHeroCount = 4;
+    statistics.totalSpendGold = 3550;
+    statistics.greeenStreakCount = 9;
+    game.AchievementManager = &statistics;
+    return game;
+}
+
+void Missions(Driver& driver, int language) {
+    Progress(driver, language);
+    auto& popup = menuscreen::missionsPopup(kit::canvas("Overlay"));
+    popup.Owner().SetActive(true);
+    popup.Initialize();
+    driver.RunFor(0.2f);
+}
+
+void Statistics(Driver& driver, int language) {
+    Progress(driver, language);
+    auto& popup = menuscreen::statisticsPopup(kit::canvas("Overlay"));
+    popup.Owner().SetActive(true);
+    popup.Initialize();
+    driver.RunFor(0.2f);
+}
+
+} // namespace
+
+void RegisterMenuShots(Gallery& gallery) {
+    for (int language : {0, 1}) {
+        const std::string suffix = language == 0 ? "-en" : "-tr";
+        for (bool tall : {false, true}) {
+            const std::string shape = tall ? "-921" : "";
+            DriverOptions options;
+            if (tall) options.viewHeight = kTallHeight;
+            gallery.Add({"menu-missions" + suffix + shape, [language](Driver& d) { Missions(d, language); }, options});
+            gallery.Add(
+                {"menu-statistics" + suffix + shape, [language](Driver& d) { Statistics(d, language); }, options});
+        }
+    }
+}
+
+} // namespace playtest
