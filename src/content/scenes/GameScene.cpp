@@ -21,6 +21,7 @@
 #include "menus/economy/StatsManager.h"
 #include "menus/missions/MissionManager.h"
 #include "menus/missions/MissionPopupPanelView.h"
+#include "menus/rewards/WeeklyRewardsPanelView.h"
 #include "menus/statistics/AchievementManager.h"
 #include "menus/statistics/MapStatsPopUpPanelView.h"
 
@@ -146,6 +147,7 @@ void BuildGameScene(engine::Scene&) {
     game.AchievementManager = achievements;
     rw::menuscreen::missionsPopup(canvas);
     rw::menuscreen::statisticsPopup(canvas);
+    ui.weeklyRewardsPanel = rw::menuscreen::weeklyRewardsPopup(canvas, Tuning().weekly);
     game.Joystick = joystick.joystick;
     PlaceServicesGlue(managers, &game, /*paysOut=*/true);
 }

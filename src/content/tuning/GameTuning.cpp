@@ -2,6 +2,7 @@
 
 #include "engine/data/TuningLoader.h"
 #include "menus/missions/MissionTableRules.h"
+#include "menus/rewards/WeeklyRewardsRules.h"
 
 #include <optional>
 #include <stdexcept>
@@ -25,6 +26,7 @@ void LoadTuning(const std::filesystem::path& folder) {
     tuning.inAppPacks = loader.Load<std::vector<rw::BuyShopSettings>>("InAppPacks.json");
     tuning.noAds = loader.Load<rw::BuyShopSettings>("NoAdsProduct.json");
     tuning.missions = loader.Load<std::vector<rw::Mission>>("Missions.json");
+    tuning.weekly = loader.Load<rw::WeeklyRewardsSettings>("WeeklyRewardsSettings.json");
     Loaded() = std::move(tuning);
 }
 

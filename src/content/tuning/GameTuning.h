@@ -6,6 +6,7 @@
 #include "core/tuning/BuyShopSettings.h"
 #include "core/tuning/LevelSettings.h"
 #include "core/tuning/PlayerCapSettings.h"
+#include "core/tuning/WeeklyRewardsSettings.h"
 
 #include <filesystem>
 #include <vector>
@@ -18,6 +19,7 @@ struct GameTuning {
     std::vector<rw::BuyShopSettings> inAppPacks; // the store's currency packs
     rw::BuyShopSettings noAds;                   // the store's removal of advertisements
     std::vector<rw::Mission> missions;
+    rw::WeeklyRewardsSettings weekly;
 };
 
 // Reads every table from `folder`; throws engine::TuningError.

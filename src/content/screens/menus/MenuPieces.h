@@ -1,6 +1,7 @@
 // The menu's economy and progression popups, each built under a given parent, hidden, with its view.
 #pragma once
 #include "content/ui/Kit.h"
+#include "core/tuning/WeeklyRewardsSettings.h"
 #include "menus/statistics/AchievementTextSettings.h"
 
 #include <vector>
@@ -8,6 +9,7 @@
 namespace rw {
 class MissionPopupPanelView;
 class MapStatsPopUpPanelView;
+class WeeklyRewardsPanelView;
 } // namespace rw
 
 namespace rw::menuscreen {
@@ -18,6 +20,8 @@ using kit::RectTransform;
 MissionPopupPanelView& missionsPopup(RectTransform& parent);
 // The lifetime statistics popup: one line per statistic.
 MapStatsPopUpPanelView& statisticsPopup(RectTransform& parent);
+// The seven-day login calendar with its cells, drawing from `settings`.
+WeeklyRewardsPanelView& weeklyRewardsPopup(RectTransform& parent, const WeeklyRewardsSettings& settings);
 // The seventeen statistics lines' halves in English and Turkish, in the statistics' order.
 std::vector<AchievementTextSettings> statisticsTexts();
 
