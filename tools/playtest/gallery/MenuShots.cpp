@@ -6,8 +6,11 @@
 #include "core/flow/GameServicesManager.h"
 #include "core/presentation/UIManager.h"
 #include "core/save/SaveManager.h"
+#include "engine/platform/Host.h"
+#include "engine/scene/World.h"
 #include "menus/missions/MissionManager.h"
 #include "menus/missions/MissionPopupPanelView.h"
+#include "menus/rewards/WeeklyRewardsPanelView.h"
 #include "menus/statistics/AchievementManager.h"
 #include "menus/statistics/MapStatsPopUpPanelView.h"
 #include "playtest/gallery/Gallery.h"
@@ -75,6 +78,24 @@ void Statistics(Driver& driver, int language) {
     driver.RunFor(0.2f);
 }
 
+// The third day of a week: two past cells taken, today's waiting.
+void Weekly(Driver& driver, int language) {
+    constexpr int64_t kMidMonth = 1765800000; // the middle of a month, so that yesterday is its day - 1
+    driver.Clock().Set(kMidMonth);
+    Progress(driver, language);
+    SaveManager& record = *GameServicesManager::Instance->SaveManager;
+    auto& panel = menuscreen::weeklyRewardsPopup(kit::canvas("Overlay"), content::Tuning().weekly);
+    panel.Owner().SetActive(true);
+    panel.Initialize();
+    engine::LocalDate yesterday = driver.World().GetHost().clock->Today();
+    yesterday.day -= 1;
+    record.LastLoginDate = yesterday.ToString();
+    record.RewardDay = 1;
+    record.Streaks = "1,0,0,0,0,0,0";
+    panel.Initialize();
+    driver.RunFor(0.2f);
+}
+
 } // namespace
 
 void RegisterMenuShots(Gallery& gallery) {
@@ -85,6 +106,7 @@ void RegisterMenuShots(Gallery& gallery) {
             DriverOptions options;
             if (tall) options.viewHeight = kTallHeight;
             gallery.Add({"menu-missions" + suffix + shape, [language](Driver& d) { Missions(d, language); }, options});
+            gallery.Add({"menu-weekly" + suffix + shape, [language](Driver& d) { Weekly(d, language); }, options});
             gallery.Add(
                 {"menu-statistics" + suffix + shape, [language](Driver& d) { Statistics(d, language); }, options});
         }
