@@ -27,6 +27,7 @@ void LoadTuning(const std::filesystem::path& folder) {
     tuning.noAds = loader.Load<rw::BuyShopSettings>("NoAdsProduct.json");
     tuning.missions = loader.Load<std::vector<rw::Mission>>("Missions.json");
     tuning.weekly = loader.Load<rw::WeeklyRewardsSettings>("WeeklyRewardsSettings.json");
+    tuning.upgrades = loader.Load<std::vector<rw::ItemCardSettings>>("UpgradeCards.json");
     Loaded() = std::move(tuning);
 }
 

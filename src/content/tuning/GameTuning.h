@@ -4,6 +4,7 @@
 #pragma once
 #include "core/save/Mission.h"
 #include "core/tuning/BuyShopSettings.h"
+#include "core/tuning/ItemCardSettings.h"
 #include "core/tuning/LevelSettings.h"
 #include "core/tuning/PlayerCapSettings.h"
 #include "core/tuning/WeeklyRewardsSettings.h"
@@ -20,6 +21,7 @@ struct GameTuning {
     rw::BuyShopSettings noAds;                   // the store's removal of advertisements
     std::vector<rw::Mission> missions;
     rw::WeeklyRewardsSettings weekly;
+    std::vector<rw::ItemCardSettings> upgrades; // the permanent upgrade cards, in screen order
 };
 
 // Reads every table from `folder`; throws engine::TuningError.

@@ -1,6 +1,7 @@
 // The menu's economy and progression popups, each built under a given parent, hidden, with its view.
 #pragma once
 #include "content/ui/Kit.h"
+#include "core/tuning/ItemCardSettings.h"
 #include "core/tuning/WeeklyRewardsSettings.h"
 #include "menus/statistics/AchievementTextSettings.h"
 
@@ -10,6 +11,7 @@ namespace rw {
 class MissionPopupPanelView;
 class MapStatsPopUpPanelView;
 class WeeklyRewardsPanelView;
+class UpgradePanelView;
 } // namespace rw
 
 namespace rw::menuscreen {
@@ -22,6 +24,8 @@ MissionPopupPanelView& missionsPopup(RectTransform& parent);
 MapStatsPopUpPanelView& statisticsPopup(RectTransform& parent);
 // The seven-day login calendar with its cells, drawing from `settings`.
 WeeklyRewardsPanelView& weeklyRewardsPopup(RectTransform& parent, const WeeklyRewardsSettings& settings);
+// The upgrade screen's rows for `cards`, filling a tab's page (shown by the tab itself).
+UpgradePanelView& upgradesPanel(RectTransform& parent, const std::vector<ItemCardSettings>& cards);
 // The seventeen statistics lines' halves in English and Turkish, in the statistics' order.
 std::vector<AchievementTextSettings> statisticsTexts();
 

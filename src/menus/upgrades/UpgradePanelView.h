@@ -1,0 +1,38 @@
+// The upgrade screen: one row per permanent upgrade card, its bought levels kept in the save record.
+#pragma once
+#include "core/interfaces/ISaveable.h"
+#include "core/tuning/ItemCardSettings.h"
+#include "interface/views/PanelViewBase.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace rw {
+
+class UpgradePanelView : public PanelViewBase, public ISaveable {
+    RW_COMPONENT(UpgradePanelView)
+public:
+    std::vector<::rw::ItemCardSettings> ItemCardSettings;
+    std::vector<int32_t> levels;
+    engine::Ref<engine::SceneObject> container;
+    engine::Ref<engine::SceneObject> rowTemplate; // `template` in the screen's data
+    float animationDuration = 0.4f;               // seconds of one row's growth
+    std::vector<glm::vec4> colors;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Takes the stored levels first, so a purchase before the first opening saves the real levels.
+    void Initialize() override;
+    void ClickedUpgrade();
+    // The stored levels, padded or cut to one per card, each clamped to the card's maximum.
+    void Load() override;
+    void Save() override;
+    void Reset() override {}
+    void LevelUp(int32_t count);
+    void UpdateSuddenlyVisual();
+    void UpdateAnimationVisual();
+    int32_t TotalLevels() const;
+};
+
+} // namespace rw
