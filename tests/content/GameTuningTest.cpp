@@ -15,6 +15,9 @@ namespace fs = std::filesystem;
 TEST(GameTuning, ShippedTablesLoad) {
     content::LoadTuning(engine::FindAssetDir() / "tuning");
     EXPECT_FALSE(content::Tuning().levels.Levels.empty());
+    EXPECT_EQ(content::Tuning().missions.size(), 16u);
+    EXPECT_EQ(content::Tuning().weekly.WeekDays.size(), 8u);
+    EXPECT_EQ(content::Tuning().upgrades.size(), 11u);
 }
 
 TEST(GameTuning, BrokenTableNamesItsFileAndField) {

@@ -8,11 +8,13 @@
 #include "core/save/SaveManager.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/World.h"
+#include "menus/economy/StatsManager.h"
 #include "menus/missions/MissionManager.h"
 #include "menus/missions/MissionPopupPanelView.h"
 #include "menus/rewards/WeeklyRewardsPanelView.h"
 #include "menus/statistics/AchievementManager.h"
 #include "menus/statistics/MapStatsPopUpPanelView.h"
+#include "menus/upgrades/UpgradePanelView.h"
 #include "playtest/gallery/Gallery.h"
 
 #include <string>
@@ -96,6 +98,22 @@ void Weekly(Driver& driver, int language) {
     driver.RunFor(0.2f);
 }
 
+// The upgrade page with some levels bought, one card at its maximum and gold for the cheaper ones.
+void Upgrades(Driver& driver, int language) {
+    GameManager& game = Progress(driver, language);
+    auto& stats = driver.World().CreateObject("Stats").AddComponent<StatsManager>();
+    stats.currentGold = 320;
+    game.StatsManager = &stats;
+    SaveManager& record = *GameServicesManager::Instance->SaveManager;
+    record.Levels = {2, 5, 0, 1, 0, 3};
+    constexpr int kOverBoot = 50; // above the boot screen that the gallery starts on
+    kit::RectTransform& page = kit::panel(kit::canvas("Overlay", kOverBoot), "Page", kit::PanelTone::Body);
+    page.Stretch();
+    auto& panel = menuscreen::upgradesPanel(page, content::Tuning().upgrades);
+    panel.Initialize();
+    driver.RunFor(0.2f);
+}
+
 } // namespace
 
 void RegisterMenuShots(Gallery& gallery) {
@@ -106,6 +124,7 @@ void RegisterMenuShots(Gallery& gallery) {
             DriverOptions options;
             if (tall) options.viewHeight = kTallHeight;
             gallery.Add({"menu-missions" + suffix + shape, [language](Driver& d) { Missions(d, language); }, options});
+            gallery.Add({"menu-upgrades" + suffix + shape, [language](Driver& d) { Upgrades(d, language); }, options});
             gallery.Add({"menu-weekly" + suffix + shape, [language](Driver& d) { Weekly(d, language); }, options});
             gallery.Add(
                 {"menu-statistics" + suffix + shape, [language](Driver& d) { Statistics(d, language); }, options});
