@@ -2,6 +2,8 @@
 
 #include "content/scenes/BattleAssembly.h"
 #include "content/scenes/ServicesGlue.h"
+#include "content/scenes/HeroRoster.h"
+#include "content/screens/menu/MenuScreen.h"
 #include "content/tuning/GameTuning.h"
 #include "content/ui/Kit.h"
 #include "core/flow/GameManager.h"
@@ -15,9 +17,10 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/VirtualCameraNoise.h"
 #include "engine/scene/World.h"
-#include "interface/labels/EnergyTextView.h"
 #include "interface/views/ButtonViewBase.h"
 #include "menus/economy/StatsManager.h"
+#include "menus/heroes/CharacterCardsOpenManager.h"
+#include "menus/heroes/SkinManager.h"
 
 namespace content {
 
@@ -34,7 +37,6 @@ constexpr float kBattleFieldOfView = 40.0f; // degrees, a high and narrow view o
 constexpr glm::vec3 kPreviewCameraPosition{0.0f, 1.6f, -6.0f};
 constexpr glm::vec2 kContinueBodySize{2200.0f, 1300.0f};
 constexpr glm::vec2 kSaveIndicatorSize{620.0f, 180.0f};
-constexpr glm::vec2 kEnergyLabelSize{700.0f, 200.0f};
 constexpr float kEdge = 80.0f; // canvas units kept clear at the screen's edges
 
 struct Cameras {
@@ -86,13 +88,6 @@ void BuildSaveIndicator(RectTransform& canvas, rw::UIManager& ui) {
     badge.Owner().SetActive(false);
 }
 
-// The menu's energy label, which steps energy regeneration while the menu shows.
-void BuildEnergyLabel(RectTransform& canvas) {
-    engine::ui::Label& energy = kit::label(canvas, "EnergyText", "", kit::TextStyle::Amount);
-    engine::ui::RectOf(energy.Owner())->Place({0.0f, 1.0f}, kEnergyLabelSize, {kEdge, -kEdge});
-    energy.Owner().AddComponent<rw::EnergyTextView>();
-}
-
 } // namespace
 
 void BuildGameScene(engine::Scene&) {
@@ -109,7 +104,11 @@ void BuildGameScene(engine::Scene&) {
     auto& pool = world.CreateObject("ObjectPool", &managers).AddComponent<rw::ObjectPool>();
     auto& ui = world.CreateObject("UIManager", &managers).AddComponent<rw::UIManager>();
     ui.energyCost = kBattlePrice;
-    // The menu managers are placed here as they are built, each set on the run manager's field of its name.
+    auto& unlocks = managers.AddComponent<rw::CharacterCardsOpenManager>();
+    unlocks.Cards = HeroUnlocks();
+    auto& skins = managers.AddComponent<rw::SkinManager>();
+    skins.AllSkins = HeroSkins();
+    // The other menu managers are placed here as they are built, each set on the run manager's field of its name.
 
     RectTransform& canvas = kit::canvas("Canvas", kCanvasOrder);
     // The battle display lies under the joystick, which hides whenever the run pauses for a popup.
@@ -118,7 +117,7 @@ void BuildGameScene(engine::Scene&) {
     joystick.area.Owner().SetActive(false);
     ui.joystick = joystick.area.Owner();
     ui.joystickBackground = joystick.joystick.background->Owner();
-    BuildEnergyLabel(canvas);
+    BuildMenuScreen(canvas, game, ui);
     BuildSaveIndicator(canvas, ui);
     BuildContinueOffer(canvas, ui);
 
@@ -131,6 +130,8 @@ void BuildGameScene(engine::Scene&) {
     game.SaveTerm = terms;
     game.ObjectPool = pool;
     game.UIManager = ui;
+    game.CharacterCardsOpenManager = unlocks;
+    game.SkinManager = skins;
     game.Joystick = joystick.joystick;
     PlaceServicesGlue(managers, &game, /*paysOut=*/true);
 }

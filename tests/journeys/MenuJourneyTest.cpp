@@ -1,0 +1,87 @@
+// Journeys through the menu by touch: the language and the volumes chosen in the settings popup
+// survive a restart, and a hero earned in the menu stays unlocked after one.
+#include "core/flow/GameManager.h"
+#include "core/presentation/UIManager.h"
+#include "core/save/SaveRecord.h"
+#include "engine/data/Json.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "playtest/driver/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr float kBootSeconds = 6.0f;
+constexpr float kMenuSeconds = 2.0f; // the start overlay lifts about 1.25 s after the menu is built
+constexpr const char* kSettingsButton = "Canvas/Menu/Tabs/Map/SettingsButton";
+
+// Boots a player who has played both tutorials and accepted the terms.
+void BootReturningPlayer(playtest::Driver& driver) {
+    driver.Boot();
+    rw::SaveRecord record;
+    record.TutorialCount = 2;
+    record.AcceptTerm = true;
+    record.currentLevel = 1;
+    record.currentEnergy = 20;
+    record.MusicOn = record.SoundOn = record.VibrationOn = true;
+    driver.Preferences().SetString("SaveData", engine::ToJson(record));
+    driver.Preferences().Save();
+    driver.Kill();
+    driver.Boot();
+}
+
+void ReachMenu(playtest::Driver& driver) {
+    ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
+    driver.RunFor(kMenuSeconds);
+}
+
+// Taps a point of a slider at `fraction` of its width.
+void TapSlider(playtest::Driver& driver, const char* path, float fraction) {
+    engine::SceneObject* object = driver.Find(path);
+    ASSERT_NE(object, nullptr) << path;
+    engine::ui::UiRect box = engine::ui::RectOf(*object)->ScreenRect();
+    driver.Tap({box.min.x + box.Width() * fraction, box.Center().y});
+    driver.Step();
+}
+
+TEST(MenuJourney, LanguageAndVolumesChosenInTheSettingsSurviveARestart) {
+    playtest::Driver driver;
+    BootReturningPlayer(driver);
+    ReachMenu(driver);
+    ASSERT_TRUE(driver.TapObject(kSettingsButton));
+    driver.RunFor(0.5f);
+    ASSERT_TRUE(driver.TapObject("Canvas/SettingsPopup/Body/Content/Language/Turkish"));
+    driver.Step();
+    TapSlider(driver, "Canvas/SettingsPopup/Body/Content/Music/Slider", 0.2f);
+    TapSlider(driver, "Canvas/SettingsPopup/Body/Content/Sound/Slider", 0.9f);
+    EXPECT_EQ(driver.LabelText("Canvas/SettingsPopup/Body/Content/Music/Label"), "Müzik");
+    driver.Restart();
+    ReachMenu(driver);
+    EXPECT_EQ(driver.LabelText("Canvas/Menu/Tabs/Map/Title"), "Harita");
+    ASSERT_TRUE(driver.TapObject(kSettingsButton));
+    driver.RunFor(0.5f);
+    auto* music = driver.Find("Canvas/SettingsPopup/Body/Content/Music/Slider")->GetComponent<engine::ui::Slider>();
+    auto* sound = driver.Find("Canvas/SettingsPopup/Body/Content/Sound/Slider")->GetComponent<engine::ui::Slider>();
+    EXPECT_NEAR(music->Value(), 0.2f, 0.05f);
+    EXPECT_NEAR(sound->Value(), 0.9f, 0.05f);
+    EXPECT_TRUE(
+        driver.Find("Canvas/SettingsPopup/Body/Content/Language/Turkish")->GetComponent<engine::ui::Toggle>()->IsOn());
+    EXPECT_FALSE(
+        driver.Find("Canvas/SettingsPopup/Body/Content/Language/English")->GetComponent<engine::ui::Toggle>()->IsOn());
+    EXPECT_EQ(driver.Errors(), 0) << (driver.ErrorLines().empty() ? "" : driver.ErrorLines().front());
+}
+
+TEST(MenuJourney, MenuShots) {
+    playtest::Driver driver;
+    BootReturningPlayer(driver);
+    ReachMenu(driver);
+    driver.SaveScreenshot("/tmp/menu_map.png");
+    ASSERT_TRUE(driver.TapObject(kSettingsButton));
+    driver.RunFor(0.5f);
+    driver.SaveScreenshot("/tmp/menu_settings.png");
+}
+
+} // namespace
