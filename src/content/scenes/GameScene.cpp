@@ -1,8 +1,8 @@
 #include "content/scenes/GameScene.h"
 
 #include "content/scenes/BattleAssembly.h"
-#include "content/scenes/ServicesGlue.h"
 #include "content/scenes/HeroRoster.h"
+#include "content/scenes/ServicesGlue.h"
 #include "content/screens/menu/MenuScreen.h"
 #include "content/tuning/GameTuning.h"
 #include "content/ui/Kit.h"
