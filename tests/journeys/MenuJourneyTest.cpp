@@ -74,14 +74,4 @@ TEST(MenuJourney, LanguageAndVolumesChosenInTheSettingsSurviveARestart) {
     EXPECT_EQ(driver.Errors(), 0) << (driver.ErrorLines().empty() ? "" : driver.ErrorLines().front());
 }
 
-TEST(MenuJourney, MenuShots) {
-    playtest::Driver driver;
-    BootReturningPlayer(driver);
-    ReachMenu(driver);
-    driver.SaveScreenshot("/tmp/menu_map.png");
-    ASSERT_TRUE(driver.TapObject(kSettingsButton));
-    driver.RunFor(0.5f);
-    driver.SaveScreenshot("/tmp/menu_settings.png");
-}
-
 } // namespace

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
         playtest::RegisterBattleShots(gallery);
         playtest::RegisterTrapShots(gallery);
         playtest::RegisterCharacterShots(gallery);
+        playtest::RegisterMenuShots(gallery);
         int failures = gallery.WriteAll(argv[2], argc > 3 ? argv[3] : "");
         return failures == 0 ? 0 : 1;
     }

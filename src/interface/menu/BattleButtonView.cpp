@@ -24,6 +24,7 @@ void BattleButtonView::OnDisable() {
 
 void BattleButtonView::Initialize() {
     ButtonViewBase::Initialize();
+    runStarted = false;
     UpdateVisual();
 }
 
@@ -43,6 +44,8 @@ bool BattleButtonView::AdvertisementShown() const {
 }
 
 void BattleButtonView::OnClickButton() {
+    // A second tap before the menu gives way to the run would pay for a second run.
+    if (runStarted) return;
     ButtonViewBase::OnClickButton();
     if (AdvertisementShown()) {
         EventManager::InvokeEvent(EventTypes::RewardedEvent, StringArgs(kAdLabel));
@@ -56,12 +59,13 @@ void BattleButtonView::OnClickButton() {
 }
 
 void BattleButtonView::RewardedDone(EventArgs& args) {
-    if (dynamic_cast<StringArgs&>(args).value != productId || productId.empty()) return;
+    if (dynamic_cast<StringArgs&>(args).value != productId || productId.empty() || runStarted) return;
     if (rawCamera) rawCamera->SetActive(false);
     StartRun();
 }
 
 void BattleButtonView::StartRun() {
+    runStarted = true;
     EventManager::InvokeEvent(EventTypes::Pause);
     EventManager::InvokeEvent(EventTypes::LevelUp);
     EventManager::InvokeEvent(EventTypes::GameStart);

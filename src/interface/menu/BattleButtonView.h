@@ -42,6 +42,8 @@ protected:
 private:
     void StartRun();
     bool AdvertisementShown() const;
+
+    bool runStarted = false; // set once this menu entry's run is paid for
 };
 
 } // namespace rw

@@ -69,6 +69,17 @@ TEST_F(MenuFrameTest, BattleButtonSpendsThePriceOrAsksForTheBattlesAdvertisement
     }
 }
 
+TEST_F(MenuFrameTest, DoubleTapOnTheBattleButtonPaysOnce) {
+    stats->currentEnergy = 30;
+    rw::BattleButtonView& battle = Battle(5);
+    events->Watch({EventTypes::BuyWithEnergy, EventTypes::GameStart});
+    battle.button->Press();
+    battle.button->Press();
+    EXPECT_EQ(events->Count("BuyWithEnergy"), 1);
+    EXPECT_EQ(events->Count("GameStart"), 1);
+    EXPECT_EQ(stats->currentEnergy, 25);
+}
+
 TEST_F(MenuFrameTest, OnlyTheBattlesAdvertisementStartsARunAndSpendsNoEnergy) {
     stats->currentEnergy = 0;
     rw::BattleButtonView& battle = Battle(5);

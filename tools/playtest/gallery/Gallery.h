@@ -35,5 +35,6 @@ void RegisterGameShots(Gallery& gallery);
 void RegisterBattleShots(Gallery& gallery);
 void RegisterTrapShots(Gallery& gallery);
 void RegisterCharacterShots(Gallery& gallery);
+void RegisterMenuShots(Gallery& gallery);
 
 } // namespace playtest

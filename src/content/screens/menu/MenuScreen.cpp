@@ -49,7 +49,7 @@ constexpr glm::vec2 kTabSize{300.0f, 300.0f};
 constexpr glm::vec2 kMapCardSize{1900.0f, 1900.0f};
 constexpr int kMapPicturePixels = 512;
 constexpr glm::vec2 kBattleSize{1500.0f, 380.0f};
-constexpr glm::vec2 kSettingsBodySize{2200.0f, 2300.0f};
+constexpr glm::vec2 kSettingsBodySize{2200.0f, 1800.0f};
 constexpr glm::vec2 kSettingRowSize{1900.0f, 260.0f};
 constexpr glm::vec2 kSwitchSize{360.0f, 200.0f};
 constexpr int kBattleEnergy = 5;
