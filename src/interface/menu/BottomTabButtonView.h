@@ -21,38 +21,4 @@ protected:
     virtual void AfterSelect() {}
 };
 
-class MapButtonView : public BottomTabButtonView {
-    RW_COMPONENT(MapButtonView)
-};
-
-class ShopButtonView : public BottomTabButtonView {
-    RW_COMPONENT(ShopButtonView)
-};
-
-class HeroesButtonView : public BottomTabButtonView {
-    RW_COMPONENT(HeroesButtonView)
-protected:
-    void AfterSelect() override;
-};
-
-class UpgradeButtonView : public BottomTabButtonView {
-    RW_COMPONENT(UpgradeButtonView)
-protected:
-    void AfterSelect() override;
-};
-
-class KnowledgeButtonView : public BottomTabButtonView {
-    RW_COMPONENT(KnowledgeButtonView)
-public:
-    engine::Ref<engine::SceneObject> notificationObject;
-
-    void Initialize() override;
-    // Shows the marker while a knowledge gift can be claimed.
-    void UpdateNotification();
-    void ChangeNotification(bool visibility);
-
-protected:
-    void AfterSelect() override;
-};
-
 } // namespace rw

@@ -19,14 +19,4 @@ protected:
     void CloseSurePanel();
 };
 
-// Closes any confirmation popup of the menu.
-class SurePanelCancelButtonView : public SurePopupButtonView {
-    RW_COMPONENT(SurePanelCancelButtonView)
-protected:
-    void OnClickButton() override {
-        ButtonViewBase::OnClickButton();
-        CloseSurePanel();
-    }
-};
-
 } // namespace rw
