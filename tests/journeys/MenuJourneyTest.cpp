@@ -74,4 +74,30 @@ TEST(MenuJourney, LanguageAndVolumesChosenInTheSettingsSurviveARestart) {
     EXPECT_EQ(driver.Errors(), 0) << (driver.ErrorLines().empty() ? "" : driver.ErrorLines().front());
 }
 
+TEST(MenuJourney, GivingUpASavedRunPaysItsGoldOnceHoweverOftenTapped) {
+    playtest::Driver driver;
+    driver.Boot();
+    rw::SaveRecord record;
+    record.TutorialCount = 2;
+    record.AcceptTerm = true;
+    record.currentLevel = 1;
+    record.currentGold = 100;
+    record.killValue = 250; // a tenth of the kills is paid in gold
+    record.WaveCount = 2;
+    driver.Preferences().SetString("SaveData", engine::ToJson(record));
+    driver.Preferences().SetInt("Saved", 1);
+    driver.Preferences().Save();
+    driver.Kill();
+    driver.Boot();
+    ReachMenu(driver);
+    constexpr const char* kGiveUp = "Canvas/ContinuePanel/Body/Content/CancelButton";
+    ASSERT_TRUE(driver.TapObject(kGiveUp));
+    EXPECT_FALSE(driver.TapObject(kGiveUp)) << "the panel is gone after the first tap";
+    driver.RunFor(3.0f);
+    rw::SaveRecord stored = engine::FromJson<rw::SaveRecord>(driver.Preferences().GetString("SaveData", ""));
+    EXPECT_EQ(stored.currentGold, 125);
+    EXPECT_EQ(driver.Preferences().GetInt("Saved", 1), 0);
+    EXPECT_EQ(driver.Errors(), 0) << (driver.ErrorLines().empty() ? "" : driver.ErrorLines().front());
+}
+
 } // namespace

@@ -17,7 +17,9 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/VirtualCameraNoise.h"
 #include "engine/scene/World.h"
-#include "interface/views/ButtonViewBase.h"
+#include "interface/menu/ContinueButtonView.h"
+#include "interface/menu/ResetGameButtonView.h"
+#include "interface/views/TextViewBase.h"
 #include "menus/economy/StatsManager.h"
 #include "menus/heroes/CharacterCardsOpenManager.h"
 #include "menus/heroes/SkinManager.h"
@@ -65,7 +67,7 @@ Cameras BuildCameras() {
     return {camera, preview, shake};
 }
 
-void BuildContinueOffer(RectTransform& canvas, rw::UIManager& ui) {
+void BuildContinueOffer(RectTransform& canvas, rw::UIManager& ui, engine::SceneObject& rawCamera) {
     // Modal: it covers and blocks everything beneath it until one of its buttons is used.
     kit::PopupParts popup = kit::popup(canvas, "ContinuePanel", "Continue your run?", kContinueBodySize);
     popup.close.Owner().SetActive(false);
@@ -73,8 +75,14 @@ void BuildContinueOffer(RectTransform& canvas, rw::UIManager& ui) {
     yes.rect.Place({0.0f, 0.0f}, yes.rect.sizeDelta);
     kit::ButtonParts no = kit::button(popup.content, "CancelButton", "Give up", kit::ButtonRole::Close);
     no.rect.Place({1.0f, 0.0f}, no.rect.sizeDelta);
-    ui.ContinueButton = yes.rect.Owner().AddComponent<rw::ButtonViewBase>();
-    ui.CancelButton = no.rect.Owner().AddComponent<rw::ButtonViewBase>();
+    auto& resume = yes.rect.Owner().AddComponent<rw::ContinueButtonView>();
+    resume.rawCamera = rawCamera;
+    ui.ContinueButton = resume;
+    ui.CancelButton = no.rect.Owner().AddComponent<rw::ResetGameButtonView>();
+    // Either answer closes the panel; the labels follow the language.
+    yes.label->Owner().AddComponent<rw::TextViewBase>().names = {"Continue", "Devam et"};
+    no.label->Owner().AddComponent<rw::TextViewBase>().names = {"Give up", "Vazgeç"};
+    popup.title.Owner().AddComponent<rw::TextViewBase>().names = {"Continue your run?", "Oyuna devam edilsin mi?"};
     ui.ContinuePanel = popup.root.Owner();
     popup.root.Owner().SetActive(false);
 }
@@ -119,7 +127,7 @@ void BuildGameScene(engine::Scene&) {
     ui.joystickBackground = joystick.joystick.background->Owner();
     BuildMenuScreen(canvas, game, ui);
     BuildSaveIndicator(canvas, ui);
-    BuildContinueOffer(canvas, ui);
+    BuildContinueOffer(canvas, ui, cameras.preview);
 
     game.MainCamera = cameras.battle;
     game.rawCamera = cameras.preview;
