@@ -11,8 +11,8 @@ void SettingsSwitchView::Initialize() {
     ToggleViewBase::Initialize();
     GameManager* game = GameManager::Instance.Get();
     UIManager* ui = game ? game->UIManager.Get() : nullptr;
-    // Showing the setting as it stands is no change: nothing is announced or saved.
-    if (toggle && ui) toggle->SetIsOnWithoutNotify(Current(*ui));
+    // Bound first, so a switch that showed the other state announces the stored one once.
+    if (toggle && ui) toggle->SetIsOn(Current(*ui));
 }
 
 void SettingsSwitchView::OnClickToggle(bool isOn) {

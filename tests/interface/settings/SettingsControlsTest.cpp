@@ -1,5 +1,6 @@
 // The settings controls: a volume moved once is announced and stored once however often the popup
-// was opened, switches and language choices show the current setting without announcing it.
+// was opened; switches and language choices take the current setting, and only switching a
+// language on chooses it.
 #include "core/support/CoreFixture.h"
 
 #include "core/events/IntArgs.h"
@@ -55,7 +56,7 @@ TEST_F(SettingsControlsTest, UnstoredVolumeShowsHalf) {
     EXPECT_FLOAT_EQ(slider.Value(), 0.5f);
 }
 
-TEST_F(SettingsControlsTest, VibrationSwitchShowsTheSettingAndAnnouncesEachChangeOnce) {
+TEST_F(SettingsControlsTest, VibrationSwitchTakesTheSettingAndAnnouncesEachChangeOnce) {
     ui->VibrationOn = true;
     engine::SceneObject& object = Control("Vibration");
     auto& toggle = object.AddComponent<engine::ui::Toggle>();
@@ -64,8 +65,9 @@ TEST_F(SettingsControlsTest, VibrationSwitchShowsTheSettingAndAnnouncesEachChang
     view.Initialize();
     view.Initialize();
     EXPECT_TRUE(toggle.IsOn());
+    EXPECT_EQ(events->Count("ChangeVibrationOn"), 1) << "the stored state, once, not once per opening";
     toggle.SetIsOn(false);
-    EXPECT_EQ(events->Count("ChangeVibrationOn"), 1);
+    EXPECT_EQ(events->Count("ChangeVibrationOn"), 2);
 }
 
 TEST_F(SettingsControlsTest, LanguageChoicesMarkTheCurrentAndSwitchingOnChooses) {
