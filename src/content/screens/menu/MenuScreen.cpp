@@ -46,6 +46,7 @@ namespace {
 constexpr float kTopBarHeight = 560.0f;
 constexpr float kBottomBarHeight = 420.0f;
 constexpr float kEdge = 80.0f;
+constexpr glm::vec4 kMenuBackground{0.17f, 0.27f, 0.44f, 1.0f}; // a quiet deep blue behind the tabs
 constexpr glm::vec2 kCounterSize{760.0f, 180.0f};
 constexpr glm::vec2 kLevelBarSize{1500.0f, 110.0f};
 constexpr float kLevelBarLift = 40.0f;
@@ -330,6 +331,8 @@ rw::GameStartPanelView& BuildStartOverlay(RectTransform& canvas) {
 void BuildMenuScreen(RectTransform& canvas, rw::GameManager& game, rw::UIManager& ui) {
     (void)game;
     RectTransform& menu = Stretched(canvas, "Menu");
+    // The menu covers the battle display beneath it and keeps its taps from reaching it.
+    menu.Owner().AddComponent<engine::ui::Image>().color = kMenuBackground;
     auto& host = menu.Owner().AddComponent<rw::MenuPanelView>();
     RectTransform& tabs = Stretched(menu, "Tabs");
     Band(tabs, kBottomBarHeight, kTopBarHeight);
