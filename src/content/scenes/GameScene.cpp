@@ -1,7 +1,9 @@
 #include "content/scenes/GameScene.h"
 
 #include "content/scenes/BattleAssembly.h"
+#include "content/scenes/HeroRoster.h"
 #include "content/scenes/ServicesGlue.h"
+#include "content/screens/menu/MenuScreen.h"
 #include "content/screens/menus/MenuPieces.h"
 #include "content/tuning/GameTuning.h"
 #include "content/ui/Kit.h"
@@ -16,9 +18,12 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/VirtualCameraNoise.h"
 #include "engine/scene/World.h"
-#include "interface/labels/EnergyTextView.h"
-#include "interface/views/ButtonViewBase.h"
+#include "interface/menu/ContinueButtonView.h"
+#include "interface/menu/ResetGameButtonView.h"
+#include "interface/views/TextViewBase.h"
 #include "menus/economy/StatsManager.h"
+#include "menus/heroes/CharacterCardsOpenManager.h"
+#include "menus/heroes/SkinManager.h"
 #include "menus/missions/MissionManager.h"
 #include "menus/missions/MissionPopupPanelView.h"
 #include "menus/rewards/WeeklyRewardsPanelView.h"
@@ -40,7 +45,6 @@ constexpr float kBattleFieldOfView = 40.0f; // degrees, a high and narrow view o
 constexpr glm::vec3 kPreviewCameraPosition{0.0f, 1.6f, -6.0f};
 constexpr glm::vec2 kContinueBodySize{2200.0f, 1300.0f};
 constexpr glm::vec2 kSaveIndicatorSize{620.0f, 180.0f};
-constexpr glm::vec2 kEnergyLabelSize{700.0f, 200.0f};
 constexpr float kEdge = 80.0f; // canvas units kept clear at the screen's edges
 
 struct Cameras {
@@ -69,7 +73,7 @@ Cameras BuildCameras() {
     return {camera, preview, shake};
 }
 
-void BuildContinueOffer(RectTransform& canvas, rw::UIManager& ui) {
+void BuildContinueOffer(RectTransform& canvas, rw::UIManager& ui, engine::SceneObject& rawCamera) {
     // Modal: it covers and blocks everything beneath it until one of its buttons is used.
     kit::PopupParts popup = kit::popup(canvas, "ContinuePanel", "Continue your run?", kContinueBodySize);
     popup.close.Owner().SetActive(false);
@@ -77,8 +81,14 @@ void BuildContinueOffer(RectTransform& canvas, rw::UIManager& ui) {
     yes.rect.Place({0.0f, 0.0f}, yes.rect.sizeDelta);
     kit::ButtonParts no = kit::button(popup.content, "CancelButton", "Give up", kit::ButtonRole::Close);
     no.rect.Place({1.0f, 0.0f}, no.rect.sizeDelta);
-    ui.ContinueButton = yes.rect.Owner().AddComponent<rw::ButtonViewBase>();
-    ui.CancelButton = no.rect.Owner().AddComponent<rw::ButtonViewBase>();
+    auto& resume = yes.rect.Owner().AddComponent<rw::ContinueButtonView>();
+    resume.rawCamera = rawCamera;
+    ui.ContinueButton = resume;
+    ui.CancelButton = no.rect.Owner().AddComponent<rw::ResetGameButtonView>();
+    // Either answer closes the panel; the labels follow the language.
+    yes.label->Owner().AddComponent<rw::TextViewBase>().names = {"Continue", "Devam et"};
+    no.label->Owner().AddComponent<rw::TextViewBase>().names = {"Give up", "Vazgeç"};
+    popup.title.Owner().AddComponent<rw::TextViewBase>().names = {"Continue your run?", "Oyuna devam edilsin mi?"};
     ui.ContinuePanel = popup.root.Owner();
     popup.root.Owner().SetActive(false);
 }
@@ -90,13 +100,6 @@ void BuildSaveIndicator(RectTransform& canvas, rw::UIManager& ui) {
     kit::label(badge, "Label", "Saving...", kit::TextStyle::Small);
     ui.savePanel = badge.Owner();
     badge.Owner().SetActive(false);
-}
-
-// The menu's energy label, which steps energy regeneration while the menu shows.
-void BuildEnergyLabel(RectTransform& canvas) {
-    engine::ui::Label& energy = kit::label(canvas, "EnergyText", "", kit::TextStyle::Amount);
-    engine::ui::RectOf(energy.Owner())->Place({0.0f, 1.0f}, kEnergyLabelSize, {kEdge, -kEdge});
-    energy.Owner().AddComponent<rw::EnergyTextView>();
 }
 
 } // namespace
@@ -121,7 +124,11 @@ void BuildGameScene(engine::Scene&) {
     auto& pool = world.CreateObject("ObjectPool", &managers).AddComponent<rw::ObjectPool>();
     auto& ui = world.CreateObject("UIManager", &managers).AddComponent<rw::UIManager>();
     ui.energyCost = kBattlePrice;
-    // The menu managers are placed here as they are built, each set on the run manager's field of its name.
+    auto& unlocks = managers.AddComponent<rw::CharacterCardsOpenManager>();
+    unlocks.Cards = HeroUnlocks();
+    auto& skins = managers.AddComponent<rw::SkinManager>();
+    skins.AllSkins = HeroSkins();
+    // The other menu managers are placed here as they are built, each set on the run manager's field of its name.
 
     RectTransform& canvas = kit::canvas("Canvas", kCanvasOrder);
     // The battle display lies under the joystick, which hides whenever the run pauses for a popup.
@@ -130,9 +137,9 @@ void BuildGameScene(engine::Scene&) {
     joystick.area.Owner().SetActive(false);
     ui.joystick = joystick.area.Owner();
     ui.joystickBackground = joystick.joystick.background->Owner();
-    BuildEnergyLabel(canvas);
+    BuildMenuScreen(canvas, game, ui);
     BuildSaveIndicator(canvas, ui);
-    BuildContinueOffer(canvas, ui);
+    BuildContinueOffer(canvas, ui, cameras.preview);
 
     game.MainCamera = cameras.battle;
     game.rawCamera = cameras.preview;
@@ -148,6 +155,8 @@ void BuildGameScene(engine::Scene&) {
     rw::menuscreen::missionsPopup(canvas);
     rw::menuscreen::statisticsPopup(canvas);
     ui.weeklyRewardsPanel = rw::menuscreen::weeklyRewardsPopup(canvas, Tuning().weekly);
+    game.CharacterCardsOpenManager = unlocks;
+    game.SkinManager = skins;
     game.Joystick = joystick.joystick;
     PlaceServicesGlue(managers, &game, /*paysOut=*/true);
 }

@@ -1,5 +1,6 @@
 #include "content/scenes/NewPlayerRecord.h"
 
+#include "content/scenes/HeroRoster.h"
 #include "core/save/SaveRecord.h"
 
 namespace content {
@@ -14,7 +15,7 @@ constexpr int kStartDiamonds = 20;
 
 void FillNewPlayerRecord(rw::SaveRecord& record) {
     // The tutorial counter starts at 0, so the first start opens the battle tutorial. The missions,
-    // hero unlocks, skins, upgrades, knowledge gifts and weekly rewards join as their screens do.
+    // upgrades, knowledge gifts and weekly rewards join as their screens do.
     record.TutorialCount = 0;
     record.currentLevel = 1;
     record.currentEnergy = kStartEnergy;
@@ -24,6 +25,8 @@ void FillNewPlayerRecord(rw::SaveRecord& record) {
     record.SoundOn = true;
     record.VibrationOn = true;
     record.isFirstWeek = true;
+    record.Cards = HeroUnlocks();
+    record.AllSkins = HeroSkins();
 }
 
 } // namespace content

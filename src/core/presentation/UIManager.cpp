@@ -118,7 +118,8 @@ engine::Routine UIManager::DailyRoutine() {
     for (;;) {
         SaveManager* save = Record();
         bool tutorial = save && save->TutorialCount == kMenuTutorialRunning;
-        engine::SceneObject* map = MenuPanel ? MenuPanel->mapPanel.Get() : nullptr;
+        PanelViewBase* mapView = MenuPanel ? MenuPanel->mapPanel.Get() : nullptr;
+        engine::SceneObject* map = mapView ? &mapView->Owner() : nullptr;
         if (!tutorial && map && map->ActiveInHierarchy()) break;
         co_await engine::NextFrame();
     }

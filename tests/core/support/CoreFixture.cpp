@@ -30,6 +30,8 @@ Shape ShapeOf(rw::EventTypes type) {
     case EventTypes::BuyWithGold:
     case EventTypes::UpdateEnergyTimer:
     case EventTypes::ChangeLanguage:
+    case EventTypes::ChangeMusicVolume: // a FloatArgs, heard as the records' base like the others
+    case EventTypes::ChangeSoundVolume:
         return Shape::Int;
     case EventTypes::RewardedEvent:
     case EventTypes::RewardedAd:

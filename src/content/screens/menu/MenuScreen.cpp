@@ -1,0 +1,356 @@
+#include "content/screens/menu/MenuScreen.h"
+
+#include "content/ui/Kit.h"
+#include "core/flow/GameManager.h"
+#include "core/presentation/UIManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/IconCache.h"
+#include "interface/labels/DiamondTextView.h"
+#include "interface/labels/EnergyTextView.h"
+#include "interface/labels/GoldMenuTextView.h"
+#include "interface/labels/MenuExppTextView.h"
+#include "interface/labels/MenuLevelSliderView.h"
+#include "interface/menu/BattleButtonView.h"
+#include "interface/menu/HeroesButtonView.h"
+#include "interface/menu/KnowledgeButtonView.h"
+#include "interface/menu/MapButtonView.h"
+#include "interface/menu/SettingPopupButtonView.h"
+#include "interface/menu/SettingsPopupCloseButtonView.h"
+#include "interface/menu/ShopButtonView.h"
+#include "interface/menu/UpgradeButtonView.h"
+#include "interface/settings/LanguageToggleView.h"
+#include "interface/settings/SettingsMusicSliderView.h"
+#include "interface/settings/SettingsSoundSliderView.h"
+#include "interface/settings/SettingsVibrationToggle.h"
+#include "menus/frame/BottomPanelView.h"
+#include "menus/frame/GameStartPanelView.h"
+#include "menus/frame/LanguagePanelView.h"
+#include "menus/frame/MenuPanelView.h"
+#include "menus/frame/SettingsPanelView.h"
+#include "menus/frame/TopPanelView.h"
+#include "menus/map/MapPanelViews.h"
+#include "menus/map/MapSinglePanelView.h"
+#include "menus/shop/ShopPanelView.h"
+
+#include <string>
+#include <vector>
+
+namespace content {
+
+using engine::ui::RectTransform;
+namespace kit = rw::kit;
+
+namespace {
+
+constexpr float kTopBarHeight = 560.0f;
+constexpr float kBottomBarHeight = 420.0f;
+constexpr float kEdge = 80.0f;
+constexpr glm::vec4 kMenuBackground{0.17f, 0.27f, 0.44f, 1.0f}; // a quiet deep blue behind the tabs
+constexpr glm::vec2 kCounterSize{760.0f, 180.0f};
+constexpr glm::vec2 kLevelBarSize{1500.0f, 110.0f};
+constexpr float kLevelBarLift = 40.0f;
+constexpr glm::vec2 kTabSize{300.0f, 300.0f};
+constexpr glm::vec2 kMapCardSize{1900.0f, 1900.0f};
+constexpr int kMapPicturePixels = 512;
+constexpr glm::vec2 kBattleSize{1500.0f, 380.0f};
+constexpr glm::vec2 kSettingsBodySize{2200.0f, 1800.0f};
+constexpr glm::vec2 kSettingRowSize{1900.0f, 260.0f};
+constexpr glm::vec2 kSwitchSize{360.0f, 200.0f};
+constexpr int kBattleEnergy = 5;
+constexpr float kBattleLift = 200.0f; // above the tab panel's lower edge
+constexpr float kTabIconRest = 57.0f;
+constexpr float kTabTitleHeight = 380.0f;
+constexpr float kTabIconRaised = 182.0f;
+
+using Texts = std::vector<std::string>; // English, Turkish
+
+// A label that shows its text in the chosen language and follows a change of language.
+engine::ui::Label& Translated(RectTransform& parent, const std::string& name, const Texts& texts,
+                              kit::TextStyle style = kit::TextStyle::Body) {
+    engine::ui::Label& label = kit::label(parent, name, texts.front(), style);
+    label.Owner().AddComponent<rw::TextViewBase>().names = texts;
+    return label;
+}
+
+RectTransform& Stretched(RectTransform& parent, const std::string& name) {
+    RectTransform& rect = kit::node(parent, name);
+    rect.Stretch(0.0f);
+    return rect;
+}
+
+// Fills the parent's width and its height less `bottom` and `top` canvas units.
+void Band(RectTransform& rect, float bottom, float top) {
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.sizeDelta = {0.0f, -(bottom + top)};
+    rect.anchoredPosition = {0.0f, (bottom - top) * 0.5f};
+}
+
+// --- top bar
+
+template <class View> View& Counter(RectTransform& bar, const std::string& name, const std::string& icon, float x) {
+    kit::IconLabelParts counter = kit::iconLabel(bar, name, icon, "0");
+    counter.rect.Place({x, 1.0f}, kCounterSize, {0.0f, -kEdge});
+    return counter.label.Owner().AddComponent<View>();
+}
+
+rw::TopPanelView& BuildTopBar(RectTransform& menu) {
+    RectTransform& bar = kit::panel(menu, "TopBar", kit::PanelTone::Header);
+    bar.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    bar.pivot = {0.5f, 1.0f};
+    bar.sizeDelta = {0.0f, kTopBarHeight};
+    auto& top = bar.Owner().AddComponent<rw::TopPanelView>();
+    auto& energy = Counter<rw::EnergyTextView>(bar, "Energy", "energy", 0.17f);
+    engine::ui::Label& timer = kit::label(bar, "EnergyTimer", "", kit::TextStyle::Small);
+    engine::ui::RectOf(timer.Owner())->Place({0.17f, 1.0f}, {500.0f, 110.0f}, {0.0f, -kEdge - kCounterSize.y});
+    energy.timerText = timer;
+    top.energyText = energy;
+    top.diamondText = Counter<rw::DiamondTextView>(bar, "Diamonds", "diamond", 0.5f);
+    top.goldText = Counter<rw::GoldMenuTextView>(bar, "Gold", "coin", 0.83f);
+    kit::ProgressBarParts level = kit::progressBar(bar, "LevelBar", kLevelBarSize);
+    level.rect.Place({0.5f, 0.0f}, kLevelBarSize, {0.0f, kLevelBarLift});
+    top.levelSlider = level.rect.Owner().AddComponent<rw::MenuLevelSliderView>();
+    top.expText = level.text.Owner().AddComponent<rw::MenuExppTextView>();
+    kit::icon(bar, "LevelIcon", "xp", kLevelBarSize.y * 1.6f);
+    engine::ui::RectOf(bar.Owner().Child(bar.Owner().ChildCount() - 1))
+        ->Place({0.5f, 0.0f}, glm::vec2(kLevelBarSize.y * 1.6f),
+                {-kLevelBarSize.x * 0.5f - 120.0f, kLevelBarLift - 25.0f});
+    return top;
+}
+
+// --- tabs
+
+struct TabSpec {
+    const char* name;
+    const char* icon;
+    Texts title;
+};
+
+const TabSpec kTabs[] = {
+    {"Map", "pin", {"Map", "Harita"}},
+    {"Heroes", "hero", {"Heroes", "Kahramanlar"}},
+    {"Shop", "cart", {"Shop", "Mağaza"}},
+    {"Upgrade", "upgrade", {"Upgrades", "Geliştirmeler"}},
+    {"Knowledge", "book", {"Knowledge", "Bilgi"}},
+};
+
+RectTransform& TabPanel(RectTransform& tabs, const TabSpec& spec) {
+    RectTransform& panel = Stretched(tabs, spec.name);
+    Translated(panel, "Title", spec.title, kit::TextStyle::Title);
+    engine::ui::RectOf(panel.Owner().Child(0))->Place({0.5f, 1.0f}, {2200.0f, 260.0f}, {0.0f, -80.0f});
+    // The tab's screen builds its contents here.
+    RectTransform& content = kit::node(panel, "Content");
+    Band(content, 0.0f, kTabTitleHeight);
+    panel.Owner().SetActive(false);
+    return panel;
+}
+
+template <class Tab> Tab& TabButton(RectTransform& bar, const TabSpec& spec, int index) {
+    kit::ButtonParts tab = kit::iconButton(bar, spec.name, spec.icon, kit::ButtonRole::Neutral, kTabSize.x);
+    float share = (static_cast<float>(index) + 0.5f) / static_cast<float>(std::size(kTabs));
+    tab.rect.Place({share, 0.0f}, kTabSize, {0.0f, kEdge});
+    tab.rect.pivot = {0.5f, 0.0f};
+    // The icon is the button's first child: the bar raises it on the selected tab.
+    tab.icon->Owner().SetSiblingIndex(0);
+    engine::ui::RectTransform& icon = *engine::ui::RectOf(tab.icon->Owner());
+    icon.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    icon.anchoredPosition = {0.0f, kTabIconRest};
+    auto& view = tab.rect.Owner().AddComponent<Tab>();
+    view.icon = icon;
+    view.buttonIndex = index;
+    return view;
+}
+
+rw::BottomPanelView& BuildBottomBar(RectTransform& menu, const std::vector<RectTransform*>& panels) {
+    RectTransform& bar = kit::panel(menu, "BottomBar", kit::PanelTone::Header);
+    bar.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    bar.pivot = {0.5f, 0.0f};
+    bar.sizeDelta = {0.0f, kBottomBarHeight};
+    auto& bottom = bar.Owner().AddComponent<rw::BottomPanelView>();
+    bottom.mapPanel = panels[0]->Owner();
+    bottom.heroesPanel = panels[1]->Owner();
+    bottom.shopPanel = panels[2]->Owner();
+    bottom.upgradePanel = panels[3]->Owner();
+    bottom.knowledgePanel = panels[4]->Owner();
+    bottom.mapButton = TabButton<rw::MapButtonView>(bar, kTabs[0], 0);
+    bottom.heroesButton = TabButton<rw::HeroesButtonView>(bar, kTabs[1], 1);
+    bottom.shopButton = TabButton<rw::ShopButtonView>(bar, kTabs[2], 2);
+    bottom.upgradeButton = TabButton<rw::UpgradeButtonView>(bar, kTabs[3], 3);
+    bottom.knowladgeButton = TabButton<rw::KnowledgeButtonView>(bar, kTabs[4], 4);
+    bottom.selectedSize = {kTabSize.x * 1.3f, kTabSize.y * 1.3f};
+    bottom.reducedSize = kTabSize;
+    bottom.childImageOriginalPos = {0.0f, kTabIconRest, 0.0f};
+    bottom.childImageTargetPos = {0.0f, kTabIconRaised, 0.0f};
+    bottom.selectedImage = kit::Theme::Default().Button(kit::ButtonRole::Battle).image;
+    bottom.nonSelectedImage = kit::Theme::Default().Button(kit::ButtonRole::Neutral).image;
+    return bottom;
+}
+
+// --- settings popup
+
+RectTransform& SettingRow(RectTransform& content, const std::string& name, const Texts& title, float y) {
+    RectTransform& row = kit::node(content, name, kSettingRowSize);
+    row.Place({0.5f, 1.0f}, kSettingRowSize, {0.0f, y});
+    engine::ui::Label& label = Translated(row, "Label", title);
+    label.alignment = engine::ui::TextAlign::Left;
+    engine::ui::RectOf(label.Owner())->Place({0.0f, 0.5f}, {800.0f, kSettingRowSize.y});
+    engine::ui::RectOf(label.Owner())->pivot = {0.0f, 0.5f};
+    return row;
+}
+
+template <class View> View& VolumeSlider(RectTransform& content, const std::string& name, const Texts& title, float y) {
+    RectTransform& row = SettingRow(content, name, title, y);
+    kit::ProgressBarParts bar = kit::progressBar(row, "Slider", {1000.0f, 120.0f});
+    bar.rect.Place({1.0f, 0.5f}, {1000.0f, 120.0f});
+    bar.rect.pivot = {1.0f, 0.5f};
+    bar.slider.draggable = true;
+    return bar.rect.Owner().AddComponent<View>();
+}
+
+engine::ui::Toggle& Switch(RectTransform& row, const std::string& name, const std::string& icon, glm::vec2 at) {
+    kit::ButtonParts plate = kit::iconButton(row, name, icon, kit::ButtonRole::Neutral, kSwitchSize.y);
+    plate.rect.Place(at, kSwitchSize);
+    plate.rect.pivot = {1.0f, 0.5f};
+    // The switch takes the taps, not the plate's button.
+    engine::World::Current().Destroy(plate.button);
+    auto& toggle = plate.rect.Owner().AddComponent<engine::ui::Toggle>();
+    RectTransform& lit = kit::node(plate.rect, "On");
+    lit.Stretch(-10.0f);
+    auto& image = lit.Owner().AddComponent<engine::ui::Image>();
+    image.sprite = kit::Theme::Default().Button(kit::ButtonRole::Act).image;
+    image.raycastTarget = false;
+    lit.Owner().SetSiblingIndex(0);
+    toggle.checkmark = lit.Owner();
+    return toggle;
+}
+
+rw::SettingsPanelView& BuildSettingsPopup(RectTransform& canvas) {
+    kit::PopupParts popup = kit::popup(canvas, "SettingsPopup", "Settings", kSettingsBodySize);
+    popup.title.Owner().AddComponent<rw::TextViewBase>().names = {"Settings", "Ayarlar"};
+    auto& settings = popup.root.Owner().AddComponent<rw::SettingsPanelView>();
+    settings.musicSliderView =
+        VolumeSlider<rw::SettingsMusicSliderView>(popup.content, "Music", {"Music", "Müzik"}, 0.0f);
+    settings.soundSliderView =
+        VolumeSlider<rw::SettingsSoundSliderView>(popup.content, "Sound", {"Sound", "Ses"}, -300.0f);
+    RectTransform& vibration = SettingRow(popup.content, "Vibration", {"Vibration", "Titreşim"}, -600.0f);
+    settings.vibrationToggle =
+        Switch(vibration, "Switch", "vibration", {1.0f, 0.5f}).Owner().AddComponent<rw::SettingsVibrationToggle>();
+    RectTransform& language = SettingRow(popup.content, "Language", {"Language", "Dil"}, -900.0f);
+    auto& languages = language.Owner().AddComponent<rw::LanguagePanelView>();
+    auto& group = language.Owner().AddComponent<engine::ui::ToggleGroup>();
+    const char* names[] = {"English", "Turkish"};
+    const char* shown[] = {"EN", "TR"};
+    for (int k = 0; k < 2; ++k) {
+        engine::ui::Toggle& toggle =
+            Switch(language, names[k], "globe", {1.0f - 0.22f * static_cast<float>(1 - k), 0.5f});
+        toggle.SetGroup(&group);
+        engine::ui::Label& code =
+            kit::label(*engine::ui::RectOf(toggle.Owner()), "Code", shown[k], kit::TextStyle::Button);
+        code.raycastTarget = false;
+        languages.languages.push_back(toggle.Owner().AddComponent<rw::LanguageToggleView>());
+    }
+    popup.close.Owner().AddComponent<rw::SettingsPopupCloseButtonView>();
+    settings.closeButton = popup.close.Owner().GetComponent<rw::SettingsPopupCloseButtonView>();
+    settings.languagePanelView = languages;
+    popup.root.Owner().SetActive(false);
+    return settings;
+}
+
+// --- map tab
+
+void BuildMapCards(rw::MapPanelViews& map, RectTransform& content) {
+    kit::CarouselParts cards = kit::carousel(content, "Maps", kMapCardSize);
+    cards.view.Place({0.5f, 0.6f}, kMapCardSize);
+    kit::CardParts templ = kit::card(cards.content, "Template", "pin", "", "", kMapCardSize * 0.9f);
+    templ.icon.Owner().SetActive(false); // the map's own picture stands in its place
+    auto& card = templ.rect.Owner().AddComponent<rw::MapSinglePanelView>();
+    RectTransform& picture = kit::node(templ.rect, "Picture", kMapCardSize * 0.7f);
+    card.mapImage = picture.Owner().AddComponent<engine::ui::RawImage>();
+    RectTransform& shade = kit::node(templ.rect, "Closed", kMapCardSize * 0.7f);
+    auto& dim = shade.Owner().AddComponent<engine::ui::Image>();
+    dim.color = {0.0f, 0.0f, 0.0f, 0.55f};
+    card.closeImage = dim;
+    card.lockImage = kit::icon(templ.rect, "Lock", "lock", 400.0f);
+    map.mapContainer = cards.content.Owner();
+    map.mapTemplate = card;
+    map.mapScrollRect = cards.carousel;
+    map.MapSettings = {{engine::ui::IconCache::Get("globe", kMapPicturePixels), {"Meadow Isle", "Çayır Adası"}, true}};
+    engine::ui::Label& title = kit::label(content, "MapTitle", "", kit::TextStyle::Title);
+    engine::ui::RectOf(title.Owner())->Place({0.5f, 0.6f}, {2200.0f, 260.0f}, {0.0f, kMapCardSize.y * 0.55f});
+    map.mapTitleText = title;
+}
+
+void BuildMapTab(rw::MapPanelViews& map, RectTransform& panel, rw::SettingsPanelView& settings) {
+    RectTransform& content = *engine::ui::RectOf(panel.Owner().Child(1));
+    BuildMapCards(map, content);
+    kit::ButtonParts battle = kit::button(content, "BattleButton", "Battle", kit::ButtonRole::Battle, kBattleSize);
+    battle.rect.Place({0.5f, 0.0f}, kBattleSize, {0.0f, kBattleLift});
+    battle.label->Owner().AddComponent<rw::TextViewBase>().names = {"Battle", "Savaş"};
+    engine::ui::RectOf(battle.label->Owner())->anchoredPosition.x = -kBattleSize.x * 0.15f;
+    auto& button = battle.rect.Owner().AddComponent<rw::BattleButtonView>();
+    // The price sits at the button's right end: the energy icon and its amount, or the advertisement mark.
+    engine::ui::Image& energy = kit::icon(battle.rect, "EnergyIcon", "energy", kBattleSize.y * 0.5f);
+    engine::ui::RectOf(energy.Owner())->anchoredPosition = {kBattleSize.x * 0.22f, 0.0f};
+    engine::ui::Label& price = kit::label(battle.rect, "Price", "", kit::TextStyle::Button);
+    engine::ui::RectOf(price.Owner())
+        ->Place({0.5f, 0.5f}, {300.0f, kBattleSize.y * 0.6f}, {kBattleSize.x * 0.36f, 0.0f});
+    price.raycastTarget = false;
+    engine::ui::Image& ad = kit::icon(battle.rect, "AdMark", "ad", kBattleSize.y * 0.55f);
+    engine::ui::RectOf(ad.Owner())->anchoredPosition = {kBattleSize.x * 0.3f, 0.0f};
+    button.energyText = price;
+    button.energyImage = energy.Owner();
+    button.rewardedImage = ad.Owner();
+    map.battleButton = button;
+    map.energyCost = kBattleEnergy;
+    kit::ButtonParts open = kit::iconButton(panel, "SettingsButton", "settings");
+    open.rect.Place({1.0f, 1.0f}, open.rect.sizeDelta, {-kEdge, -kTopBarHeight - kEdge});
+    open.rect.pivot = {1.0f, 1.0f};
+    auto& opener = open.rect.Owner().AddComponent<rw::SettingPopupButtonView>();
+    opener.background = settings.Owner().GetComponent<engine::ui::Image>();
+    opener.popupRect = engine::ui::RectOf(settings.Owner().Child(0));
+    map.settingsPopupButton = opener;
+    auto* closer = settings.closeButton.Get();
+    static_cast<rw::SettingsPopupCloseButtonView*>(closer)->background = opener.background;
+    static_cast<rw::SettingsPopupCloseButtonView*>(closer)->popupRect = opener.popupRect;
+    map.settingsCloseButton = settings.closeButton;
+}
+
+// --- start overlay
+
+rw::GameStartPanelView& BuildStartOverlay(RectTransform& canvas) {
+    RectTransform& overlay = kit::panel(canvas, "StartOverlay", kit::PanelTone::Body);
+    overlay.Stretch(0.0f);
+    auto& start = overlay.Owner().AddComponent<rw::GameStartPanelView>();
+    start.allImagesToFade.push_back(overlay.Owner().GetComponent<engine::ui::Image>());
+    start.loadingTextToFade = Translated(overlay, "Loading", {"Loading...", "Yükleniyor..."}, kit::TextStyle::Title);
+    return start;
+}
+
+} // namespace
+
+void BuildMenuScreen(RectTransform& canvas, rw::GameManager& game, rw::UIManager& ui) {
+    (void)game;
+    RectTransform& menu = Stretched(canvas, "Menu");
+    // The menu covers the battle display beneath it and keeps its taps from reaching it.
+    menu.Owner().AddComponent<engine::ui::Image>().color = kMenuBackground;
+    auto& host = menu.Owner().AddComponent<rw::MenuPanelView>();
+    RectTransform& tabs = Stretched(menu, "Tabs");
+    Band(tabs, kBottomBarHeight, kTopBarHeight);
+    std::vector<RectTransform*> panels;
+    for (const TabSpec& spec : kTabs)
+        panels.push_back(&TabPanel(tabs, spec));
+    auto& map = panels[0]->Owner().AddComponent<rw::MapPanelViews>();
+    host.mapPanel = map;
+    host.heroePanel = panels[1]->Owner().AddComponent<rw::PanelViewBase>();
+    host.shopPanel = panels[2]->Owner().AddComponent<rw::ShopPanelView>();
+    host.upgradePanel = panels[3]->Owner().AddComponent<rw::PanelViewBase>();
+    host.knowledgePanel = panels[4]->Owner().AddComponent<rw::PanelViewBase>();
+    host.topPanel = BuildTopBar(menu);
+    host.bottomPanel = BuildBottomBar(menu, panels);
+    rw::SettingsPanelView& settings = BuildSettingsPopup(canvas);
+    BuildMapTab(map, *panels[0], settings);
+    ui.MenuPanel = host;
+    ui.GameStartPanel = BuildStartOverlay(canvas);
+}
+
+} // namespace content

@@ -1,0 +1,11 @@
+#include "interface/menu/UpgradeButtonView.h"
+
+#include "core/events/EventManager.h"
+
+namespace rw {
+
+void UpgradeButtonView::AfterSelect() {
+    EventManager::InvokeEvent(EventTypes::UpdateUpgradePanel);
+}
+
+} // namespace rw
