@@ -149,8 +149,8 @@ Score IceMusic() {
     Drums(score, "x.........x.....", "........x.......", "x.o.x.o.x.o.x.o.", "................");
     Lead(score, FluteLead(), 0.34f,
          "E5:4 A5:4 B5:2 C6:2 B5:4 A5:8 G5:4 E5:4 C5:4 E5:4 G5:8 D5:4 E5:4 "
-         "A5:4 B5:4 C6:2 D6:2 E6:4 D6:8 C6:4 B5:4 A5:4 G5:4 F5:4 E5:8 r:4 E5:4 "
-         "A5:4 C6:4 B5:8 G5:4 E5:12 D5:4");
+         "A5:4 B5:4 C6:2 D6:2 E6:4 D6:8 C6:4 B5:4 A5:4 G5:4 F5:4 E5:8 r:4 "
+         "A5:4 C6:4 B5:4 E5:4");
     score.reverb = {0.4f, 0.75f, 0.4f};
     return score;
 }
