@@ -15,11 +15,12 @@ constexpr int kAmbientBars = 4;
 // Ambience sits well under the music.
 constexpr float kAmbientVolume = 0.45f;
 
-SoundRecipe Wind(float cutoffHz, float resonance) {
-    // Noise whose band drifts with a slow vibrato of the filter's pitch, held across the bar.
+SoundRecipe Wind(FilterMode mode, float cutoffHz, float resonance) {
+    // Noise held across the bar, its filter swelling open and closing again like a gust: low-passed
+    // for a soft breeze, band-passed for wind that whistles over sand or ice.
     Tone gust{.waveform = Waveform::Noise,
               .envelope = {1.2f, 1.0f, 0.8f, 1.5f},
-              .filter = {FilterMode::BandPass, cutoffHz, resonance, 0.6f, {1.5f, 1.5f, 0.5f, 1.5f}},
+              .filter = {mode, cutoffHz, resonance, 0.6f, {1.5f, 1.5f, 0.5f, 1.5f}},
               .gain = 0.6f};
     return {.tones = {gust}};
 }
@@ -94,17 +95,17 @@ void Detail(DrumLine& line, SoundRecipe sound, float level, float pan, const cha
 } // namespace
 
 std::vector<NamedScore> AmbientLoops() {
-    Score meadow = Bed(Wind(700.0f, 0.2f), 0.35f);
+    Score meadow = Bed(Wind(FilterMode::LowPass, 900.0f, 0.2f), 0.4f);
     Detail(meadow.drums.hat, Chirp(2600.0f, 3400.0f), 0.25f, -0.6f, "..x.........o...");
     Detail(meadow.drums.clap, Chirp(3100.0f, 2500.0f), 0.2f, 0.6f, "..........x.....");
 
-    Score desert = Bed(Wind(1100.0f, 0.45f), 0.45f);
+    Score desert = Bed(Wind(FilterMode::BandPass, 1100.0f, 0.45f), 0.45f);
     Detail(desert.drums.hat, Sand(), 0.2f, 0.4f, "......x.........");
 
-    Score ice = Bed(Wind(1600.0f, 0.6f), 0.35f);
+    Score ice = Bed(Wind(FilterMode::BandPass, 1600.0f, 0.6f), 0.35f);
     Detail(ice.drums.hat, Creak(), 0.25f, 0.5f, "...x.......x....");
 
-    Score swamp = Bed(Wind(400.0f, 0.3f), 0.3f);
+    Score swamp = Bed(Wind(FilterMode::LowPass, 450.0f, 0.3f), 0.4f);
     Detail(swamp.drums.kick, Bubble(), 0.35f, -0.3f, ".x...x.x....x..x");
     Detail(swamp.drums.snare, Frog(), 0.3f, 0.5f, "......x.......x.");
 
