@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/scenes/EventMapScene.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LoadScene.h"
 #include "content/scenes/ServicesGlue.h"
@@ -17,11 +18,7 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene("LOAD", BuildLoadScene);
     world.RegisterScene("GAME", BuildGameScene);
     world.RegisterScene("TUTORIAL", [](engine::Scene&) {});
-    world.RegisterScene("EVENT_MAP", [](engine::Scene&) {
-        // The event map's own managers join these as they are built; its purchases are paid in the game scene.
-        engine::SceneObject& managers = engine::World::Current().CreateObject("Managers");
-        PlaceServicesGlue(managers, nullptr, /*paysOut=*/false);
-    });
+    world.RegisterScene("EVENT_MAP", BuildEventMapScene);
 }
 
 const char* BootSceneName() {
