@@ -3,6 +3,7 @@
 // turns the sliders down and then switches the sound off; the recording must be neither silent
 // nor clipped, and each slider step must be heard.
 #include "content/sound/AudioRig.h"
+#include "content/sound/SoundCatalogue.h"
 #include "core/events/EventManager.h"
 #include "core/events/PortalArgs.h"
 #include "core/presentation/AudioManager.h"
@@ -61,13 +62,15 @@ void SetPhase(int phase) {
     ::setenv("SDL_AUDIODRIVER", "disk", 1);
     ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     engine::AudioDevice::SetEnabled(true);
+    // Every clip is made before the device opens, so that the recording starts with the battle.
+    rw::sound::PrepareGameSounds();
+    engine::synth::ClipBaker::Shared().WaitUntilIdle();
     engine::Host host;
     host.assetDir = engine::FindAssetDir();
     engine::World world(host);
     AudioManager* audio = nullptr;
     world.RegisterScene("Battle", [&](engine::Scene&) { audio = &content::BuildAudioManager(); });
     world.LoadSceneNow("Battle");
-    engine::synth::ClipBaker::Shared().WaitUntilIdle();
     if (world.Get<engine::AudioSystem>().IsSilent()) std::_Exit(2);
     EventManager::InvokeEvent(EventTypes::Portal, PortalArgs(MapType::Yellow, 0.0f));
     const char* volley[] = {"enemy_die", "melee_swing", "melee_thud", "exp_orb", "dog_attack"};

@@ -2,11 +2,13 @@
 
 #include "content/scenes/BattleAssembly.h"
 #include "content/scenes/ServicesGlue.h"
+#include "content/sound/AudioRig.h"
 #include "content/tuning/GameTuning.h"
 #include "content/ui/Kit.h"
 #include "core/flow/GameManager.h"
 #include "core/input/InputManager.h"
 #include "core/pool/ObjectPool.h"
+#include "core/presentation/AudioManager.h"
 #include "core/presentation/CameraManager.h"
 #include "core/presentation/UIManager.h"
 #include "core/save/SavesTerm.h"
@@ -109,6 +111,8 @@ void BuildGameScene(engine::Scene&) {
     auto& pool = world.CreateObject("ObjectPool", &managers).AddComponent<rw::ObjectPool>();
     auto& ui = world.CreateObject("UIManager", &managers).AddComponent<rw::UIManager>();
     ui.energyCost = kBattlePrice;
+    rw::AudioManager& audio = BuildAudioManager();
+    game.AudioManager = audio;
     // The menu managers are placed here as they are built, each set on the run manager's field of its name.
 
     RectTransform& canvas = kit::canvas("Canvas", kCanvasOrder);

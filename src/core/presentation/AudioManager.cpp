@@ -105,9 +105,10 @@ void AudioManager::PlayButtonSound(ButtonType type) {
     }
 }
 
-void AudioManager::PlayPileSound(StringArgs& args) {
+void AudioManager::PlayPileSound(EventArgs& args) {
+    const std::string& reward = dynamic_cast<StringArgs&>(args).value;
     for (const PileSounds& entry : audioSettings.RewardPileSounds)
-        if (entry.RewardType == args.value) PlaySoundEffect(entry.AudioClip);
+        if (entry.RewardType == reward) PlaySoundEffect(entry.AudioClip);
 }
 
 // ---------------------------------------------------------------- loops
@@ -175,23 +176,24 @@ engine::Routine AudioManager::CriticalTimeRoutine() {
 // ---------------------------------------------------------------- switches and volumes
 
 // Switching on restores full volume, not the slider's value.
-void AudioManager::ChangeSound(BoolArgs& args) {
-    float volume = args.value ? 1.0f : 0.0f;
+void AudioManager::ChangeSound(EventArgs& args) {
+    float volume = dynamic_cast<BoolArgs&>(args).value ? 1.0f : 0.0f;
     SetVolume(atmosphereSource, volume);
     SetVolume(soundEffectSource, volume);
 }
 
-void AudioManager::ChangeMusic(BoolArgs& args) {
-    SetVolume(musicSource, args.value ? 1.0f : 0.0f);
+void AudioManager::ChangeMusic(EventArgs& args) {
+    SetVolume(musicSource, dynamic_cast<BoolArgs&>(args).value ? 1.0f : 0.0f);
 }
 
-void AudioManager::SoundVolumeChanged(FloatArgs& args) {
-    SetVolume(soundEffectSource, args.value);
-    SetVolume(atmosphereSource, args.value);
+void AudioManager::SoundVolumeChanged(EventArgs& args) {
+    float volume = dynamic_cast<FloatArgs&>(args).value;
+    SetVolume(soundEffectSource, volume);
+    SetVolume(atmosphereSource, volume);
 }
 
-void AudioManager::MusicVolumeChanged(FloatArgs& args) {
-    SetVolume(musicSource, args.value);
+void AudioManager::MusicVolumeChanged(EventArgs& args) {
+    SetVolume(musicSource, dynamic_cast<FloatArgs&>(args).value);
 }
 
 } // namespace rw

@@ -9,8 +9,6 @@
 #include "core/events/EventArgs.h"
 #include "core/events/FloatArgs.h"
 #include "core/events/PortalArgs.h"
-#include "core/events/PortalArgs.h"
-#include "core/events/PortalArgs.h"
 #include "core/events/StringArgs.h"
 #include "core/tuning/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
@@ -61,11 +59,12 @@ public:
     void PlayButtonSound(ButtonType type);
     void PlayCharacterFlipSound();
     void PlayUIFlipSound();
-    void PlayPileSound(StringArgs& args);
-    void ChangeSound(BoolArgs& args);
-    void ChangeMusic(BoolArgs& args);
-    void SoundVolumeChanged(FloatArgs& args);
-    void MusicVolumeChanged(FloatArgs& args);
+    // Payload handlers take the records' common base and cast, as the bus's other handlers do.
+    void PlayPileSound(EventArgs& args);      // StringArgs
+    void ChangeSound(EventArgs& args);        // BoolArgs
+    void ChangeMusic(EventArgs& args);        // BoolArgs
+    void SoundVolumeChanged(EventArgs& args); // FloatArgs
+    void MusicVolumeChanged(EventArgs& args); // FloatArgs
 
 private:
     template <class Op> void Bind(bool on, EventTypes event, Op operation);

@@ -126,8 +126,8 @@ void GoldDravPopUpButton::OnClickButton() {
     if (engine::PreferenceStore* store = engine::World::Current().GetHost().preferences) store->Save();
 }
 
-void GoldDravPopUpButton::RewardedDone(StringArgs& args) {
-    if (args.value == productId) Loader::LoadScene(SceneTypes::EVENT_MAP);
+void GoldDravPopUpButton::RewardedDone(EventArgs& args) {
+    if (dynamic_cast<StringArgs&>(args).value == productId) Loader::LoadScene(SceneTypes::EVENT_MAP);
 }
 
 } // namespace rw

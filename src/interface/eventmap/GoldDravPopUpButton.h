@@ -38,7 +38,8 @@ public:
     bool IsReady();
     // The label, once per frame: the title, or the time left to midnight.
     void UpdateVisual();
-    void RewardedDone(StringArgs& args);
+    // A StringArgs: the identifier of the advertisement that was watched.
+    void RewardedDone(EventArgs& args);
 
     void OnEnable() override;
     void OnDisable() override;
