@@ -3,6 +3,7 @@
 
 #include "content/screens/eventmap/GoldDravScreens.h"
 #include "content/sound/AudioRig.h"
+#include "content/tuning/GameTuning.h"
 #include "content/ui/Kit.h"
 #include "core/flow/EventMapManager.h"
 #include "core/presentation/AudioManager.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "interface/eventmap/EventTimerTextView.h"
 #include "interface/eventmap/GoldDravGameEndPanelView.h"
+#include "menus/economy/StatsManager.h"
 
 namespace content {
 
@@ -21,14 +23,18 @@ constexpr glm::vec4 kArenaClamp{-45.0f, 45.0f, 20.0f, 110.0f};
 } // namespace
 
 void BuildEventMapScene(engine::Scene&) {
+    // Managers are enabled before any view, the run manager first.
+    engine::SceneObject& managers = engine::World::Current().CreateObject("Managers");
+    auto& run = managers.AddComponent<rw::EventMapManager>();
+    auto& stats = managers.AddComponent<rw::StatsManager>();
+    stats.levelSettings = Tuning().levels;
     rw::AudioManager& audio = BuildAudioManager();
     engine::ui::RectTransform& canvas = rw::kit::canvas("Canvas");
     rw::EventTimerTextView& timer = BuildEventTimerLabel(canvas);
     timer.Initialize();
     rw::GoldDravGameEndPanelView& endPanel = BuildGoldDravEndPanel(canvas);
 
-    engine::SceneObject& object = engine::World::Current().CreateObject("EventMapManager");
-    auto& run = object.AddComponent<rw::EventMapManager>();
+    run.StatsManager = stats;
     run.AudioManager = &audio;
     run.endPanel = &endPanel;
     run.Clamp = kArenaClamp;

@@ -2,11 +2,10 @@
 #include "content/screens/eventmap/GoldDravScreens.h"
 
 #include "content/ui/Kit.h"
-#include "core/enums/SceneTypes.h"
-#include "core/flow/Loader.h"
 #include "engine/scene/SceneObject.h"
 #include "interface/eventmap/EventTimerTextView.h"
 #include "interface/eventmap/GoldDravGameEndPanelView.h"
+#include "interface/eventmap/GoldDravHomeButtonView.h"
 #include "interface/eventmap/GoldDravPopUpButton.h"
 
 namespace content {
@@ -52,14 +51,12 @@ rw::GoldDravGameEndPanelView& BuildGoldDravEndPanel(RectTransform& canvas) {
     gold.rect.Place({0.5f, 1.0f}, kResultRowSize, {0.0f, kFirstRowY - kResultRowGap});
     rw::kit::ButtonParts home = rw::kit::button(popup.content, "Home", "OK", rw::kit::ButtonRole::Act, kHomeButtonSize);
     home.rect.Place({0.5f, 0.0f}, kHomeButtonSize, {0.0f, kHomeButtonBottom});
-    auto& homeView = home.rect.Owner().AddComponent<rw::ButtonViewBase>();
+    auto& homeView = home.rect.Owner().AddComponent<rw::GoldDravHomeButtonView>();
     auto& panel = popup.root.Owner().AddComponent<rw::GoldDravGameEndPanelView>();
     panel.timeText = &time.label;
     panel.goldText = &gold.label;
     panel.button = &homeView;
     homeView.Initialize();
-    // Back to the game scene, where the menu pays out the collected gold.
-    home.button.onClick.AddListener(&panel, "GoHome", [] { rw::Loader::LoadScene(rw::SceneTypes::GAME); });
     popup.root.Owner().SetActive(false);
     return panel;
 }
