@@ -1,6 +1,7 @@
 // The event map scene.
 #include "content/scenes/EventMapScene.h"
 
+#include "content/scenes/ServicesGlue.h"
 #include "content/screens/eventmap/GoldDravScreens.h"
 #include "content/sound/AudioRig.h"
 #include "content/tuning/GameTuning.h"
@@ -38,6 +39,8 @@ void BuildEventMapScene(engine::Scene&) {
     run.AudioManager = &audio;
     run.endPanel = &endPanel;
     run.Clamp = kArenaClamp;
+    // Its purchases are paid in the game scene.
+    PlaceServicesGlue(managers, &run, /*paysOut=*/false);
 }
 
 } // namespace content
