@@ -8,6 +8,7 @@
 #include "engine/platform/Host.h"
 #include "engine/scene/World.h"
 #include "interface/eventmap/EventTimerTextView.h"
+#include "interface/views/TextViewBase.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -18,6 +19,14 @@ namespace {
 
 constexpr int kTurkish = 1;
 constexpr int kSecondsPerMinute = 60;
+
+// Through the interface manager's battle display; a scene without one reads its timer label itself.
+float RemainingSeconds() {
+    GameManager* game = GameManager::Instance.Get();
+    if (::rw::UIManager* ui = game ? game->UIManager.Get() : nullptr) return ui->GetEventTimer();
+    auto* timer = engine::World::Current().FindObjectOfType<EventTimerTextView>();
+    return timer ? timer->chapterTimer : EventTimerTextView::kEventSeconds;
+}
 
 } // namespace
 
@@ -37,10 +46,8 @@ void GoldDravGameEndPanelView::Initialize() {
     PanelViewBase::Initialize();
     if (button) button->Initialize();
     engine::Log::Info("AÇILDIM MI ");
-    GameManager* game = GameManager::Instance.Get();
-    ::rw::UIManager* ui = game ? game->UIManager.Get() : nullptr;
-    int language = ui ? ui->LanguageCount : 0;
-    float played = EventTimerTextView::kEventSeconds - (ui ? ui->GetEventTimer() : EventTimerTextView::kEventSeconds);
+    int language = TextViewBase::CurrentLanguage();
+    float played = EventTimerTextView::kEventSeconds - RemainingSeconds();
     engine::PreferenceStore* store = engine::World::Current().GetHost().preferences;
     int gold = store ? store->GetInt(PreferenceKeys::GOLD_DRAV_GOLD, 0) : 0;
     if (timeText) timeText->SetText(TimeText(played, language));
