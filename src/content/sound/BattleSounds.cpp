@@ -186,7 +186,9 @@ std::vector<NamedRecipe> BattleSounds() {
         {"bow_shot", BowShot()},
         {"magic_bolt", Zap(600.0f, 1500.0f, 0.5f)},
         {"heal_chime", HealChime()},
-        {"box_break", BoxBreak()},
+        {"BoxAppear", Spawn(260.0f, 520.0f, Waveform::Triangle, 0.45f)},
+        {"BoxHit", Thud(280.0f, 0.5f)},
+        {"BoxBreak", BoxBreak()},
     };
 }
 

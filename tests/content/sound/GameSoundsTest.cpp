@@ -182,7 +182,7 @@ TEST_F(BattleMixTest, AFullBattleIsLoudButNeverClipsAndTheSlidersTurnItDown) {
     auto horde = [&](int block) {
         for (const char* clip : volley)
             audio->PlaySoundEffect(clip);
-        if (block % 20 == 0) audio->PlaySoundEffect("bomb_blow");
+        if (block % 20 == 0) audio->PlaySoundEffect("BombBlast");
         if (block % 45 == 0) audio->PlaySoundEffect("meteor_impact");
     };
     std::vector<float> battle = Record(4.0f, horde);
