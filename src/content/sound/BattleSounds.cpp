@@ -137,6 +137,15 @@ SoundRecipe Zap(float fromHz, float toHz, float volume) {
     return {.tones = {chirp}, .gate = 0.1f, .volume = volume, .reverb = {0.1f, 0.3f, 0.5f}};
 }
 
+SoundRecipe SkeletonAttack() {
+    // Rattling bones behind a swing: dry clicks over a short whoosh.
+    SoundRecipe recipe = Swing(1100.0f, 0.45f);
+    for (int i = 0; i < 3; ++i)
+        recipe.tones.push_back(
+            Sweep(Waveform::Triangle, 900.0f, 700.0f, 0.01f, Pluck(0.02f), 0.5f, 0.025f * static_cast<float>(i)));
+    return recipe;
+}
+
 SoundRecipe BowShot() {
     // A taut twang and a whistle of flight.
     return {.tones = {Sweep(Waveform::Triangle, 260.0f, 200.0f, 0.05f, Pluck(0.09f), 0.7f),
@@ -181,6 +190,8 @@ std::vector<NamedRecipe> BattleSounds() {
         {"dog_attack", DogAttack()},
         {"dog_attack_end", Thud(150.0f, 0.5f)},
         {"eye_spawn", Spawn(500.0f, 260.0f, Waveform::Sine, 0.4f)},
+        {"enemy_spawn", Spawn(320.0f, 200.0f, Waveform::Triangle, 0.35f)},
+        {"skeleton_attack", SkeletonAttack()},
         {"eye_attack", EyeAttack()},
         {"eye_attack_end", Zap(900.0f, 300.0f, 0.45f)},
         {"bow_shot", BowShot()},
