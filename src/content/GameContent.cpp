@@ -1,8 +1,10 @@
 #include "content/GameContent.h"
 
+#include "content/scenes/EventMapScene.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LoadScene.h"
 #include "content/scenes/ServicesGlue.h"
+#include "content/sound/SoundCatalogue.h"
 #include "content/tuning/GameTuning.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/World.h"
@@ -10,15 +12,13 @@
 namespace content {
 
 void RegisterScenes(engine::World& world) {
+    // Queued now and made in the background: the first frame never waits for the synthesiser.
+    rw::sound::PrepareGameSounds();
     LoadTuning(world.GetHost().assetDir / "tuning");
     world.RegisterScene("LOAD", BuildLoadScene);
     world.RegisterScene("GAME", BuildGameScene);
     world.RegisterScene("TUTORIAL", [](engine::Scene&) {});
-    world.RegisterScene("EVENT_MAP", [](engine::Scene&) {
-        // The event map's own managers join these as they are built; its purchases are paid in the game scene.
-        engine::SceneObject& managers = engine::World::Current().CreateObject("Managers");
-        PlaceServicesGlue(managers, nullptr, /*paysOut=*/false);
-    });
+    world.RegisterScene("EVENT_MAP", BuildEventMapScene);
 }
 
 const char* BootSceneName() {

@@ -5,11 +5,13 @@
 #include "content/scenes/ServicesGlue.h"
 #include "content/screens/menu/MenuScreen.h"
 #include "content/screens/menus/MenuPieces.h"
+#include "content/sound/AudioRig.h"
 #include "content/tuning/GameTuning.h"
 #include "content/ui/Kit.h"
 #include "core/flow/GameManager.h"
 #include "core/input/InputManager.h"
 #include "core/pool/ObjectPool.h"
+#include "core/presentation/AudioManager.h"
 #include "core/presentation/CameraManager.h"
 #include "core/presentation/UIManager.h"
 #include "core/save/SavesTerm.h"
@@ -129,6 +131,8 @@ void BuildGameScene(engine::Scene&) {
     auto& skins = managers.AddComponent<rw::SkinManager>();
     skins.AllSkins = HeroSkins();
     // The other menu managers are placed here as they are built, each set on the run manager's field of its name.
+    rw::AudioManager& audio = BuildAudioManager();
+    game.AudioManager = audio;
 
     RectTransform& canvas = kit::canvas("Canvas", kCanvasOrder);
     // The battle display lies under the joystick, which hides whenever the run pauses for a popup.

@@ -35,6 +35,13 @@ LocalDate SystemClock::Today() const {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
+int64_t SystemClock::LocalSeconds() const {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<int64_t>(now) + local.tm_gmtoff;
+}
+
 std::filesystem::path FindAssetDir() {
     namespace fs = std::filesystem;
     std::error_code ec;

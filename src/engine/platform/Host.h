@@ -25,6 +25,9 @@ public:
     virtual ~Clock() = default;
     virtual int64_t UnixSeconds() const = 0; // UTC
     virtual LocalDate Today() const = 0;     // the local calendar date
+    // Seconds since the epoch on the local wall clock (the Unix time plus the zone's offset), for
+    // counting down to the local midnight; a clock whose calendar follows UTC answers the Unix time.
+    virtual int64_t LocalSeconds() const { return UnixSeconds(); }
 };
 
 class Reachability {
@@ -55,6 +58,7 @@ class SystemClock final : public Clock {
 public:
     int64_t UnixSeconds() const override;
     LocalDate Today() const override;
+    int64_t LocalSeconds() const override;
 };
 
 // A desktop is online.

@@ -5,6 +5,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/StringArgs.h"
 #include "engine/platform/Host.h"
+#include "engine/scene/World.h"
 
 #include <string>
 
@@ -92,6 +93,14 @@ void RegisterGameShots(Gallery& gallery) {
                  [](Driver& driver) {
                      AskInGame(driver, rw::EventTypes::Purchase, "gold_pack");
                      driver.RunFor(0.5f);
+                 },
+                 {}});
+    gallery.Add({"eventmap-end",
+                 [](Driver& driver) {
+                     driver.World().LoadScene("EVENT_MAP");
+                     driver.RunFor(0.5f);
+                     rw::EventManager::InvokeEvent(rw::EventTypes::Lose);
+                     driver.RunFor(0.6f);
                  },
                  {}});
 }

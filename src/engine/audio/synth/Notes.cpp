@@ -1,6 +1,7 @@
 // Note and chord names.
 #include "engine/audio/synth/Notes.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -24,19 +25,21 @@ int ReadPitchClass(std::string_view text, size_t& used) {
     return (pitch % kSemitonesPerOctave + kSemitonesPerOctave) % kSemitonesPerOctave;
 }
 
+constexpr int kMaxChordTones = 4;
+
+// A constant table with nothing to destroy: the background baker may still read it while the
+// process's statics are torn down at exit.
 struct Quality {
     std::string_view suffix;
-    std::vector<int> intervals;
+    std::array<int, kMaxChordTones> intervals;
+    int count;
 };
 
-const std::vector<Quality>& Qualities() {
-    static const std::vector<Quality> qualities = {
-        {"", {0, 4, 7}},         {"m", {0, 3, 7}},    {"7", {0, 4, 7, 10}}, {"maj7", {0, 4, 7, 11}},
-        {"m7", {0, 3, 7, 10}},   {"sus2", {0, 2, 7}}, {"sus4", {0, 5, 7}},  {"dim", {0, 3, 6}},
-        {"add9", {0, 4, 7, 14}}, {"6", {0, 4, 7, 9}}, {"m6", {0, 3, 7, 9}},
-    };
-    return qualities;
-}
+constexpr Quality kQualities[] = {
+    {"", {0, 4, 7}, 3},         {"m", {0, 3, 7}, 3},    {"7", {0, 4, 7, 10}, 4}, {"maj7", {0, 4, 7, 11}, 4},
+    {"m7", {0, 3, 7, 10}, 4},   {"sus2", {0, 2, 7}, 3}, {"sus4", {0, 5, 7}, 3},  {"dim", {0, 3, 6}, 3},
+    {"add9", {0, 4, 7, 14}, 4}, {"6", {0, 4, 7, 9}, 4}, {"m6", {0, 3, 7, 9}, 4},
+};
 
 } // namespace
 
@@ -67,9 +70,9 @@ Chord ParseChord(std::string_view name) {
         throw std::invalid_argument("bad chord name '" + std::string(name) + "'");
     }
     std::string_view suffix = name.substr(used);
-    for (const Quality& quality : Qualities())
+    for (const Quality& quality : kQualities)
         if (quality.suffix == suffix) {
-            chord.intervals = quality.intervals;
+            chord.intervals.assign(quality.intervals.begin(), quality.intervals.begin() + quality.count);
             return chord;
         }
     throw std::invalid_argument("bad chord name '" + std::string(name) + "'");

@@ -1,0 +1,57 @@
+// The event map's end panel.
+#include "interface/eventmap/GoldDravGameEndPanelView.h"
+
+#include "core/flow/GameManager.h"
+#include "core/presentation/UIManager.h"
+#include "core/save/PreferenceKeys.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Host.h"
+#include "engine/scene/World.h"
+#include "interface/eventmap/EventTimerTextView.h"
+#include "interface/views/TextViewBase.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace rw {
+
+namespace {
+
+constexpr int kTurkish = 1;
+constexpr int kSecondsPerMinute = 60;
+
+// Through the interface manager's battle display; a scene without one reads its timer label itself.
+float RemainingSeconds() {
+    GameManager* game = GameManager::Instance.Get();
+    if (::rw::UIManager* ui = game ? game->UIManager.Get() : nullptr) return ui->GetEventTimer();
+    auto* timer = engine::World::Current().FindObjectOfType<EventTimerTextView>();
+    return timer ? timer->chapterTimer : EventTimerTextView::kEventSeconds;
+}
+
+} // namespace
+
+std::string GoldDravGameEndPanelView::TimeText(float playedSeconds, int language) {
+    int whole = static_cast<int>(std::max(playedSeconds, 0.0f));
+    int minutes = whole / kSecondsPerMinute;
+    int seconds = whole % kSecondsPerMinute;
+    return language == kTurkish ? fmt::format("Toplam Süre: {:02}:{:02}", minutes, seconds)
+                                : fmt::format("Total Time: {:02}:{:02}", minutes, seconds);
+}
+
+std::string GoldDravGameEndPanelView::GoldText(int gold, int language) {
+    return language == kTurkish ? fmt::format("Toplanan Altın: {}", gold) : fmt::format("Collected Gold: {}", gold);
+}
+
+void GoldDravGameEndPanelView::Initialize() {
+    PanelViewBase::Initialize();
+    if (button) button->Initialize();
+    engine::Log::Info("AÇILDIM MI ");
+    int language = TextViewBase::CurrentLanguage();
+    float played = EventTimerTextView::kEventSeconds - RemainingSeconds();
+    engine::PreferenceStore* store = engine::World::Current().GetHost().preferences;
+    int gold = store ? store->GetInt(PreferenceKeys::GOLD_DRAV_GOLD, 0) : 0;
+    if (timeText) timeText->SetText(TimeText(played, language));
+    if (goldText) goldText->SetText(GoldText(gold, language));
+}
+
+} // namespace rw
