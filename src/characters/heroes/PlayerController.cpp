@@ -20,6 +20,8 @@
 #include "core/presentation/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/Tweens.h"
@@ -53,6 +55,8 @@ constexpr float kContactInterval = 0.25f; // seconds between contact hits
 constexpr float kDodgeTextHeight = 2.0f;  // world units above the hero
 constexpr glm::vec4 kDodgeTextColor{1.0f};
 constexpr const char* kBigSuffix = "Big";
+constexpr int kGhostAreaMask = 1 << engine::NavigationSystem::kGhostArea;
+constexpr int kGroundAreaMask = 1 << engine::NavigationSystem::kWalkableArea;
 } // namespace
 
 // --- set-up
@@ -150,6 +154,8 @@ void PlayerController::Initialize(int level) {
     ResetMovement();
     if (playerVariables->UltiParticle) playerVariables->UltiParticle->Stop();
     ghostEffect = false;
+    // A hero that left the squad as a ghost walks the ordinary ground again.
+    if (auto* agent = Agent(); agent && agent->areaMask == kGhostAreaMask) agent->areaMask = kGroundAreaMask;
     StopRoutine("CollisionDamage");
     StartRoutine("CollisionDamage", CollisionDamage());
 }
