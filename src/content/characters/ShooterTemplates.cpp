@@ -36,7 +36,9 @@ constexpr int kHeroAvoidancePriority = 40;
 constexpr float kFootHalfWidth = 0.45f;
 constexpr float kFootHalfDepth = 0.4f;
 constexpr glm::vec3 kStrikePoint{0.0f, 0.7f, 0.9f};
-constexpr glm::vec3 kHandPoint{0.3f, 0.9f, 0.5f}; // where a prepared shot waits
+// Where a prepared shot waits: near the middle, since shots fly parallel to the line from the hero
+// to its target and a wide hand would pass them beside a narrow enemy.
+constexpr glm::vec3 kHandPoint{0.1f, 0.9f, 0.5f};
 constexpr int32_t kSmallHeroes = 3;               // three of a kind merge
 constexpr int32_t kBigHeroes = 1;
 constexpr int32_t kShotsReady = 20;
