@@ -39,13 +39,33 @@ constexpr glm::vec3 kStrikePoint{0.0f, 0.7f, 0.9f};
 // Where a prepared shot waits: near the middle, since shots fly parallel to the line from the hero
 // to its target and a wide hand would pass them beside a narrow enemy.
 constexpr glm::vec3 kHandPoint{0.1f, 0.9f, 0.5f};
-constexpr int32_t kSmallHeroes = 3;               // three of a kind merge
+constexpr int32_t kSmallHeroes = 3; // three of a kind merge
 constexpr int32_t kBigHeroes = 1;
 constexpr int32_t kShotsReady = 20;
 constexpr int32_t kShotLimit = 200;
 constexpr glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
 constexpr float kGoldGlow = 0.25f;
 constexpr int kSkinCount = 2;
+
+// The effects' looks: bursts for one-off moments, streams for states that last.
+const EffectStyle kHeroBurst{
+    .color = {1.0f, 0.95f, 0.6f, 1.0f}, .burst = 26, .speed = 4.0f, .size = 0.3f, .lifetime = 0.6f, .gravity = 0.6f};
+const EffectStyle kDust{
+    .color = {0.8f, 0.72f, 0.58f, 0.8f}, .rate = 16.0f, .speed = 0.8f, .size = 0.22f, .lifetime = 0.4f, .radius = 0.2f};
+const EffectStyle kHeal{
+    .color = {0.4f, 1.0f, 0.45f, 1.0f}, .burst = 16, .speed = 1.5f, .size = 0.2f, .lifetime = 0.7f, .gravity = -0.3f};
+const EffectStyle kPower{
+    .color = {1.0f, 0.35f, 0.2f, 1.0f}, .rate = 18.0f, .speed = 1.0f, .size = 0.2f, .lifetime = 0.5f, .radius = 0.5f};
+const EffectStyle kSpeed{
+    .color = {1.0f, 0.9f, 0.3f, 1.0f}, .rate = 18.0f, .speed = 1.0f, .size = 0.18f, .lifetime = 0.4f, .radius = 0.5f};
+const EffectStyle kUlti{
+    .color = {0.6f, 0.85f, 1.0f, 1.0f}, .rate = 30.0f, .speed = 1.6f, .size = 0.22f, .lifetime = 0.5f, .radius = 0.7f};
+const EffectStyle kFlash{
+    .color = {1.0f, 0.9f, 0.5f, 1.0f}, .burst = 8, .speed = 3.0f, .size = 0.15f, .lifetime = 0.15f, .radius = 0.1f};
+const EffectStyle kRing{
+    .color = {0.5f, 1.0f, 0.7f, 1.0f}, .burst = 40, .speed = 5.0f, .size = 0.25f, .lifetime = 0.6f, .radius = 0.3f};
+const EffectStyle kShock{
+    .color = {1.0f, 0.8f, 0.3f, 1.0f}, .burst = 40, .speed = 7.0f, .size = 0.3f, .lifetime = 0.5f, .radius = 0.3f};
 
 // What sets one hero kind apart at a glance: colours, build, headgear and what it carries.
 struct HeroKindLook {
@@ -182,11 +202,11 @@ void AddBars(PlayerVariables& variables, engine::SceneObject& figure) {
 }
 
 void AddEffects(PlayerVariables& variables, engine::SceneObject& figure) {
-    variables.DeadParticle = characterEffect(figure, "DeathBurst", 0.8f);
-    variables.RunParticle = characterEffect(figure, "RunDust", 0.5f, true);
-    variables.HealingParticle = characterEffect(figure, "HealSparkles", 0.8f, false, {0.0f, 1.0f, 0.0f});
-    variables.PowerParticle = characterEffect(figure, "PowerAura", 1.0f, true);
-    variables.SpeedParticle = characterEffect(figure, "SpeedTrail", 1.0f, true);
+    variables.DeadParticle = characterEffect(figure, "DeathBurst", 0.8f, false, {0.0f, 0.6f, 0.0f}, kHeroBurst);
+    variables.RunParticle = characterEffect(figure, "RunDust", 0.5f, true, {}, kDust);
+    variables.HealingParticle = characterEffect(figure, "HealSparkles", 0.8f, false, {0.0f, 1.0f, 0.0f}, kHeal);
+    variables.PowerParticle = characterEffect(figure, "PowerAura", 1.0f, true, {0.0f, 0.5f, 0.0f}, kPower);
+    variables.SpeedParticle = characterEffect(figure, "SpeedTrail", 1.0f, true, {0.0f, 0.5f, 0.0f}, kSpeed);
 }
 
 // A headgear per skin: the Big form's is trimmed with gold.
@@ -202,7 +222,8 @@ void AddSkins(PlayerVariables& variables, engine::SceneObject& head, const HeroK
         CharacterSkins skin;
         skin.Skin.emplace_back(hat);
         skin.MeshRenderer = variables.MeshRenderer;
-        skin.UltiParticle = characterEffect(variables.Owner(), std::string("Ulti") + names[i], 1.0f, true);
+        skin.UltiParticle =
+            characterEffect(variables.Owner(), std::string("Ulti") + names[i], 1.0f, true, {0.0f, 0.6f, 0.0f}, kUlti);
         skin.Selected = i == 0;
         variables.CharacterSkins.push_back(std::move(skin));
     }
@@ -219,7 +240,7 @@ void AddDrones(SoldierController& soldier, engine::SceneObject& figure, bool big
         drone.SetActive(false);
         DroneSettings settings;
         settings.Drone = drone;
-        settings.AttackParticle = characterEffect(drone, "DroneFlash", 0.15f);
+        settings.AttackParticle = characterEffect(drone, "DroneFlash", 0.15f, false, {}, kFlash);
         settings.AttackPosition = drone;
         soldier.Drones.push_back(settings);
     }
@@ -237,7 +258,7 @@ PlayerController& AddBehaviour(engine::SceneObject& figure, const HeroKindLook& 
         return ranged(figure.AddComponent<ArcherController>());
     case ObjectType::CrossbowMan: {
         auto& hero = figure.AddComponent<CrossbowController>();
-        hero.muzzleFx = characterEffect(hand, "MuzzleFlash", 0.15f);
+        hero.muzzleFx = characterEffect(hand, "MuzzleFlash", 0.15f, false, {}, kFlash);
         return ranged(hero);
     }
     case ObjectType::Soldier: {
@@ -255,13 +276,13 @@ PlayerController& AddBehaviour(engine::SceneObject& figure, const HeroKindLook& 
     case ObjectType::Healer: {
         auto& hero = figure.AddComponent<HealBufferController>();
         hero.projectileParent = hand;
-        hero.standartParticle = characterEffect(figure, "HealRing", 0.8f);
-        hero.buffedParticle = characterEffect(figure, "HealRingBright", 0.8f);
+        hero.standartParticle = characterEffect(figure, "HealRing", 0.8f, false, {0.0f, 0.3f, 0.0f}, kRing);
+        hero.buffedParticle = characterEffect(figure, "HealRingBright", 0.8f, false, {0.0f, 0.3f, 0.0f}, kHeal);
         return hero;
     }
     case ObjectType::Drummer: {
         auto& hero = figure.AddComponent<PowerBufferController>();
-        hero.drummerExplosion = characterEffect(figure, "DrumShock", 0.6f).Owner();
+        hero.drummerExplosion = characterEffect(figure, "DrumShock", 0.6f, false, {0.0f, 0.3f, 0.0f}, kShock).Owner();
         return hero;
     }
     default: {
