@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         playtest::RegisterTrapShots(gallery);
         playtest::RegisterCharacterShots(gallery);
         playtest::RegisterMenuShots(gallery);
+        playtest::RegisterShooterShots(gallery);
         int failures = gallery.WriteAll(argv[2], argc > 3 ? argv[3] : "");
         return failures == 0 ? 0 : 1;
     }

@@ -217,7 +217,7 @@ void AddSkins(PlayerVariables& variables, engine::SceneObject& head, const HeroK
             figurePiece(head, names[i], {0.0f, headSize * 1.0f, 0.0f}, k.hatSize * headSize, k.hat[i], k.hatShape);
         if (big)
             figurePiece(hat, "GoldBand", {0.0f, -k.hatSize.y * headSize * 0.35f, 0.0f},
-                        glm::vec3(k.hatSize.x * 1.05f, 0.12f, k.hatSize.z * 1.05f) * headSize, kGold, PieceShape::Block,
+                        glm::vec3(k.hatSize.x * 1.04f, 0.07f, k.hatSize.z * 1.04f) * headSize, kGold, PieceShape::Block,
                         kGoldGlow);
         CharacterSkins skin;
         skin.Skin.emplace_back(hat);

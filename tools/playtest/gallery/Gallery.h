@@ -36,5 +36,6 @@ void RegisterBattleShots(Gallery& gallery);
 void RegisterTrapShots(Gallery& gallery);
 void RegisterCharacterShots(Gallery& gallery);
 void RegisterMenuShots(Gallery& gallery);
+void RegisterShooterShots(Gallery& gallery);
 
 } // namespace playtest
