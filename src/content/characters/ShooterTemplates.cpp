@@ -246,6 +246,8 @@ void AddDrones(SoldierController& soldier, engine::SceneObject& figure, bool big
     }
 }
 
+engine::SceneObject& ArrowTemplate(engine::SceneObject& templates);
+
 PlayerController& AddBehaviour(engine::SceneObject& figure, const HeroKindLook& k, bool big,
                                engine::SceneObject& hand) {
     auto ranged = [&](RangedPlayerController& hero) -> PlayerController& {
@@ -254,8 +256,14 @@ PlayerController& AddBehaviour(engine::SceneObject& figure, const HeroKindLook& 
         return hero;
     };
     switch (k.kind) {
-    case ObjectType::Archer:
-        return ranged(figure.AddComponent<ArcherController>());
+    case ObjectType::Archer: {
+        auto& hero = figure.AddComponent<ArcherController>();
+        // The tutorials' arrows are clones of one carried along, not pool members.
+        engine::SceneObject& tutorialArrow = ArrowTemplate(figure);
+        tutorialArrow.SetActive(false);
+        hero.spawnProjectile = tutorialArrow.GetComponent<ArrowController>();
+        return ranged(hero);
+    }
     case ObjectType::CrossbowMan: {
         auto& hero = figure.AddComponent<CrossbowController>();
         hero.muzzleFx = characterEffect(hand, "MuzzleFlash", 0.15f, false, {}, kFlash);
