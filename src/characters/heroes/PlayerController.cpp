@@ -4,6 +4,7 @@
 
 #include "battlefield/enemies/EnemyManager.h"
 #include "characters/base/RawPointer.h"
+#include "characters/draft/Level2CharacterCards.h"
 #include "characters/enemies/EnemyController.h"
 #include "characters/heroes/PlayerVariables.h"
 #include "characters/items/ItemSpecificEfects.h"
@@ -19,6 +20,8 @@
 #include "core/presentation/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/Tweens.h"
@@ -52,6 +55,8 @@ constexpr float kContactInterval = 0.25f; // seconds between contact hits
 constexpr float kDodgeTextHeight = 2.0f;  // world units above the hero
 constexpr glm::vec4 kDodgeTextColor{1.0f};
 constexpr const char* kBigSuffix = "Big";
+constexpr int kGhostAreaMask = 1 << engine::NavigationSystem::kGhostArea;
+constexpr int kGroundAreaMask = 1 << engine::NavigationSystem::kWalkableArea;
 } // namespace
 
 // --- set-up
@@ -149,6 +154,8 @@ void PlayerController::Initialize(int level) {
     ResetMovement();
     if (playerVariables->UltiParticle) playerVariables->UltiParticle->Stop();
     ghostEffect = false;
+    // A hero that left the squad as a ghost walks the ordinary ground again.
+    if (auto* agent = Agent(); agent && agent->areaMask == kGhostAreaMask) agent->areaMask = kGroundAreaMask;
     StopRoutine("CollisionDamage");
     StartRoutine("CollisionDamage", CollisionDamage());
 }
@@ -556,11 +563,61 @@ void PlayerController::ClearBuffCounts() {
     if (playerVariables->SpeedParticle) playerVariables->SpeedParticle->Stop();
 }
 
-// --- the ultimate's end, as far as the hero base knows it. Charging and starting the ultimate
-// belong to the hero kinds' ultimates; until a kind has one, its charge never fills.
+// --- the ultimate: charge, start and end
 
 void PlayerController::SkillCoolDown() {
+    if (IsBattleTutorial()) return;
     isUltiActive = false;
+    StopRoutine("UltiCheck");
+    StartRoutine("UltiCheck", UltiCheck());
+}
+
+engine::Routine PlayerController::UltiCheck() {
+    timerValue = 0.0f;
+    if (playerVariables && playerVariables->ManaSlider) playerVariables->ManaSlider->SetValueWithoutNotify(0.0f);
+    while (Game() && !Game()->IsSelectedPortal)
+        co_await engine::NextFrame();
+    // An ultimate that needs no charge would start, end and start again within one call.
+    if (ultiTimer <= 0.0f) co_await engine::NextFrame();
+    while (true) {
+        if (timerValue >= ultiTimer) {
+            SkillCanStart();
+            co_return;
+        }
+        if (skillActive) {
+            timerValue += engine::World::Current().Time().deltaTime;
+            if (playerVariables && playerVariables->ManaSlider)
+                playerVariables->ManaSlider->SetValueWithoutNotify(timerValue / ultiTimer);
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+void PlayerController::SkillCanStart() {
+    if (playerVariables && playerVariables->PlayerSettings.CanSkillActiveWhileRunning) {
+        SkillActive();
+        return;
+    }
+    StopRoutine("SkillRoutine");
+    StartRoutine("SkillRoutine", SkillRoutine());
+}
+
+engine::Routine PlayerController::SkillRoutine() {
+    while (stateType != CharacterSituationType::Attack)
+        co_await engine::NextFrame();
+    SkillActive();
+}
+
+void PlayerController::SkillActive() {
+    SetAnimation("Skill");
+    isUltiActive = true;
+}
+
+void PlayerController::ManaBuff() {
+    if (isUltiActive) return;
+    const Level2CharacterCards* upgrades = Game() ? Game()->Level2CharacterCards.Get() : nullptr;
+    float refill = upgrades ? upgrades->Healer_ManaCount : 0.0f;
+    timerValue = std::min(ultiTimer, timerValue + refill);
 }
 
 void PlayerController::SkillDoneEvent() {

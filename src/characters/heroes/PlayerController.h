@@ -63,6 +63,8 @@ public:
     void CheckDie(EventArgs& args) override;
     void Die() override;
     void SkillCoolDown() override;
+    void SkillCanStart() override;
+    void SkillActive() override;
     void SkillDoneEvent() override;
     void PlayInitializeSound() override;
     void PlayAttackStartSound() override;
@@ -74,7 +76,7 @@ public:
     virtual void LevelUp();
     virtual void GiveBuffToNewPlayer(EventArgs&) {}
     virtual void HealEvent(EventArgs& args);
-    virtual void ManaBuff() {}
+    virtual void ManaBuff();
     virtual void DamageEvent(EventArgs& args);
     virtual void DamageBuff();
     virtual void DamageDebuff();
@@ -115,6 +117,10 @@ private:
     void PlaySettingsClip(const AssetRef& clip);
     // Buffs in force end with a set-up: their counts and particles start from zero.
     void ClearBuffCounts();
+    // The ultimate's charge: fills over unpaused run time, then lets the ultimate start.
+    engine::Routine UltiCheck();
+    // Waits for the hero's next attack to start an ultimate that cannot start while running.
+    engine::Routine SkillRoutine();
     engine::Routine DamageStack();
     engine::Routine DelayRoutine();
     engine::Routine CollisionDamage();

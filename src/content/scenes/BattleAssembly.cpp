@@ -8,6 +8,7 @@
 #include "characters/squad/CircleAreaController.h"
 #include "characters/squad/SquadManager.h"
 #include "content/characters/CharacterPool.h"
+#include "content/characters/ShooterTemplates.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/maps/Battlefield.h"
 #include "content/pickups/OrbTemplates.h"
@@ -126,7 +127,10 @@ void BuildBattle(rw::GameManager& game, rw::ObjectPool& pool, rw::UIManager& ui,
     BuildSquad(world, game);
     FollowCircle(game);
 
-    AddEntries(pool, rw::characterPoolEntries(templates, rw::CharacterTuning::Load()));
+    const rw::CharacterTuning characterTuning = rw::CharacterTuning::Load();
+    AddEntries(pool, rw::characterPoolEntries(templates, characterTuning));
+    AddEntries(pool, rw::shooterHeroPoolEntries(templates, characterTuning));
+    AddEntries(pool, rw::shotPoolEntries(templates));
     AddEntries(pool, std::move(field.pools));
     AddEntries(pool, orbPoolEntries(templates));
     pool.Pools.push_back({rw::ObjectType::DamageTest, rw::battlescreen::damageNumber(&templates), kDamageNumbers, 0});

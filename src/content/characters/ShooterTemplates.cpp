@@ -1,0 +1,462 @@
+// Figures, headgear per skin, weapons, clips with their events, bars and effects of the shooting
+// and support heroes, and the shots' models.
+#include "content/characters/ShooterTemplates.h"
+
+#include "battlefield/projectiles/ArrowController.h"
+#include "battlefield/projectiles/BulletController.h"
+#include "battlefield/projectiles/CrossbowArrowController.h"
+#include "battlefield/projectiles/ElectricController.h"
+#include "battlefield/projectiles/HealerBulletController.h"
+#include "characters/base/CharacterRenderer.h"
+#include "characters/heroes/ArcherController.h"
+#include "characters/heroes/CrossbowController.h"
+#include "characters/heroes/HealBufferController.h"
+#include "characters/heroes/PlayerVariables.h"
+#include "characters/heroes/PowerBufferController.h"
+#include "characters/heroes/SoldierController.h"
+#include "characters/heroes/SpeedBufferController.h"
+#include "characters/heroes/ZeusController.h"
+#include "content/characters/CharacterParts.h"
+#include "content/characters/FigureLook.h"
+#include "content/kit/rigs/BipedRig.h"
+#include "engine/data/Reflect.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/World.h"
+
+#include <functional>
+#include <string>
+
+namespace rw {
+
+namespace {
+
+constexpr float kBigScale = 1.35f; // the merged form stands a head taller
+constexpr float kAgentRadius = 0.45f;
+constexpr int kHeroAvoidancePriority = 40;
+constexpr float kFootHalfWidth = 0.45f;
+constexpr float kFootHalfDepth = 0.4f;
+constexpr glm::vec3 kStrikePoint{0.0f, 0.7f, 0.9f};
+// Where a prepared shot waits: near the middle, since shots fly parallel to the line from the hero
+// to its target and a wide hand would pass them beside a narrow enemy.
+constexpr glm::vec3 kHandPoint{0.1f, 0.9f, 0.5f};
+constexpr int32_t kSmallHeroes = 3; // three of a kind merge
+constexpr int32_t kBigHeroes = 1;
+constexpr int32_t kShotsReady = 20;
+constexpr int32_t kShotLimit = 200;
+constexpr glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
+constexpr float kGoldGlow = 0.25f;
+constexpr int kSkinCount = 2;
+
+// The effects' looks: bursts for one-off moments, streams for states that last.
+const EffectStyle kHeroBurst{
+    .color = {1.0f, 0.95f, 0.6f, 1.0f}, .burst = 26, .speed = 4.0f, .size = 0.3f, .lifetime = 0.6f, .gravity = 0.6f};
+const EffectStyle kDust{
+    .color = {0.8f, 0.72f, 0.58f, 0.8f}, .rate = 16.0f, .speed = 0.8f, .size = 0.22f, .lifetime = 0.4f, .radius = 0.2f};
+const EffectStyle kHeal{
+    .color = {0.4f, 1.0f, 0.45f, 1.0f}, .burst = 16, .speed = 1.5f, .size = 0.2f, .lifetime = 0.7f, .gravity = -0.3f};
+const EffectStyle kPower{
+    .color = {1.0f, 0.35f, 0.2f, 1.0f}, .rate = 18.0f, .speed = 1.0f, .size = 0.2f, .lifetime = 0.5f, .radius = 0.5f};
+const EffectStyle kSpeed{
+    .color = {1.0f, 0.9f, 0.3f, 1.0f}, .rate = 18.0f, .speed = 1.0f, .size = 0.18f, .lifetime = 0.4f, .radius = 0.5f};
+const EffectStyle kUlti{
+    .color = {0.6f, 0.85f, 1.0f, 1.0f}, .rate = 30.0f, .speed = 1.6f, .size = 0.22f, .lifetime = 0.5f, .radius = 0.7f};
+const EffectStyle kFlash{
+    .color = {1.0f, 0.9f, 0.5f, 1.0f}, .burst = 8, .speed = 3.0f, .size = 0.15f, .lifetime = 0.15f, .radius = 0.1f};
+const EffectStyle kRing{
+    .color = {0.5f, 1.0f, 0.7f, 1.0f}, .burst = 40, .speed = 5.0f, .size = 0.25f, .lifetime = 0.6f, .radius = 0.3f};
+const EffectStyle kShock{
+    .color = {1.0f, 0.8f, 0.3f, 1.0f}, .burst = 40, .speed = 7.0f, .size = 0.3f, .lifetime = 0.5f, .radius = 0.3f};
+
+// What sets one hero kind apart at a glance: colours, build, headgear and what it carries.
+struct HeroKindLook {
+    ObjectType kind;
+    ObjectType big;
+    FigureLook look;
+    BipedProportions body;
+    glm::vec4 hat[kSkinCount]; // the default and the second skin
+    PieceShape hatShape;
+    glm::vec3 hatSize; // in head sizes
+    glm::vec4 carried; // the weapon or instrument
+    glm::vec3 carriedSize;
+    PieceShape carriedShape;
+    ObjectType shot;
+};
+
+FigureLook Look(const char* name, glm::vec4 body, glm::vec4 head, glm::vec4 limbs, glm::vec4 accent) {
+    return {.name = name, .body = body, .head = head, .limbs = limbs, .accent = accent};
+}
+
+const std::vector<HeroKindLook>& Kinds() {
+    constexpr glm::vec4 skin{1.0f, 0.84f, 0.7f, 1.0f};
+    static const std::vector<HeroKindLook> kinds = {
+        {ObjectType::Archer,
+         ObjectType::ArcherBig,
+         Look("Archer", {0.2f, 0.62f, 0.25f, 1}, skin, {0.45f, 0.3f, 0.16f, 1}, {0.6f, 0.4f, 0.2f, 1}),
+         {.headSize = 0.78f, .torsoWidth = 0.55f},
+         {{0.15f, 0.5f, 0.2f, 1}, {0.55f, 0.15f, 0.6f, 1}},
+         PieceShape::Spike,
+         {0.9f, 0.7f, 0.9f},
+         {0.55f, 0.35f, 0.15f, 1},
+         {0.08f, 0.9f, 0.08f},
+         PieceShape::Stick,
+         ObjectType::Arrow},
+        {ObjectType::CrossbowMan,
+         ObjectType::CrossbowManBig,
+         Look("CrossbowMan", {0.55f, 0.3f, 0.15f, 1}, skin, {0.35f, 0.22f, 0.12f, 1}, {0.4f, 0.4f, 0.45f, 1}),
+         {.headSize = 0.8f, .torsoWidth = 0.7f, .heft = 1.1f},
+         {{0.7f, 0.15f, 0.12f, 1}, {0.2f, 0.2f, 0.25f, 1}},
+         PieceShape::Block,
+         {1.0f, 0.35f, 1.0f},
+         {0.35f, 0.35f, 0.4f, 1},
+         {0.7f, 0.12f, 0.5f},
+         PieceShape::Block,
+         ObjectType::CrossbowArrow},
+        {ObjectType::Soldier,
+         ObjectType::SoldierBig,
+         Look("Soldier", {0.35f, 0.45f, 0.25f, 1}, skin, {0.25f, 0.32f, 0.18f, 1}, {0.2f, 0.2f, 0.22f, 1}),
+         {.headSize = 0.76f, .torsoWidth = 0.72f, .torsoDepth = 0.5f},
+         {{0.3f, 0.4f, 0.2f, 1}, {0.85f, 0.85f, 0.9f, 1}},
+         PieceShape::Ball,
+         {1.1f, 0.55f, 1.1f},
+         {0.15f, 0.15f, 0.18f, 1},
+         {0.14f, 0.16f, 0.8f},
+         PieceShape::Block,
+         ObjectType::Bullet},
+        {ObjectType::Zeus,
+         ObjectType::ZeusBig,
+         Look("Zeus", {0.95f, 0.95f, 1.0f, 1}, skin, {0.85f, 0.85f, 0.95f, 1}, {1.0f, 0.9f, 0.3f, 1}),
+         {.headSize = 0.85f, .torsoHeight = 0.65f},
+         {{0.95f, 0.95f, 1.0f, 1}, {0.4f, 0.6f, 1.0f, 1}},
+         PieceShape::Ball,
+         {1.05f, 0.75f, 1.05f},
+         {1.0f, 0.9f, 0.2f, 1},
+         {0.1f, 0.8f, 0.1f},
+         PieceShape::Spike,
+         ObjectType::Electric},
+        {ObjectType::Healer,
+         ObjectType::HealerBig,
+         Look("Healer", {1.0f, 0.95f, 0.98f, 1}, skin, {0.95f, 0.7f, 0.8f, 1}, {0.3f, 0.85f, 0.6f, 1}),
+         {.headSize = 0.82f, .torsoWidth = 0.6f},
+         {{1.0f, 0.55f, 0.7f, 1}, {0.45f, 0.85f, 0.65f, 1}},
+         PieceShape::Block,
+         {0.7f, 0.9f, 0.7f},
+         {0.3f, 0.9f, 0.6f, 1},
+         {0.08f, 1.0f, 0.08f},
+         PieceShape::Stick,
+         ObjectType::HealerBullet},
+        {ObjectType::Drummer,
+         ObjectType::DrummerBig,
+         Look("Drummer", {0.85f, 0.2f, 0.2f, 1}, skin, {0.95f, 0.85f, 0.3f, 1}, {0.95f, 0.85f, 0.6f, 1}),
+         {.headSize = 0.8f, .torsoWidth = 0.75f, .torsoDepth = 0.6f, .heft = 1.1f},
+         {{0.15f, 0.2f, 0.6f, 1}, {0.9f, 0.9f, 0.9f, 1}},
+         PieceShape::Block,
+         {0.8f, 1.0f, 0.8f},
+         {0.95f, 0.85f, 0.6f, 1},
+         {0.55f, 0.35f, 0.55f},
+         PieceShape::Block,
+         ObjectType::HealerBullet},
+        {ObjectType::GrawlyCoat,
+         ObjectType::GrawlyCoatBig,
+         Look("GrawlyCoat", {0.5f, 0.35f, 0.22f, 1}, {0.62f, 0.45f, 0.3f, 1}, {0.42f, 0.3f, 0.2f, 1},
+              {0.9f, 0.9f, 0.85f, 1}),
+         {.headSize = 0.9f, .torsoWidth = 0.85f, .torsoDepth = 0.7f, .legThickness = 0.3f, .heft = 1.2f},
+         {{0.45f, 0.3f, 0.2f, 1}, {0.9f, 0.9f, 0.95f, 1}},
+         PieceShape::Ball,
+         {0.35f, 0.35f, 0.35f},
+         {0.9f, 0.9f, 0.85f, 1},
+         {0.3f, 0.3f, 0.3f},
+         PieceShape::Spike,
+         ObjectType::HealerBullet},
+    };
+    return kinds;
+}
+
+FigureEvents EventsFor(ObjectType kind) {
+    FigureEvents events;
+    events.attack = {{"PlayAttackStartSound", 0.15f}, {"CreateProjectile", 0.3f}, {"ThrowProjectileEvent", 0.55f}};
+    if (kind == ObjectType::Healer) events.attack = {{"PlayAttackStartSound", 0.15f}, {"CreateProjectile", 0.55f}};
+    if (kind == ObjectType::Drummer || kind == ObjectType::GrawlyCoat)
+        events.attack = {{"PlayAttackStartSound", 0.15f}, {"ApplyAttackEvent", FigureEvents::kStrike}};
+    // The Archer's ultimate is a volley of fast throws, ended by its clip.
+    if (kind == ObjectType::Archer)
+        events.skill = {{"ThrowProjectileEvent", 0.2f},
+                        {"ThrowProjectileEvent", 0.45f},
+                        {"ThrowProjectileEvent", 0.7f},
+                        {"SkillDoneEvent", 1.0f}};
+    if (kind == ObjectType::Healer) events.skill = {{"SkillEffect", 0.5f}, {"SkillDoneEvent", 1.0f}};
+    // Buffers end their buff by their own timer; the clip only lets the hold go.
+    if (kind == ObjectType::Drummer || kind == ObjectType::GrawlyCoat)
+        events.skill = {{"SkillEffect", 0.4f}, {"ResetAnimationEvent", 1.0f}};
+    // The crossbow, Soldier and Zeus ultimates run on their own timers or at once.
+    if (kind == ObjectType::CrossbowMan || kind == ObjectType::Soldier || kind == ObjectType::Zeus) events.skill = {};
+    return events;
+}
+
+void AddBars(PlayerVariables& variables, engine::SceneObject& figure) {
+    OverheadBars bars = overheadBars(figure, {});
+    variables.HealthSlider = bars.health;
+    variables.DamageSlider = bars.damage;
+    variables.ManaSlider = bars.mana;
+    variables.segementParent = bars.ticks;
+    variables.segemet = bars.tick;
+}
+
+void AddEffects(PlayerVariables& variables, engine::SceneObject& figure) {
+    variables.DeadParticle = characterEffect(figure, "DeathBurst", 0.8f, false, {0.0f, 0.6f, 0.0f}, kHeroBurst);
+    variables.RunParticle = characterEffect(figure, "RunDust", 0.5f, true, {}, kDust);
+    variables.HealingParticle = characterEffect(figure, "HealSparkles", 0.8f, false, {0.0f, 1.0f, 0.0f}, kHeal);
+    variables.PowerParticle = characterEffect(figure, "PowerAura", 1.0f, true, {0.0f, 0.5f, 0.0f}, kPower);
+    variables.SpeedParticle = characterEffect(figure, "SpeedTrail", 1.0f, true, {0.0f, 0.5f, 0.0f}, kSpeed);
+}
+
+// A headgear per skin: the Big form's is trimmed with gold.
+void AddSkins(PlayerVariables& variables, engine::SceneObject& head, const HeroKindLook& k, float headSize, bool big) {
+    const char* names[kSkinCount] = {"HatDefault", "HatSecond"};
+    for (int i = 0; i < kSkinCount; ++i) {
+        engine::SceneObject& hat =
+            figurePiece(head, names[i], {0.0f, headSize * 1.0f, 0.0f}, k.hatSize * headSize, k.hat[i], k.hatShape);
+        if (big)
+            figurePiece(hat, "GoldBand", {0.0f, -k.hatSize.y * headSize * 0.35f, 0.0f},
+                        glm::vec3(k.hatSize.x * 1.04f, 0.07f, k.hatSize.z * 1.04f) * headSize, kGold, PieceShape::Block,
+                        kGoldGlow);
+        CharacterSkins skin;
+        skin.Skin.emplace_back(hat);
+        skin.MeshRenderer = variables.MeshRenderer;
+        skin.UltiParticle =
+            characterEffect(variables.Owner(), std::string("Ulti") + names[i], 1.0f, true, {0.0f, 0.6f, 0.0f}, kUlti);
+        skin.Selected = i == 0;
+        variables.CharacterSkins.push_back(std::move(skin));
+    }
+}
+
+void AddDrones(SoldierController& soldier, engine::SceneObject& figure, bool big) {
+    const int drones = big ? SoldierController::kMaxDrones : 2;
+    for (int i = 0; i < drones; ++i) {
+        float side = (i % 2 == 0) ? -1.0f : 1.0f;
+        glm::vec3 at{side * (0.9f + 0.3f * static_cast<float>(i / 2)), 2.0f + 0.25f * static_cast<float>(i / 2), 0.0f};
+        engine::SceneObject& drone = figurePiece(figure, "Drone", at, {0.35f, 0.15f, 0.35f}, {0.3f, 0.3f, 0.35f, 1});
+        figurePiece(drone, "Rotor", {0.0f, 0.12f, 0.0f}, {0.6f, 0.03f, 0.08f}, {0.8f, 0.8f, 0.85f, 1},
+                    PieceShape::Block);
+        drone.SetActive(false);
+        DroneSettings settings;
+        settings.Drone = drone;
+        settings.AttackParticle = characterEffect(drone, "DroneFlash", 0.15f, false, {}, kFlash);
+        settings.AttackPosition = drone;
+        soldier.Drones.push_back(settings);
+    }
+}
+
+engine::SceneObject& ArrowTemplate(engine::SceneObject& templates);
+
+PlayerController& AddBehaviour(engine::SceneObject& figure, const HeroKindLook& k, bool big,
+                               engine::SceneObject& hand) {
+    auto ranged = [&](RangedPlayerController& hero) -> PlayerController& {
+        hero.projectileType = k.shot;
+        hero.projectileParent = hand;
+        return hero;
+    };
+    switch (k.kind) {
+    case ObjectType::Archer: {
+        auto& hero = figure.AddComponent<ArcherController>();
+        // The tutorials' arrows are clones of one carried along, not pool members.
+        engine::SceneObject& tutorialArrow = ArrowTemplate(figure);
+        tutorialArrow.SetActive(false);
+        hero.spawnProjectile = tutorialArrow.GetComponent<ArrowController>();
+        return ranged(hero);
+    }
+    case ObjectType::CrossbowMan: {
+        auto& hero = figure.AddComponent<CrossbowController>();
+        hero.muzzleFx = characterEffect(hand, "MuzzleFlash", 0.15f, false, {}, kFlash);
+        return ranged(hero);
+    }
+    case ObjectType::Soldier: {
+        auto& hero = figure.AddComponent<SoldierController>();
+        AddDrones(hero, figure, big);
+        return ranged(hero);
+    }
+    case ObjectType::Zeus: {
+        auto& hero = figure.AddComponent<ZeusController>();
+        hero.NovaParent = figurePiece(figure, "Nova", {0.0f, 0.1f, 0.0f}, {1.0f, 0.05f, 1.0f}, {0.6f, 0.8f, 1.0f, 0.5f},
+                                      PieceShape::Ball, 0.6f);
+        hero.NovaParent->SetLocalScale(0.0f);
+        return ranged(hero);
+    }
+    case ObjectType::Healer: {
+        auto& hero = figure.AddComponent<HealBufferController>();
+        hero.projectileParent = hand;
+        hero.standartParticle = characterEffect(figure, "HealRing", 0.8f, false, {0.0f, 0.3f, 0.0f}, kRing);
+        hero.buffedParticle = characterEffect(figure, "HealRingBright", 0.8f, false, {0.0f, 0.3f, 0.0f}, kHeal);
+        return hero;
+    }
+    case ObjectType::Drummer: {
+        auto& hero = figure.AddComponent<PowerBufferController>();
+        hero.drummerExplosion = characterEffect(figure, "DrumShock", 0.6f, false, {0.0f, 0.3f, 0.0f}, kShock).Owner();
+        return hero;
+    }
+    default: {
+        auto& hero = figure.AddComponent<SpeedBufferController>();
+        hero.grawlyGhostMat = bodyMaterial("Ghost");
+        return hero;
+    }
+    }
+}
+
+engine::SceneObject& HeroTemplate(engine::SceneObject& parent, const HeroKindLook& k, bool big,
+                                  const PlayeerSettings& settings) {
+    engine::World& world = engine::World::Current();
+    std::string name = k.look.name + (big ? "Big" : "");
+    engine::SceneObject& figure = world.CreateObject(name, &parent);
+    figure.SetActive(false);
+    if (big) figure.SetLocalScale(kBigScale);
+    Rig rig = bipedRig(figure, k.body, figureDresser(k.look));
+    auto& animator = characterAnimator(figure, bipedClips(k.body, EventsFor(k.kind)));
+    auto& agent = characterAgent(figure, kAgentRadius, kHeroAvoidancePriority);
+    auto& variables = figure.AddComponent<PlayerVariables>();
+    variables.ObjectType = big ? k.big : k.kind;
+    variables.PlayerSettings = settings;
+    variables.Animator = animator;
+    variables.NavigationAgent = agent;
+    auto& renderer = figure.AddComponent<CharacterRenderer>();
+    renderer.material = bodyMaterial(name);
+    variables.MeshRenderer = renderer;
+    variables.HitColor = hitFlashMaterial();
+    variables.AttackPositions.emplace_back(attackPoint(figure, kStrikePoint));
+    footprint(figure, variables, kFootHalfWidth, kFootHalfDepth);
+    AddEffects(variables, figure);
+    AddBars(variables, figure);
+    engine::SceneObject* weapon = rig.Part("Weapon");
+    engine::SceneObject& holder = weapon ? *weapon : figure;
+    figurePiece(holder, "Carried", glm::vec3(0.0f), k.carriedSize, k.carried, k.carriedShape);
+    engine::SceneObject& hand = world.CreateObject("Hand", &figure);
+    hand.SetLocalPosition(kHandPoint);
+    AddSkins(variables, *rig.Part("Head"), k, k.body.headSize, big);
+    variables.UltiParticle = variables.CharacterSkins.front().UltiParticle;
+    bodyLook(figure, renderer, biped::kTorso);
+    AddBehaviour(figure, k, big, hand).playerVariables = variables;
+    return figure;
+}
+
+// --- shots
+
+ProjectileSettings Flight(float seconds, float speed, float linger, AttackType type = AttackType::Default) {
+    return {seconds, linger, speed, type};
+}
+
+template <class Settings> void SetFlight(Settings& settings, const ProjectileSettings& flight) {
+    static_cast<ProjectileSettings&>(settings) = flight;
+}
+
+engine::SceneObject& ShotObject(engine::SceneObject& templates, const char* name) {
+    engine::SceneObject& shot = engine::World::Current().CreateObject(name, &templates);
+    return shot;
+}
+
+engine::SceneObject& ArrowTemplate(engine::SceneObject& templates) {
+    engine::SceneObject& object = ShotObject(templates, "Arrow");
+    auto& arrow = object.AddComponent<ArrowController>();
+    SetFlight(arrow.arrowSettings, Flight(1.2f, 16.0f, 1.5f));
+    arrow.arrowSettings.PiercingCount = 1;
+    const glm::vec4 shafts[kSkinCount] = {{0.6f, 0.4f, 0.2f, 1}, {0.55f, 0.2f, 0.6f, 1}};
+    for (int i = 0; i < kSkinCount; ++i) {
+        engine::SceneObject& plain =
+            figurePiece(object, "Shaft", {}, {0.06f, 0.06f, 0.7f}, shafts[i], PieceShape::Stick);
+        figurePiece(plain, "Tip", {0.0f, 0.0f, 0.38f}, {0.1f, 0.1f, 0.16f}, {0.8f, 0.8f, 0.85f, 1}, PieceShape::Spike);
+        engine::SceneObject& glowing =
+            figurePiece(object, "UltiShaft", {}, {0.1f, 0.1f, 0.9f}, kGold, PieceShape::Stick, kGoldGlow * 2.0f);
+        arrow.arrowSkins.emplace_back(plain);
+        arrow.projectileSkins.emplace_back(glowing);
+        plain.SetActive(false);
+        glowing.SetActive(false);
+    }
+    arrow.SetSkin(0);
+    arrow.attackPosition = figurePiece(object, "TipPoint", {0.0f, 0.0f, 0.4f}, glm::vec3(0.01f), kGold);
+    return object;
+}
+
+engine::SceneObject& BoltTemplate(engine::SceneObject& templates) {
+    engine::SceneObject& object = ShotObject(templates, "CrossbowArrow");
+    auto& bolt = object.AddComponent<CrossbowArrowController>();
+    SetFlight(bolt.arrowSettings, Flight(0.9f, 18.0f, 1.0f));
+    bolt.arrowSettings.PiercingCount = 2;
+    const glm::vec4 looks[kSkinCount] = {{0.35f, 0.35f, 0.4f, 1}, {0.8f, 0.25f, 0.2f, 1}};
+    for (int i = 0; i < kSkinCount; ++i) {
+        engine::SceneObject& plain = figurePiece(object, "Bolt", {}, {0.08f, 0.08f, 0.5f}, looks[i], PieceShape::Block);
+        engine::SceneObject& strong =
+            figurePiece(object, "UltiBolt", {}, {0.12f, 0.12f, 0.6f}, {1.0f, 0.5f, 0.2f, 1}, PieceShape::Spike, 0.4f);
+        bolt.ultiProjectileSkins.emplace_back(plain);
+        bolt.projectileSkins.emplace_back(strong);
+        plain.SetActive(false);
+        strong.SetActive(false);
+    }
+    bolt.SetSkin(0);
+    return object;
+}
+
+engine::SceneObject& BulletTemplate(engine::SceneObject& templates) {
+    engine::SceneObject& object = ShotObject(templates, "Bullet");
+    auto& bullet = object.AddComponent<BulletController>();
+    SetFlight(bullet.bulletSettings, Flight(0.8f, 22.0f, 0.0f));
+    bullet.bullet =
+        figurePiece(object, "Slug", {}, {0.09f, 0.09f, 0.22f}, {1.0f, 0.85f, 0.3f, 1}, PieceShape::Ball, 0.5f);
+    return object;
+}
+
+engine::SceneObject& LightningTemplate(engine::SceneObject& templates) {
+    engine::SceneObject& object = ShotObject(templates, "Electric");
+    auto& bolt = object.AddComponent<ElectricController>();
+    SetFlight(bolt.electricSettings, Flight(0.5f, 0.0f, 0.25f, AttackType::Electric));
+    bolt.electricSettings.LightningCount = 3;
+    bolt.electricSettings.BreakingRange = 0.6f;
+    bolt.electricSettings.BreakingRadius = 0.25f;
+    bolt.electricSettings.AttackRange = 4.0f;
+    const glm::vec4 colours[kSkinCount] = {{0.7f, 0.85f, 1.0f, 1}, {0.8f, 0.5f, 1.0f, 1}};
+    for (int i = 0; i < kSkinCount; ++i) {
+        engine::SceneObject& look = engine::World::Current().CreateObject("Line", &object);
+        auto& line = look.AddComponent<engine::LineRenderer>();
+        line.SetWidth(0.12f);
+        line.SetColor(colours[i]);
+        line.blend = engine::BlendMode::Additive;
+        bolt.projectileSkins.emplace_back(line);
+    }
+    bolt.SetSkin(0);
+    return object;
+}
+
+engine::SceneObject& HomingTemplate(engine::SceneObject& templates) {
+    engine::SceneObject& object = ShotObject(templates, "HealerBullet");
+    auto& bolt = object.AddComponent<HealerBulletController>();
+    SetFlight(bolt.bulletSettings, Flight(0.08f, 0.0f, 0.0f));
+    figurePiece(object, "Orb", {}, glm::vec3(0.25f), {0.5f, 1.0f, 0.7f, 1}, PieceShape::Ball, 0.7f);
+    return object;
+}
+
+} // namespace
+
+std::vector<ObjectType> shooterHeroKinds() {
+    std::vector<ObjectType> kinds;
+    for (const HeroKindLook& k : Kinds())
+        kinds.push_back(k.kind);
+    return kinds;
+}
+
+std::vector<ObjectPool::Pool> shooterHeroPoolEntries(engine::SceneObject& templates, const CharacterTuning& tuning) {
+    std::vector<ObjectPool::Pool> entries;
+    for (const HeroKindLook& k : Kinds()) {
+        std::string name(engine::EnumName(k.kind));
+        entries.push_back({k.kind, HeroTemplate(templates, k, false, tuning.heroes.at(name)), kSmallHeroes, 0});
+        entries.push_back({k.big, HeroTemplate(templates, k, true, tuning.heroes.at(name + "Big")), kBigHeroes, 0});
+    }
+    return entries;
+}
+
+std::vector<ObjectPool::Pool> shotPoolEntries(engine::SceneObject& templates) {
+    return {
+        {ObjectType::Arrow, ArrowTemplate(templates), kShotsReady, kShotLimit},
+        {ObjectType::CrossbowArrow, BoltTemplate(templates), kShotsReady, kShotLimit},
+        {ObjectType::Bullet, BulletTemplate(templates), kShotsReady, kShotLimit},
+        {ObjectType::Electric, LightningTemplate(templates), kShotsReady, kShotLimit},
+        {ObjectType::HealerBullet, HomingTemplate(templates), kShotsReady, kShotLimit},
+    };
+}
+
+} // namespace rw

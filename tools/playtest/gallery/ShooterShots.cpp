@@ -1,0 +1,89 @@
+// The shooting and support heroes' sheet: each kind a block of its small and merged forms in both
+// skins, under the battle camera's angle, some idling and some shooting.
+#include "characters/heroes/PlayerVariables.h"
+#include "content/characters/ShooterTemplates.h"
+#include "content/kit/MeshBuilder.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "playtest/gallery/Gallery.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+namespace playtest {
+
+namespace {
+
+using engine::SceneObject;
+
+constexpr float kColumnGap = 1.5f; // metres between the forms of a kind
+constexpr float kRowGap = 1.7f;    // metres between the skins of a form
+constexpr float kBlockGap = 3.3f;  // metres between kinds
+constexpr int kKindsPerBand = 3;
+
+SceneObject& Place(engine::World& world, SceneObject& sheet, const SceneObject& figureTemplate, glm::vec3 at,
+                   const char* state) {
+    SceneObject& figure = world.Instantiate(figureTemplate, &sheet, false);
+    figure.SetPosition(at);
+    figure.LookAt(figure.Position() - glm::vec3(1, 0, 1.1f)); // facing the camera
+    figure.SetActive(true);
+    if (auto* animator = figure.GetComponent<engine::Animator>()) animator->Play(state, 0.35f);
+    return figure;
+}
+
+void WearSkin(SceneObject& hero, size_t index) {
+    auto* variables = hero.GetComponent<rw::PlayerVariables>();
+    for (size_t i = 0; i < variables->CharacterSkins.size(); ++i)
+        for (auto& part : variables->CharacterSkins[i].Skin)
+            part->SetActive(i == index);
+}
+
+void Shooters(Driver& driver) {
+    engine::World& world = driver.World();
+    SceneObject& sheet = world.CreateObject("ShooterSheet");
+    world.KeepAcrossLoads(sheet);
+    SceneObject& camera = world.CreateObject("Camera", &sheet);
+    camera.SetPosition({-13, 19, -14});
+    camera.LookAt({0, 0.6f, 0});
+    camera.AddComponent<engine::Camera>().fieldOfView = 38.0f;
+    SceneObject& ground = world.CreateObject("Ground", &sheet);
+    content::MeshBuilder meadow;
+    meadow.Disc(11.0f, {0.45f, 0.72f, 0.33f, 1});
+    ground.AddComponent<engine::MeshRenderer>(meadow.Build(), engine::Material(glm::vec4(1.0f)));
+
+    SceneObject& holder = world.CreateObject("Templates", &sheet);
+    holder.SetActive(false);
+    auto entries = rw::shooterHeroPoolEntries(holder, rw::CharacterTuning::Load());
+    const glm::vec3 eye = camera.Position();
+    const glm::vec3 forward = glm::normalize(glm::vec3(-eye.x, 0.0f, -eye.z));
+    const glm::vec3 right{forward.z, 0.0f, -forward.x};
+    const int kinds = static_cast<int>(entries.size() / 2);
+    // Each kind is a block of four: small and merged side by side, default skin in front of the second.
+    for (int k = 0; k < kinds; ++k) {
+        int band = k / kKindsPerBand;
+        int inBand = std::min(kKindsPerBand, kinds - band * kKindsPerBand);
+        float blockAcross = (static_cast<float>(k % kKindsPerBand) - static_cast<float>(inBand - 1) / 2.0f) * kBlockGap;
+        float blockRow = (static_cast<float>(band) - 1.0f) * 1.35f * kBlockGap;
+        for (int form = 0; form < 2; ++form)
+            for (int skin = 0; skin < 2; ++skin) {
+                glm::vec3 at = (blockAcross + (static_cast<float>(form) - 0.5f) * kColumnGap) * right +
+                               (blockRow + (static_cast<float>(skin) - 0.5f) * kRowGap) * forward;
+                SceneObject& hero =
+                    Place(world, sheet, *entries[2 * k + form].Template, at, skin ? "Attack" : "Movement");
+                WearSkin(hero, static_cast<size_t>(skin));
+            }
+    }
+    driver.RunFor(0.3f);
+    for (const auto& root : world.ActiveScene()->Roots())
+        root->SetActive(false);
+    driver.Step();
+}
+
+} // namespace
+
+void RegisterShooterShots(Gallery& gallery) {
+    gallery.Add({"shooter-heroes", Shooters, {}});
+}
+
+} // namespace playtest
