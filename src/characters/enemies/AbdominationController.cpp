@@ -47,6 +47,12 @@ void AbdominationController::ClearFall() {
             engine::Tweens::Kill(*shot);
             pool->ReturnToPool(ObjectType::AbdoProjectile, *shot);
         }
+    for (auto& shot : lobs_)
+        if (shot && pool && shot->ActiveSelf()) {
+            engine::Tweens::Kill(*shot);
+            pool->ReturnToPool(ObjectType::AbdoProjectile, *shot);
+        }
+    lobs_.clear();
     projectiles.clear();
     fallPos.clear();
     for (auto& warning : particles) {
@@ -107,11 +113,14 @@ void AbdominationController::AbdominationRangedAttack() {
             if (!shot) return;
             shot->SetParent(nullptr, true);
             engine::Ref<engine::SceneObject> held(*shot);
+            std::erase_if(self->lobs_, [](const auto& lob) { return !lob || !lob->ActiveSelf(); });
+            self->lobs_.push_back(held);
             self->Keep(engine::Tweens::Jump(*shot, target, kLobHeight, 1, kLobSeconds)
                            .SetEase(engine::Ease::Linear)
                            .OnComplete([self, held] {
                                if (!self || !held) return;
                                self->Splash(*held);
+                               std::erase_if(self->lobs_, [&](const auto& lob) { return lob.Get() == held.Get(); });
                                if (ObjectPool* p = self->Pool()) p->ReturnToPool(ObjectType::AbdoProjectile, *held);
                            }));
         }));

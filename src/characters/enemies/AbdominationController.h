@@ -33,6 +33,8 @@ public:
 private:
     void ClearFall();
     void Splash(engine::SceneObject& shot);
+
+    std::vector<engine::Ref<engine::SceneObject>> lobs_; // ranged shots in the air
 };
 
 } // namespace rw

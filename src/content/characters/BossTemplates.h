@@ -1,0 +1,31 @@
+// The templates of the bosses that end the boss chapters, each with its own figure, clips whose
+// events fire its abilities, warm-red ground warnings and its levels, and the pool entries of
+// the bosses and of the slam circle they share.
+#pragma once
+#include "core/pool/ObjectPool.h"
+#include "core/tuning/EnemyBossSettings.h"
+
+#include <vector>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace rw {
+
+// The levels and ultis of the boss of `kind` (SkeletonBoss, Eye or Abdomination).
+EnemyBossSettings bossSettings(ObjectType kind);
+// A towering skeleton king: summons, a self-buff, a slam, a rock throw and a charge.
+engine::SceneObject& skeletonBossTemplate(engine::SceneObject& parent);
+// A great floating eye: projectile fans, a spiral that pushes, and a laser.
+engine::SceneObject& eyeBossTemplate(engine::SceneObject& parent);
+// The Abomination: slime lobs from middle range and a rain of slime.
+engine::SceneObject& abominationTemplate(engine::SceneObject& parent);
+// The flat warm-red ring a slam marks the ground with.
+engine::SceneObject& circleIndicatorTemplate(engine::SceneObject& parent);
+// A blob of slime the Abomination lobs.
+engine::SceneObject& slimeBlobTemplate(engine::SceneObject& parent);
+
+std::vector<ObjectPool::Pool> bossPoolEntries(engine::SceneObject& templates);
+
+} // namespace rw
