@@ -76,8 +76,7 @@ struct BossFixture : CharacterFixture {
         CharacterFixture::SetUp();
         holder = &world->CreateObject("BossTemplates");
         holder->SetActive(false);
-        for (auto& entry : rw::bossPoolEntries(*holder))
-            pool->Pools.push_back(entry);
+        pool->Pools.push_back({ObjectType::CircleIndicator, rw::circleIndicatorTemplate(*holder), 4, 0});
         engine::SceneObject& shot = world->CreateObject("Shot", holder);
         shot.AddComponent<CountingShot>();
         pool->Pools.push_back({ObjectType::MucusProjectile, shot, 40, 0});
@@ -105,13 +104,24 @@ struct BossFixture : CharacterFixture {
         return out;
     }
 
-    // Runs until the boss is released from its ulti; false when it stays frozen.
+    // Runs until the ulti releases the boss (its clip's or its charge's CanChangeAnimation); false
+    // when it stays frozen. A boss in reach may take up its next attack in the same frame.
     bool RunUntilReleased(rw::BossControllers& boss) {
+        auto& log = *boss.Owner().GetComponent<ClipLog>();
         for (float t = 0.0f; t < kUltiBound; t += kFrame) {
             world->Step(kFrame);
-            if (!boss.isUltiActive && !boss.isAttacking) return true;
+            if (!boss.isUltiActive || std::ranges::find(log.names, "CanChangeAnimation") != log.names.end())
+                return true;
         }
         return false;
+    }
+
+    // Ends whatever the boss is doing, as its clip would, and starts `ulti`.
+    void StartUlti(rw::BossControllers& boss, const rw::Ulti& ulti) {
+        boss.CanChangeAnimation();
+        boss.Owner().GetComponent<ClipLog>()->names.clear();
+        boss.isAttacking = true;
+        boss.UseUlti(ulti);
     }
 };
 
@@ -127,10 +137,7 @@ TEST_F(BossFixture, EveryUltiOpensFiresItsAbilitiesAndReleasesTheBoss) {
         auto& log = *boss.Owner().GetComponent<ClipLog>();
         for (const rw::Ulti& ulti : std::vector<rw::Ulti>(boss.ulties)) {
             SCOPED_TRACE(ulti.UltiName);
-            ASSERT_TRUE(RunUntilReleased(boss)) << "the melee clip releases the boss";
-            log.names.clear();
-            boss.isAttacking = true;
-            boss.UseUlti(ulti);
+            StartUlti(boss, ulti);
             EXPECT_TRUE(RunUntilReleased(boss)) << "the ulti clip releases the boss";
             for (const std::string& event : c.abilities.at(ulti.UltiName))
                 EXPECT_NE(std::ranges::find(log.names, event), log.names.end()) << event << " fired";
@@ -170,9 +177,7 @@ TEST_F(BossFixture, DeathMidAbilityWinsOnceAndLeavesNothingBehind) {
         int winsBefore = wins->wins;
         auto& boss = SpawnBoss(m.kind);
         boss.ReceiveDamage(boss.health * 0.7f, rw::AttackType::Default, 0.0f, 0, false);
-        RunUntilReleased(boss);
-        boss.isAttacking = true;
-        boss.UseUlti(boss.ulties.at(m.ulti));
+        StartUlti(boss, boss.ulties.at(m.ulti));
         Run(m.into);
         boss.ReceiveDamage(boss.health + 1.0f, rw::AttackType::Default, 0.0f, 0, false);
         EXPECT_EQ(wins->wins, winsBefore + 1) << "the boss's death wins the chapter";

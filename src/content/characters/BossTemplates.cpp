@@ -133,10 +133,10 @@ EnemyBossSettings bossSettings(ObjectType kind) {
     for (int lvl = 0; lvl < kBossLevels; ++lvl) {
         switch (kind) {
         case ObjectType::Eye:
-            settings.EnemyValues.push_back(BossLevel(lvl, 1800, 2.0f, 9.0f, 3.0f, 12));
+            settings.EnemyValues.push_back(BossLevel(lvl, 1800, 2.0f, 3.0f, 3.0f, 12));
             break;
         case ObjectType::Abdomination:
-            settings.EnemyValues.push_back(BossLevel(lvl, 2600, 1.8f, 20.0f, 3.0f, 16));
+            settings.EnemyValues.push_back(BossLevel(lvl, 2600, 1.8f, 14.0f, 3.0f, 16));
             break;
         default:
             settings.EnemyValues.push_back(BossLevel(lvl, 1500, 2.4f, 2.6f, 3.0f, 14));
@@ -318,15 +318,16 @@ engine::SceneObject& slimeBlobTemplate(engine::SceneObject& parent) {
 
 std::vector<ObjectPool::Pool> bossPoolEntries(engine::SceneObject& templates) {
     constexpr int32_t kBosses = 1;
-    constexpr int32_t kCircles = 4;
-    constexpr int32_t kBlobs = 12;
     return {
         {ObjectType::SkeletonBoss, skeletonBossTemplate(templates), kBosses, 0},
         {ObjectType::Eye, eyeBossTemplate(templates), kBosses, 0},
         {ObjectType::Abdomination, abominationTemplate(templates), kBosses, 0},
-        {ObjectType::CircleIndicator, circleIndicatorTemplate(templates), kCircles, 0},
-        {ObjectType::AbdoProjectile, slimeBlobTemplate(templates), kBlobs, 0},
     };
+}
+
+ObjectPool::Pool slimeBlobPoolEntry(engine::SceneObject& templates) {
+    constexpr int32_t kBlobs = 12; // three lobs and three falls, twice over
+    return {ObjectType::AbdoProjectile, slimeBlobTemplate(templates), kBlobs, 0};
 }
 
 } // namespace rw

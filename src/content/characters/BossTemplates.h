@@ -1,6 +1,6 @@
 // The templates of the bosses that end the boss chapters, each with its own figure, clips whose
 // events fire its abilities, warm-red ground warnings and its levels, and the pool entries of
-// the bosses and of the slam circle they share.
+// the bosses and of their slime blobs (the slam circle is the battlefield's CircleIndicator).
 #pragma once
 #include "core/pool/ObjectPool.h"
 #include "core/tuning/EnemyBossSettings.h"
@@ -21,11 +21,12 @@ engine::SceneObject& skeletonBossTemplate(engine::SceneObject& parent);
 engine::SceneObject& eyeBossTemplate(engine::SceneObject& parent);
 // The Abomination: slime lobs from middle range and a rain of slime.
 engine::SceneObject& abominationTemplate(engine::SceneObject& parent);
-// The flat warm-red ring a slam marks the ground with.
+// A flat warm-red ring like the battlefield's CircleIndicator, for a scene without the battlefield.
 engine::SceneObject& circleIndicatorTemplate(engine::SceneObject& parent);
 // A blob of slime the Abomination lobs.
 engine::SceneObject& slimeBlobTemplate(engine::SceneObject& parent);
 
 std::vector<ObjectPool::Pool> bossPoolEntries(engine::SceneObject& templates);
+ObjectPool::Pool slimeBlobPoolEntry(engine::SceneObject& templates);
 
 } // namespace rw
