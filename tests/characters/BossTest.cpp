@@ -62,6 +62,24 @@ const BossCase kBosses[] = {
      {{"Fan", {"RotateToPlayer", "ThrowProjectileEvent"}},
       {"Spiral", {"SpiralMovementRoutine"}},
       {"Laser", {"LaserUlti"}}}},
+    {ObjectType::Spider,
+     {{"Brood", {"RotateWolfToPlayer", "SpawnUnitsEvent"}},
+      {"Pounce", {"RotateWolfToPlayer", "LaunchTargetEvent"}},
+      {"Stomp", {"SpawnIndicator", "GroundSlam"}}}},
+    {ObjectType::EyeDemon,
+     {{"Fan", {"RotateToPlayer", "ThrowProjectileEvent"}},
+      {"Rage", {"BuffHimSelfEvent"}},
+      {"Charge", {"LaunchTargetEvent"}},
+      {"Laser", {"LaserUlti"}}}},
+    {ObjectType::Spider,
+     {{"Brood", {"RotateWolfToPlayer", "SpawnUnitsEvent"}},
+      {"Pounce", {"RotateWolfToPlayer", "LaunchTargetEvent"}},
+      {"Stomp", {"SpawnIndicator", "GroundSlam"}}}},
+    {ObjectType::EyeDemon,
+     {{"Fan", {"RotateToPlayer", "ThrowProjectileEvent"}},
+      {"Rage", {"BuffHimSelfEvent"}},
+      {"Charge", {"LaunchTargetEvent"}},
+      {"Laser", {"LaserUlti"}}}},
     {ObjectType::Abdomination,
      {{"Lob", {"AbdominationRangedAttack"}}, {"Rain", {"AbdominationUlti", "AbdominationUltiFall"}}}},
 };
@@ -143,7 +161,7 @@ TEST_F(BossFixture, EveryUltiOpensFiresItsAbilitiesAndReleasesTheBoss) {
                 EXPECT_NE(std::ranges::find(log.names, event), log.names.end()) << event << " fired";
             Run(3.0f); // the ability's delayed parts land
         }
-        if (c.kind == ObjectType::Eye) {
+        if (c.kind == ObjectType::Eye || c.kind == ObjectType::EyeDemon) {
             EXPECT_GT(shotsLaunched, 0) << "fans and spiral launch projectiles";
         }
         boss.ReceiveDamage(boss.health + 1.0f, rw::AttackType::Default, 0.0f, 0, false);
@@ -166,6 +184,8 @@ TEST_F(BossFixture, DeathMidAbilityWinsOnceAndLeavesNothingBehind) {
         {ObjectType::SkeletonBoss, 3, 1.6f}, // mid-charge, agent off
         {ObjectType::Eye, 0, 0.85f},         // between fan volleys
         {ObjectType::Eye, 2, 0.8f},          // laser aiming
+        {ObjectType::Spider, 1, 1.2f},       // pounce lane out
+        {ObjectType::EyeDemon, 2, 0.5f},     // charge aiming
         {ObjectType::Abdomination, 0, 0.6f}, // lobs in the air
         {ObjectType::Abdomination, 1, 1.0f}, // slime waiting in the sky
     };

@@ -11,6 +11,7 @@
 #include "content/kit/rigs/BlobRig.h"
 #include "content/kit/rigs/BossRig.h"
 #include "content/kit/rigs/FloaterRig.h"
+#include "content/kit/rigs/QuadrupedRig.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -138,6 +139,12 @@ EnemyBossSettings bossSettings(ObjectType kind) {
         case ObjectType::Abdomination:
             settings.EnemyValues.push_back(BossLevel(lvl, 2600, 1.8f, 14.0f, 3.0f, 16));
             break;
+        case ObjectType::Spider:
+            settings.EnemyValues.push_back(BossLevel(lvl, 2000, 3.0f, 2.8f, 3.2f, 16));
+            break;
+        case ObjectType::EyeDemon:
+            settings.EnemyValues.push_back(BossLevel(lvl, 2300, 2.2f, 3.0f, 3.0f, 18));
+            break;
         default:
             settings.EnemyValues.push_back(BossLevel(lvl, 1500, 2.4f, 2.6f, 3.0f, 14));
             break;
@@ -148,6 +155,17 @@ EnemyBossSettings bossSettings(ObjectType kind) {
         settings.Ulties = {{"Fan", UltiTypes::FirstUlti, false, 100.0f},
                            {"Spiral", UltiTypes::SecondUlti, false, 70.0f},
                            {"Laser", UltiTypes::LastUlti, false, 40.0f}};
+        break;
+    case ObjectType::Spider:
+        settings.Ulties = {{"Brood", UltiTypes::FirstUlti, false, 100.0f},
+                           {"Pounce", UltiTypes::SecondUlti, false, 100.0f},
+                           {"Stomp", UltiTypes::LastUlti, false, 60.0f}};
+        break;
+    case ObjectType::EyeDemon:
+        settings.Ulties = {{"Fan", UltiTypes::FirstUlti, false, 100.0f},
+                           {"Rage", UltiTypes::SecondUlti, false, 80.0f},
+                           {"Charge", UltiTypes::SecondUlti, false, 60.0f},
+                           {"Laser", UltiTypes::LastUlti, false, 35.0f}};
         break;
     case ObjectType::Abdomination:
         settings.Ulties = {{"Lob", UltiTypes::FirstUlti, false, 100.0f},
@@ -265,6 +283,115 @@ engine::SceneObject& eyeBossTemplate(engine::SceneObject& parent) {
     return figure;
 }
 
+namespace {
+// The warm-red lane a charge shows before it runs.
+engine::SceneObject& ChargeLane(engine::SceneObject& figure, float width) {
+    engine::SceneObject& lane = engine::World::Current().CreateObject("LaunchIndicator", &figure);
+    figurePiece(lane, "Line", {0.0f, 0.05f, 0.0f}, glm::vec3(width, 0.04f, 1.0f), kWarning, PieceShape::Block, 0.6f);
+    lane.SetActive(false);
+    return lane;
+}
+} // namespace
+
+engine::SceneObject& spiderTemplate(engine::SceneObject& parent) {
+    engine::SceneObject& figure = engine::World::Current().CreateObject("Spider", &parent);
+    figure.SetActive(false);
+    const QuadrupedProportions body{.bodyLength = 2.4f,
+                                    .bodyHeight = 1.1f,
+                                    .bodyWidth = 2.0f,
+                                    .legLength = 1.1f,
+                                    .legThickness = 0.28f,
+                                    .headSize = 1.0f,
+                                    .tailLength = 0.0f,
+                                    .heft = 1.6f};
+    const FigureLook look{.name = "Spider",
+                          .body = {0.2f, 0.16f, 0.22f, 1.0f}, // soot black
+                          .head = {0.26f, 0.18f, 0.26f, 1.0f},
+                          .limbs = {0.16f, 0.12f, 0.18f, 1.0f},
+                          .eyes = {1.0f, 0.25f, 0.15f, 1.0f},
+                          .accent = {0.75f, 0.2f, 0.15f, 1.0f}};
+    Rig rig = quadrupedRig(figure, body, figureDresser(look));
+    if (engine::SceneObject* torso = rig.Part("Body")) {
+        // Four extra legs and a red hourglass on the back make the silhouette read as a spider.
+        for (float side : {-1.0f, 1.0f})
+            for (float z : {-0.2f, 0.35f}) {
+                engine::SceneObject& leg = figurePiece(*torso, "ExtraLeg", {side * 1.2f, -0.1f, z * body.bodyLength},
+                                                       glm::vec3(1.4f, 0.22f, 0.22f), look.limbs, PieceShape::Stick);
+                leg.SetLocalEulerAngles({0.0f, 0.0f, side * -30.0f});
+            }
+        figurePiece(*torso, "Hourglass", {0.0f, body.bodyHeight * 0.55f, -0.2f}, glm::vec3(0.5f, 0.1f, 0.8f),
+                    look.accent, PieceShape::Block, 0.4f);
+    }
+    engine::Animator& animator = BossAnimator(
+        figure, quadrupedClips(body, BossMelee()), quadruped::kBody,
+        {{"Brood", 1.4f, {{"RotateWolfToPlayer", 0.1f}, {"SpawnUnitsEvent", 0.7f}, {"CanChangeAnimation", 1.35f}}},
+         {"Pounce", 1.0f, {{"RotateWolfToPlayer", 0.05f}, {"LaunchTargetEvent", 0.2f}}},
+         {"Stomp", 1.8f, {{"SpawnIndicator", 0.2f}, {"GroundSlam", 1.3f}, {"CanChangeAnimation", 1.75f}}}});
+    auto& boss = BossBehaviour<BossControllers>(figure, ObjectType::Spider, animator, 1.3f, {0.0f, 0.8f, 2.0f},
+                                                {1.3f, 1.4f}, quadruped::kBody);
+    boss.spawnEnemyType = ObjectType::Dog;
+    for (glm::vec3 at : {glm::vec3(-3.0f, 0.0f, 0.0f), glm::vec3(3.0f, 0.0f, 0.0f)}) {
+        engine::SceneObject& point = engine::World::Current().CreateObject("SummonPoint", &figure);
+        point.SetLocalPosition(at);
+        boss.spawnPositions.emplace_back(point);
+    }
+    boss.launchRotationDuration = 1.6f;
+    boss.launchMoveDistance = 16.0f;
+    boss.launchMoveDuration = 0.7f;
+    boss.launchIndicator = ChargeLane(figure, 2.6f);
+    return figure;
+}
+
+engine::SceneObject& eyeDemonTemplate(engine::SceneObject& parent) {
+    engine::SceneObject& figure = engine::World::Current().CreateObject("EyeDemon", &parent);
+    figure.SetActive(false);
+    const FloaterProportions body{.bodySize = 2.0f, .hoverHeight = 1.8f, .eyes = 1, .eyeSize = 0.9f};
+    const FigureLook look{.name = "EyeDemon",
+                          .body = {0.55f, 0.12f, 0.12f, 1.0f}, // hellfire red
+                          .head = {0.55f, 0.12f, 0.12f, 1.0f},
+                          .limbs = {0.35f, 0.08f, 0.1f, 1.0f},
+                          .eyes = {1.0f, 0.9f, 0.3f, 1.0f},
+                          .accent = {0.95f, 0.55f, 0.15f, 1.0f},
+                          .forms = {{"Body", PieceShape::Ball}}};
+    Rig rig = floaterRig(figure, body, figureDresser(look));
+    if (engine::SceneObject* torso = rig.Part("Body"))
+        for (float side : {-1.0f, 1.0f}) { // great curled horns and bat wings
+            engine::SceneObject& horn = figurePiece(*torso, "Horn", {side * 0.7f, 1.1f, 0.0f},
+                                                    glm::vec3(0.35f, 1.0f, 0.35f), look.accent, PieceShape::Spike);
+            horn.SetLocalEulerAngles({0.0f, 0.0f, side * -25.0f});
+            engine::SceneObject& wing = figurePiece(*torso, "Wing", {side * 1.5f, 0.3f, -0.3f},
+                                                    glm::vec3(1.6f, 1.0f, 0.08f), look.limbs, PieceShape::Block);
+            wing.SetLocalEulerAngles({0.0f, side * 25.0f, side * 15.0f});
+        }
+    engine::Animator& animator = BossAnimator(
+        figure, floaterClips(body, BossMelee()), floater::kBody,
+        {{"Fan", 1.4f, {{"RotateToPlayer", 0.1f}, {"ThrowProjectileEvent", 0.8f}, {"CanChangeAnimation", 1.35f}}},
+         {"Rage", 1.0f, {{"BuffHimSelfEvent", 0.5f}, {"CanChangeAnimation", 0.95f}}},
+         {"Charge", 1.0f, {{"LaunchTargetEvent", 0.1f}}},
+         {"Laser", 2.4f, {{"LaserUlti", 0.2f}, {"CanChangeAnimation", 2.3f}}}});
+    auto& boss = BossBehaviour<BossControllers>(figure, ObjectType::EyeDemon, animator, 1.2f, {0.0f, 1.8f, 2.2f},
+                                                {1.0f, 1.0f}, floater::kBody);
+    boss.EyeProjectileControllerType = ObjectType::MucusProjectile;
+    boss.EyeProjectileCount = 3;
+    boss.buffSpeed = 4.5f;
+    boss.buffDamage = 32;
+    boss.launchRotationDuration = 2.0f;
+    boss.launchMoveDistance = 14.0f;
+    boss.launchMoveDuration = 0.8f;
+    boss.launchIndicator = ChargeLane(figure, 2.2f);
+    engine::SceneObject& socket = engine::World::Current().CreateObject("Mouth", &figure);
+    socket.SetLocalPosition({0.0f, 1.8f, 1.3f});
+    boss.projectileParent = socket;
+    boss.UltiParticle = characterEffect(socket, "Laser", 1.4f, false, {}, kLaserBeam);
+    engine::SceneObject& lane =
+        figurePiece(figure, "LaserLane", {0.0f, 0.05f, BossControllers::kLaserLength * 0.5f},
+                    glm::vec3(BossControllers::kLaserThickness, 0.04f, BossControllers::kLaserLength), kWarning,
+                    PieceShape::Block, 0.6f);
+    lane.SetActive(false);
+    boss.laserWarning = lane;
+    return figure;
+}
+
 engine::SceneObject& abominationTemplate(engine::SceneObject& parent) {
     engine::SceneObject& figure = engine::World::Current().CreateObject("Abdomination", &parent);
     figure.SetActive(false);
@@ -321,6 +448,8 @@ std::vector<ObjectPool::Pool> bossPoolEntries(engine::SceneObject& templates) {
     return {
         {ObjectType::SkeletonBoss, skeletonBossTemplate(templates), kBosses, 0},
         {ObjectType::Eye, eyeBossTemplate(templates), kBosses, 0},
+        {ObjectType::Spider, spiderTemplate(templates), kBosses, 0},
+        {ObjectType::EyeDemon, eyeDemonTemplate(templates), kBosses, 0},
         {ObjectType::Abdomination, abominationTemplate(templates), kBosses, 0},
     };
 }

@@ -13,12 +13,16 @@ class SceneObject;
 
 namespace rw {
 
-// The levels and ultis of the boss of `kind` (SkeletonBoss, Eye or Abdomination).
+// The levels and ultis of the boss of `kind` (SkeletonBoss, Eye, Spider, EyeDemon or Abdomination).
 EnemyBossSettings bossSettings(ObjectType kind);
 // A towering skeleton king: summons, a self-buff, a slam, a rock throw and a charge.
 engine::SceneObject& skeletonBossTemplate(engine::SceneObject& parent);
 // A great floating eye: projectile fans, a spiral that pushes, and a laser.
 engine::SceneObject& eyeBossTemplate(engine::SceneObject& parent);
+// A giant spider: a brood of hounds, a pounce along a marked lane and a stomp.
+engine::SceneObject& spiderTemplate(engine::SceneObject& parent);
+// A horned, winged demon eye: fans, a rage, a charge and a laser.
+engine::SceneObject& eyeDemonTemplate(engine::SceneObject& parent);
 // The Abomination: slime lobs from middle range and a rain of slime.
 engine::SceneObject& abominationTemplate(engine::SceneObject& parent);
 // A flat warm-red ring like the battlefield's CircleIndicator, for a scene without the battlefield.
