@@ -403,7 +403,18 @@ engine::SceneObject& abominationTemplate(engine::SceneObject& parent) {
                           .eyes = {1.0f, 0.3f, 0.15f, 1.0f},
                           .accent = {0.5f, 0.3f, 0.45f, 1.0f}};
     Rig rig = blobRig(figure, body, figureDresser(look));
-    (void)rig;
+    if (engine::SceneObject* torso = rig.Part("Body")) {
+        // A gaping maw, stubby arms and pustules give the heap its own silhouette.
+        figurePiece(*torso, "Maw", {0.0f, body.height * 0.35f, body.width * 0.48f}, glm::vec3(0.55f, 0.22f, 0.1f),
+                    {0.25f, 0.05f, 0.08f, 1.0f}, PieceShape::Block);
+        for (float side : {-1.0f, 1.0f})
+            figurePiece(*torso, "Arm", {side * body.width * 0.6f, body.height * 0.3f, 0.1f},
+                        glm::vec3(0.22f, 0.4f, 0.22f), look.limbs, PieceShape::Ball);
+        for (glm::vec3 at :
+             {glm::vec3(-0.2f, 0.78f, -0.1f), glm::vec3(0.25f, 0.72f, 0.15f), glm::vec3(0.05f, 0.8f, -0.3f)})
+            figurePiece(*torso, "Pustule", {at.x * body.width, at.y * body.height, at.z * body.width}, glm::vec3(0.16f),
+                        look.accent, PieceShape::Ball, 0.3f);
+    }
     figure.SetLocalScale(2.2f);
     engine::Animator& animator =
         BossAnimator(figure, blobClips(body, BossMelee()), blob::kBody,
@@ -421,8 +432,11 @@ engine::SceneObject& abominationTemplate(engine::SceneObject& parent) {
     mouth.SetLocalPosition({0.0f, 1.0f, 0.6f});
     boss.mouthPostion = mouth;
     for (int i = 0; i < 3; ++i) {
-        engine::SceneObject& mark = GroundMark(figure, "FallWarning", glm::vec3(1.8f, 0.02f, 1.8f));
-        boss.particles.emplace_back(characterEffect(mark, "Glow", 1.5f, true, {}, kWarningGlow));
+        // The warning is the effect's own object, so the red disc shows exactly while it plays.
+        CharacterEffect& warning = characterEffect(figure, "FallWarning", 1.5f, true, {}, kWarningGlow);
+        figurePiece(warning.Owner(), "Mark", {0.0f, 0.05f, 0.0f}, glm::vec3(1.8f, 0.02f, 1.8f), kWarning,
+                    PieceShape::Ball, 0.6f);
+        boss.particles.emplace_back(warning);
     }
     return figure;
 }
