@@ -15,14 +15,19 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/data/TuningLoader.h"
 #include "engine/scene/World.h"
+
+#include <fmt/format.h>
+#include <map>
+#include <stdexcept>
+#include <string>
 
 namespace rw {
 
 namespace {
 constexpr int kBossAvoidancePriority = 50;               // bosses shove ordinary enemies aside
 constexpr glm::vec4 kWarning{1.0f, 0.32f, 0.18f, 0.85f}; // danger reads in warm red
-constexpr int kBossLevels = 5;
 
 const EffectStyle kWarningGlow{
     .color = kWarning, .rate = 30.0f, .speed = 0.2f, .size = 0.5f, .lifetime = 0.6f, .radius = 1.0f};
@@ -39,18 +44,6 @@ const EffectStyle kSpawnEmbers{.color = {1.0f, 0.3f, 0.15f, 1.0f},
                                .lifetime = 0.6f,
                                .gravity = -0.4f,
                                .radius = 1.2f};
-
-// One level of a boss: health grows by half a level's worth each step.
-EnemyValue BossLevel(int lvl, int health, float speed, float reach, float radius, int hit) {
-    float growth = 1.0f + 0.5f * static_cast<float>(lvl);
-    return {.Health = static_cast<int32_t>(static_cast<float>(health) * growth),
-            .Speed = speed,
-            .AttackDistance = reach,
-            .DamageRadius = radius,
-            .Damage = static_cast<int32_t>(static_cast<float>(hit) * growth),
-            .AttackSpeed = 0.0f,
-            .CollisionDamage = hit / 2};
-}
 
 // A clip of `seconds` that winds the body up and firing `events` at the given seconds.
 std::shared_ptr<engine::AnimationClip> UltiClip(const char* name, const char* part, float seconds,
@@ -125,60 +118,11 @@ Controller& BossBehaviour(engine::SceneObject& figure, ObjectType kind, engine::
 } // namespace
 
 EnemyBossSettings bossSettings(ObjectType kind) {
-    EnemyBossSettings settings;
-    settings.AttackType = AttackType::Default;
-    settings.InitializeSound = "enemy_spawn";
-    settings.AttackStartSound = "skeleton_attack";
-    settings.DeadSound = "enemy_die";
-    settings.MaxTime = 8.0f;
-    for (int lvl = 0; lvl < kBossLevels; ++lvl) {
-        switch (kind) {
-        case ObjectType::Eye:
-            settings.EnemyValues.push_back(BossLevel(lvl, 1800, 2.0f, 3.0f, 3.0f, 12));
-            break;
-        case ObjectType::Abdomination:
-            settings.EnemyValues.push_back(BossLevel(lvl, 2600, 1.8f, 14.0f, 3.0f, 16));
-            break;
-        case ObjectType::Spider:
-            settings.EnemyValues.push_back(BossLevel(lvl, 2000, 3.0f, 2.8f, 3.2f, 16));
-            break;
-        case ObjectType::EyeDemon:
-            settings.EnemyValues.push_back(BossLevel(lvl, 2300, 2.2f, 3.0f, 3.0f, 18));
-            break;
-        default:
-            settings.EnemyValues.push_back(BossLevel(lvl, 1500, 2.4f, 2.6f, 3.0f, 14));
-            break;
-        }
-    }
-    switch (kind) {
-    case ObjectType::Eye:
-        settings.Ulties = {{"Fan", UltiTypes::FirstUlti, false, 100.0f},
-                           {"Spiral", UltiTypes::SecondUlti, false, 70.0f},
-                           {"Laser", UltiTypes::LastUlti, false, 40.0f}};
-        break;
-    case ObjectType::Spider:
-        settings.Ulties = {{"Brood", UltiTypes::FirstUlti, false, 100.0f},
-                           {"Pounce", UltiTypes::SecondUlti, false, 100.0f},
-                           {"Stomp", UltiTypes::LastUlti, false, 60.0f}};
-        break;
-    case ObjectType::EyeDemon:
-        settings.Ulties = {{"Fan", UltiTypes::FirstUlti, false, 100.0f},
-                           {"Rage", UltiTypes::SecondUlti, false, 80.0f},
-                           {"Charge", UltiTypes::SecondUlti, false, 60.0f},
-                           {"Laser", UltiTypes::LastUlti, false, 35.0f}};
-        break;
-    case ObjectType::Abdomination:
-        settings.Ulties = {{"Lob", UltiTypes::FirstUlti, false, 100.0f},
-                           {"Rain", UltiTypes::SecondUlti, false, 100.0f}};
-        break;
-    default:
-        settings.Ulties = {{"Summon", UltiTypes::FirstUlti, false, 100.0f},
-                           {"Slam", UltiTypes::SecondUlti, false, 100.0f},
-                           {"Rock", UltiTypes::SecondUlti, false, 75.0f},
-                           {"Charge", UltiTypes::LastUlti, false, 50.0f}};
-        break;
-    }
-    return settings;
+    auto table = engine::TuningLoader().Load<std::map<std::string, EnemyBossSettings>>("Bosses.json");
+    auto found = table.find(std::string(engine::EnumName(kind)));
+    if (found == table.end())
+        throw std::runtime_error(fmt::format("Bosses.json: no entry for the boss {}", engine::EnumName(kind)));
+    return found->second;
 }
 
 engine::SceneObject& skeletonBossTemplate(engine::SceneObject& parent) {

@@ -13,7 +13,8 @@ class SceneObject;
 
 namespace rw {
 
-// The levels and ultis of the boss of `kind` (SkeletonBoss, Eye, Spider, EyeDemon or Abdomination).
+// The levels and ultis of the boss of `kind` (SkeletonBoss, Eye, Spider, EyeDemon or Abdomination), read
+// from assets/tuning/Bosses.json; throws the loader's error, naming file and field, when it is broken.
 EnemyBossSettings bossSettings(ObjectType kind);
 // A towering skeleton king: summons, a self-buff, a slam, a rock throw and a charge.
 engine::SceneObject& skeletonBossTemplate(engine::SceneObject& parent);
