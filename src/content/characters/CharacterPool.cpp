@@ -1,6 +1,7 @@
 // Pool entries of the character templates.
 #include "content/characters/CharacterPool.h"
 
+#include "content/characters/BossTemplates.h"
 #include "content/characters/EnemyTemplates.h"
 #include "content/characters/HeroTemplates.h"
 #include "engine/scene/SceneObject.h"
@@ -15,13 +16,17 @@ constexpr int32_t kEnemyLimit = 200; // a full horde of one kind
 } // namespace
 
 std::vector<ObjectPool::Pool> characterPoolEntries(engine::SceneObject& templates, const CharacterTuning& tuning) {
-    return {
+    std::vector<ObjectPool::Pool> entries{
         {ObjectType::Mushroom, mushroomTemplate(templates, false, tuning.heroes.at("Mushroom")), kSmallHeroes, 0},
         {ObjectType::MushroomBig, mushroomTemplate(templates, true, tuning.heroes.at("MushroomBig")), kBigHeroes, 0},
         {ObjectType::Dog, dogTemplate(templates, tuning.enemies.at("Dog")), kEnemies, kEnemyLimit},
         {ObjectType::Skeleton, skeletonTemplate(templates, tuning.enemies.at("Skeleton")), kEnemies, kEnemyLimit},
         {ObjectType::EvilEye, evilEyeTemplate(templates, tuning.enemies.at("EvilEye")), kEnemies, kEnemyLimit},
     };
+    for (ObjectPool::Pool& boss : bossPoolEntries(templates))
+        entries.push_back(boss);
+    entries.push_back(slimeBlobPoolEntry(templates));
+    return entries;
 }
 
 } // namespace rw

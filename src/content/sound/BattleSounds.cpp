@@ -1,6 +1,7 @@
 // The battle's sounds: pick-ups, portals, the countdown's warning, and the heroes' and enemies'
 // voices. Those heard many times a second (orbs, swings, deaths) stay short and soft so that a
 // horde blends instead of clattering.
+#include "content/characters/CharacterSounds.h"
 #include "content/kit/sound/SampleSounds.h"
 #include "content/sound/SoundCatalogue.h"
 #include "content/sound/SoundShapes.h"
@@ -172,7 +173,7 @@ SoundRecipe BoxBreak() {
 } // namespace
 
 std::vector<NamedRecipe> BattleSounds() {
-    return {
+    std::vector<NamedRecipe> sounds = {
         {"exp_orb", ExperienceOrb()},
         {"gold_coin", CoinPickup()},
         {"power_up", PowerUp()},
@@ -201,6 +202,12 @@ std::vector<NamedRecipe> BattleSounds() {
         {"BoxHit", Thud(280.0f, 0.5f)},
         {"BoxBreak", BoxBreak()},
     };
+    // The heroes' own voices, made beside their figures, join the set under their clip names.
+    for (auto& [name, recipe] : characterSounds()) {
+        bool known = std::any_of(sounds.begin(), sounds.end(), [&](const NamedRecipe& s) { return s.name == name; });
+        if (!known) sounds.push_back({name, recipe});
+    }
+    return sounds;
 }
 
 } // namespace rw::sound

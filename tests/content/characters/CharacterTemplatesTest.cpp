@@ -1,6 +1,7 @@
 // The character templates satisfy what their behaviour relies on: the pool key, a footprint of at
 // least three corners, an attack point whose reach covers the attack distance, the effects and
 // bars, skins, looks, and attack clips that strike.
+#include "characters/enemies/AbdominationController.h"
 #include "characters/enemies/EnemyController.h"
 #include "characters/enemies/EnemyVariables.h"
 #include "characters/heroes/PlayerController.h"
@@ -43,8 +44,9 @@ int StrikesPerSwing(const engine::Animator& animator) {
 }
 
 TEST_F(TemplateFixture, EveryTemplateCarriesWhatItsBehaviourNeeds) {
-    ASSERT_EQ(entries.size(), 5u);
+    ASSERT_EQ(entries.size(), 11u); // two hero forms, three enemies, five bosses, the Abomination's slime
     for (const auto& entry : entries) {
+        if (entry.Type == rw::ObjectType::AbdoProjectile) continue;
         const engine::SceneObject& figure = *entry.Template;
         SCOPED_TRACE(figure.Name());
         auto* variables = figure.GetComponent<rw::Variables>();
@@ -65,6 +67,7 @@ TEST_F(TemplateFixture, EveryTemplateCarriesWhatItsBehaviourNeeds) {
 
 TEST_F(TemplateFixture, AHitFromTheAttackPointReachesATargetAtTheAttackDistance) {
     for (const auto& entry : entries) {
+        if (entry.Type == rw::ObjectType::AbdoProjectile) continue;
         const engine::SceneObject& figure = *entry.Template;
         SCOPED_TRACE(figure.Name());
         float reach = 0.0f, distance = 0.0f;
@@ -75,6 +78,9 @@ TEST_F(TemplateFixture, AHitFromTheAttackPointReachesATargetAtTheAttackDistance)
             const auto& level = figure.GetComponent<rw::EnemyVariables>()->EnemySettings.EnemyValues.front();
             reach = level.DamageRadius;
             distance = level.AttackDistance;
+            // The Abomination bites only well inside its reach and lobs slime beyond.
+            if (figure.GetComponent<rw::AbdominationController>())
+                distance -= rw::AbdominationController::kMeleeShortening;
         }
         glm::vec3 point = figure.GetComponent<rw::Variables>()->AttackPositions.front()->LocalPosition();
         point *= figure.LocalScale();

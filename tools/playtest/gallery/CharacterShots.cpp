@@ -64,10 +64,13 @@ void Characters(Driver& driver) {
     SceneObject& powered = Place(world, *entries[1].Template, spot(1.3f, 1.9f), "Movement");
     WearSkin(powered, 1);
     powered.GetComponent<rw::PlayerVariables>()->PowerParticle->Play(); // a powered-up hero's aura
-    for (size_t i = 2; i < entries.size(); ++i) {
+    // The ordinary enemies: the bosses have a sheet of their own.
+    constexpr size_t kFirstEnemy = 2, kEnemyCount = 3;
+    for (size_t i = kFirstEnemy; i < kFirstEnemy + kEnemyCount; ++i) {
         SceneObject& enemy = Place(world, *entries[i].Template, spot(-1.9f + 1.9f * static_cast<float>(i - 2), -3.0f),
                                    i % 2 ? "Attack" : "Movement");
-        if (i == entries.size() - 1) enemy.GetComponent<rw::EnemyVariables>()->SpawnParticle->Play(); // rising embers
+        if (i == kFirstEnemy + kEnemyCount - 1)
+            enemy.GetComponent<rw::EnemyVariables>()->SpawnParticle->Play(); // rising embers
     }
     driver.RunFor(0.3f);
     for (const auto& root : world.ActiveScene()->Roots())

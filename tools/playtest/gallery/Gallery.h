@@ -38,5 +38,6 @@ void RegisterCharacterShots(Gallery& gallery);
 void RegisterMenuShots(Gallery& gallery);
 void RegisterProgressionShots(Gallery& gallery);
 void RegisterShooterShots(Gallery& gallery);
+void RegisterBossShots(Gallery& gallery);
 
 } // namespace playtest

@@ -1,0 +1,40 @@
+// The Abomination: a boss that lobs slime at the squad from middle range, rains slime from the
+// sky as its ulti (each fall marked on the ground in warm red first) and bites up close.
+#pragma once
+#include "characters/enemies/BossControllers.h"
+
+#include <vector>
+
+namespace rw {
+
+class AbdominationController : public BossControllers {
+    RW_COMPONENT(AbdominationController)
+public:
+    AbdominationController() = default;
+
+    engine::Ref<engine::SceneObject> mouthPostion;
+    std::vector<engine::Ref<CharacterEffect>> particles; // ground warnings, one per fall
+    std::vector<glm::vec3> fallPos;
+    std::vector<engine::Ref<engine::SceneObject>> projectiles;
+
+    void Initialize(int level) override;
+    void Die() override;
+    void CheckAttackDistance(glm::vec3 target) override;
+    bool OnClipEvent(std::string_view name) override;
+
+    void UseRanged(const Ulti& ulti);
+    void AbdominationRangedAttack();
+    void AbdominationUlti();
+    void AbdominationUltiFall();
+
+    static constexpr float kMeleeShortening = 10.0f; // world units inside attackRadius
+    static constexpr float kSplashReach = 2.0f;      // world units
+
+private:
+    void ClearFall();
+    void Splash(engine::SceneObject& shot);
+
+    std::vector<engine::Ref<engine::SceneObject>> lobs_; // ranged shots in the air
+};
+
+} // namespace rw

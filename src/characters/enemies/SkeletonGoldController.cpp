@@ -1,0 +1,72 @@
+// The gold skeletons' shared rules and both kinds' overrides.
+#include "characters/enemies/SkeletonGoldController.h"
+
+#include "characters/base/CharacterEffect.h"
+#include "characters/enemies/GoldSkeletonRules.h"
+#include "core/tuning/EnemySettings.h"
+#include "characters/enemies/SkeletonGoldArcherController.h"
+#include "engine/platform/Host.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Slider.h"
+
+namespace rw {
+
+namespace goldskeleton {
+namespace {
+// Reaches the enemy base's protected level table for the shared rules.
+struct LevelAccess : EnemyController {
+    static const EnemyValue& Of(const EnemyController& enemy, int lvl) {
+        return (enemy.*(&LevelAccess::ValuesFor))(lvl);
+    }
+};
+} // namespace
+
+void DrawScale(EnemyController& enemy) {
+    float s = engine::World::Current().GetHost().random.Range(kMinScale, kMaxScale);
+    enemy.Owner().SetLocalScale(glm::vec3(s));
+}
+
+bool DrawsOrb() {
+    return engine::World::Current().GetHost().random.Range(0, 100) <= kOrbChance;
+}
+
+void LevelUpInPlace(EnemyController& enemy, CharacterEffect* particle) {
+    if (particle) particle->Play();
+    enemy.level += 1;
+    const EnemyValue& values = LevelAccess::Of(enemy, enemy.level);
+    enemy.health = enemy.maxHeath = static_cast<float>(values.Health);
+    enemy.damage = static_cast<float>(values.Damage);
+    if (enemy.HealthSlider) { // the bar follows the new health
+        enemy.HealthSlider->SetRange(enemy.HealthSlider->minValue, enemy.maxHeath);
+        enemy.HealthSlider->SetValueWithoutNotify(enemy.health);
+    }
+}
+} // namespace goldskeleton
+
+void SkeletonGoldController::Initialize(int lvl) {
+    EnemyController::Initialize(lvl);
+    goldskeleton::DrawScale(*this);
+}
+
+void SkeletonGoldController::LevelUp() {
+    goldskeleton::LevelUpInPlace(*this, LevelUpParticle.Get());
+}
+
+void SkeletonGoldController::CreateCollectible() {
+    if (goldskeleton::DrawsOrb()) EnemyController::CreateCollectible();
+}
+
+void SkeletonGoldArcherController::Initialize(int lvl) {
+    RangedEnemyController::Initialize(lvl);
+    goldskeleton::DrawScale(*this);
+}
+
+void SkeletonGoldArcherController::LevelUp() {
+    goldskeleton::LevelUpInPlace(*this, LevelUpParticle.Get());
+}
+
+void SkeletonGoldArcherController::CreateCollectible() {
+    if (goldskeleton::DrawsOrb()) RangedEnemyController::CreateCollectible();
+}
+
+} // namespace rw

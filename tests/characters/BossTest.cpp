@@ -1,0 +1,267 @@
+// Each boss fought on a small battlefield: every ulti opens, its clip fires its abilities and
+// releases the boss, and its death wins exactly one chapter and leaves nothing behind, also
+// when it dies in the middle of an ability or is hit again after the chapter is over.
+#include "CharacterFixture.h"
+
+#include "battlefield/projectiles/BaseProjectileController.h"
+#include "characters/enemies/AbdominationController.h"
+#include "characters/enemies/BossControllers.h"
+#include "content/characters/BossTemplates.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace chartest;
+using rw::ObjectType;
+
+namespace {
+
+inline int shotsLaunched = 0;
+
+// A shot that only counts its launches.
+struct CountingShot : rw::BaseProjectileController {
+    RW_COMPONENT(CountingShot)
+    CountingShot() = default;
+    void Movement(glm::vec3) override { ++shotsLaunched; }
+    void Attack() {}
+};
+
+// Writes down the clip events the boss's animator sends to its object.
+struct ClipLog : engine::Component, engine::ClipEventReceiver {
+    RW_COMPONENT(ClipLog)
+    std::vector<std::string> names;
+    bool OnClipEvent(std::string_view name) override {
+        names.emplace_back(name);
+        return false;
+    }
+};
+
+// Counts the chapters won.
+struct WinWatch : engine::Component {
+    RW_COMPONENT(WinWatch)
+    int wins = 0;
+    void OnEnable() override { rw::EventManager::RegisterEvent(rw::EventTypes::Win, this, &WinWatch::OnWin); }
+    void OnDisable() override { rw::EventManager::UnregisterEvent(rw::EventTypes::Win, this, &WinWatch::OnWin); }
+    void OnWin() { ++wins; }
+};
+
+struct BossCase {
+    ObjectType kind;
+    // The events each ulti's clip must fire, by ulti name.
+    std::map<std::string, std::vector<std::string>> abilities;
+};
+
+const BossCase kBosses[] = {
+    {ObjectType::SkeletonBoss,
+     {{"Summon", {"SpawnUnitsEvent", "BuffHimSelfEvent"}},
+      {"Slam", {"SpawnIndicator", "GroundSlam"}},
+      {"Rock", {"CreateRock", "StartAimTargetEvent", "ThrowObjectEvent"}},
+      {"Charge", {"LaunchTargetEvent"}}}},
+    {ObjectType::Eye,
+     {{"Fan", {"RotateToPlayer", "ThrowProjectileEvent"}},
+      {"Spiral", {"SpiralMovementRoutine"}},
+      {"Laser", {"LaserUlti"}}}},
+    {ObjectType::Spider,
+     {{"Brood", {"RotateWolfToPlayer", "SpawnUnitsEvent"}},
+      {"Pounce", {"RotateWolfToPlayer", "LaunchTargetEvent"}},
+      {"Stomp", {"SpawnIndicator", "GroundSlam"}}}},
+    {ObjectType::EyeDemon,
+     {{"Fan", {"RotateToPlayer", "ThrowProjectileEvent"}},
+      {"Rage", {"BuffHimSelfEvent"}},
+      {"Charge", {"LaunchTargetEvent"}},
+      {"Laser", {"LaserUlti"}}}},
+    {ObjectType::Spider,
+     {{"Brood", {"RotateWolfToPlayer", "SpawnUnitsEvent"}},
+      {"Pounce", {"RotateWolfToPlayer", "LaunchTargetEvent"}},
+      {"Stomp", {"SpawnIndicator", "GroundSlam"}}}},
+    {ObjectType::EyeDemon,
+     {{"Fan", {"RotateToPlayer", "ThrowProjectileEvent"}},
+      {"Rage", {"BuffHimSelfEvent"}},
+      {"Charge", {"LaunchTargetEvent"}},
+      {"Laser", {"LaserUlti"}}}},
+    {ObjectType::Abdomination,
+     {{"Lob", {"AbdominationRangedAttack"}}, {"Rain", {"AbdominationUlti", "AbdominationUltiFall"}}}},
+};
+
+constexpr float kUltiBound = 6.0f; // seconds an ulti may take before the boss counts as frozen
+
+struct BossFixture : CharacterFixture {
+    WinWatch* wins = nullptr;
+    engine::SceneObject* holder = nullptr;
+
+    void SetUp() override {
+        CharacterFixture::SetUp();
+        holder = &world->CreateObject("BossTemplates");
+        holder->SetActive(false);
+        pool->Pools.push_back({ObjectType::CircleIndicator, rw::circleIndicatorTemplate(*holder), 4, 0});
+        engine::SceneObject& shot = world->CreateObject("Shot", holder);
+        shot.AddComponent<CountingShot>();
+        pool->Pools.push_back({ObjectType::MucusProjectile, shot, 40, 0});
+        pool->Initialize();
+        wins = &world->CreateObject("Wins").AddComponent<WinWatch>();
+        shotsLaunched = 0;
+    }
+
+    rw::BossControllers& SpawnBoss(ObjectType kind) {
+        auto& boss = SpawnEnemy<rw::BossControllers>(kind, {0.0f, 0.0f, 4.0f});
+        if (!boss.Owner().GetComponent<ClipLog>()) boss.Owner().AddComponent<ClipLog>();
+        Run(1.5f); // the spawn effect ends and the boss finds the squad
+        return boss;
+    }
+
+    // Slam circles and slime blobs taken from the pool and still out.
+    int AbilityObjectsOut() const {
+        int out = 0;
+        for (ObjectType kind : {ObjectType::CircleIndicator, ObjectType::AbdoProjectile})
+            for (auto& entry : pool->Pools)
+                if (entry.Type == kind) {
+                    int queued = static_cast<int>(pool->PoolDictionary.at(kind).size());
+                    out += static_cast<int>(entry.Size) - queued;
+                }
+        return out;
+    }
+
+    // Runs until the ulti releases the boss (its clip's or its charge's CanChangeAnimation); false
+    // when it stays frozen. A boss in reach may take up its next attack in the same frame.
+    bool RunUntilReleased(rw::BossControllers& boss) {
+        auto& log = *boss.Owner().GetComponent<ClipLog>();
+        for (float t = 0.0f; t < kUltiBound; t += kFrame) {
+            world->Step(kFrame);
+            if (!boss.isUltiActive || std::ranges::find(log.names, "CanChangeAnimation") != log.names.end())
+                return true;
+        }
+        return false;
+    }
+
+    // Ends whatever the boss is doing, as its clip would, and starts `ulti`.
+    void StartUlti(rw::BossControllers& boss, const rw::Ulti& ulti) {
+        boss.CanChangeAnimation();
+        boss.Owner().GetComponent<ClipLog>()->names.clear();
+        boss.isAttacking = true;
+        boss.UseUlti(ulti);
+    }
+};
+
+TEST_F(BossFixture, EveryUltiOpensFiresItsAbilitiesAndReleasesTheBoss) {
+    for (const BossCase& c : kBosses) {
+        SCOPED_TRACE(engine::EnumName(c.kind));
+        auto& hero = SpawnHero(ObjectType::Mushroom, {0.0f, 0.0f, 0.0f});
+        hero.health = hero.maxHeath = 1e6f; // the hero outlives every ability
+        auto& boss = SpawnBoss(c.kind);
+        ASSERT_EQ(boss.ulties.size(), c.abilities.size());
+        boss.ReceiveDamage(boss.health * 0.7f, rw::AttackType::Default, 0.0f, 0, false);
+        EXPECT_EQ(boss.openedUlties.size(), boss.ulties.size()) << "at 30 % health every ulti is open";
+        auto& log = *boss.Owner().GetComponent<ClipLog>();
+        for (const rw::Ulti& ulti : std::vector<rw::Ulti>(boss.ulties)) {
+            SCOPED_TRACE(ulti.UltiName);
+            StartUlti(boss, ulti);
+            EXPECT_TRUE(RunUntilReleased(boss)) << "the ulti clip releases the boss";
+            for (const std::string& event : c.abilities.at(ulti.UltiName))
+                EXPECT_NE(std::ranges::find(log.names, event), log.names.end()) << event << " fired";
+            Run(3.0f); // the ability's delayed parts land
+        }
+        if (c.kind == ObjectType::Eye || c.kind == ObjectType::EyeDemon) {
+            EXPECT_GT(shotsLaunched, 0) << "fans and spiral launch projectiles";
+        }
+        boss.ReceiveDamage(boss.health + 1.0f, rw::AttackType::Default, 0.0f, 0, false);
+        Run(0.5f);
+        squad->Players.clear();
+        hero.Die();
+        Run(0.5f);
+    }
+}
+
+TEST_F(BossFixture, DeathMidAbilityWinsOnceAndLeavesNothingBehind) {
+    struct Moment {
+        ObjectType kind;
+        size_t ulti;
+        float into; // seconds into the ulti clip
+    };
+    const Moment moments[] = {
+        {ObjectType::SkeletonBoss, 1, 0.5f}, // slam circle out
+        {ObjectType::SkeletonBoss, 2, 1.0f}, // rock in hand, marker chasing
+        {ObjectType::SkeletonBoss, 3, 1.6f}, // mid-charge, agent off
+        {ObjectType::Eye, 0, 0.85f},         // between fan volleys
+        {ObjectType::Eye, 2, 0.8f},          // laser aiming
+        {ObjectType::Spider, 1, 1.2f},       // pounce lane out
+        {ObjectType::EyeDemon, 2, 0.5f},     // charge aiming
+        {ObjectType::Abdomination, 0, 0.6f}, // lobs in the air
+        {ObjectType::Abdomination, 1, 1.0f}, // slime waiting in the sky
+    };
+    auto& hero = SpawnHero(ObjectType::Mushroom, {0.0f, 0.0f, 0.0f});
+    hero.health = hero.maxHeath = 1e6f;
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(std::string(engine::EnumName(m.kind)) + " ulti " + std::to_string(m.ulti));
+        game->isGameStart = true;
+        int winsBefore = wins->wins;
+        auto& boss = SpawnBoss(m.kind);
+        boss.ReceiveDamage(boss.health * 0.7f, rw::AttackType::Default, 0.0f, 0, false);
+        StartUlti(boss, boss.ulties.at(m.ulti));
+        Run(m.into);
+        boss.ReceiveDamage(boss.health + 1.0f, rw::AttackType::Default, 0.0f, 0, false);
+        EXPECT_EQ(wins->wins, winsBefore + 1) << "the boss's death wins the chapter";
+        EXPECT_EQ(boss.PendingAbilityCount(), 0u);
+        EXPECT_EQ(Queued(m.kind, boss.Owner()), 1) << "back in the pool once";
+        Run(3.0f);
+        EXPECT_EQ(wins->wins, winsBefore + 1) << "no second win from a late call";
+        EXPECT_EQ(AbilityObjectsOut(), 0) << "nothing left out";
+        if (boss.launchIndicator) {
+            EXPECT_FALSE(boss.launchIndicator->ActiveSelf());
+        }
+        if (boss.indicatorTemplate) {
+            EXPECT_FALSE(boss.indicatorTemplate->ActiveSelf());
+        }
+        if (boss.projectileTemplate) {
+            EXPECT_FALSE(boss.projectileTemplate->ActiveSelf());
+        }
+        if (auto* abomination = boss.Owner().GetComponent<rw::AbdominationController>()) {
+            EXPECT_TRUE(abomination->projectiles.empty());
+            EXPECT_TRUE(abomination->fallPos.empty());
+        }
+        // Summoned minions die with the chapter.
+        rw::EventManager::InvokeEvent(rw::EventTypes::Win);
+        Run(0.5f);
+        registry->enemies.clear();
+
+        // Its next life starts free to move, with every ulti closed.
+        auto& again = SpawnBoss(m.kind);
+        EXPECT_FALSE(again.isUltiActive);
+        EXPECT_TRUE(again.canRotate);
+        EXPECT_TRUE(again.openedUlties.empty());
+        game->isGameStart = false; // the chapter was lost: a late kill wins nothing
+        rw::EventManager::InvokeEvent(rw::EventTypes::Lose);
+        int winsAfterLoss = wins->wins;
+        again.ReceiveDamage(again.health + 1.0f, rw::AttackType::Default, 0.0f, 0, false);
+        EXPECT_EQ(wins->wins, winsAfterLoss);
+        registry->enemies.clear();
+    }
+}
+
+TEST_F(BossFixture, AWinFromElsewhereKillsTheBossWithoutASecondWin) {
+    auto& hero = SpawnHero(ObjectType::Mushroom, {0.0f, 0.0f, 0.0f});
+    hero.health = hero.maxHeath = 1e6f;
+    auto& boss = SpawnBoss(ObjectType::SkeletonBoss);
+    rw::EventManager::InvokeEvent(rw::EventTypes::Win);
+    EXPECT_EQ(wins->wins, 1);
+    EXPECT_EQ(Queued(ObjectType::SkeletonBoss, boss.Owner()), 1);
+}
+
+TEST(BossAbilities, FanSpreadsEvenlyAndASingleShotFliesStraight) {
+    struct Case {
+        int i, n;
+        float degrees;
+    };
+    const Case cases[] = {{0, 2, -80.0f}, {1, 2, 80.0f}, {1, 3, 0.0f}, {1, 4, -80.0f + 160.0f / 3.0f}, {0, 1, 0.0f}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(rw::BossControllers::FanAngle(c.i, c.n), c.degrees, 1e-4f);
+}
+
+TEST(BossAbilities, ClosestPointOnTheFlattenedLine) {
+    using rw::BossControllers;
+    EXPECT_EQ(BossControllers::GetClosestPointOnLine({0, 3, 0}, {10, 3, 0}, {4, 1, 2}), glm::vec3(4, 0, 0));
+    EXPECT_EQ(BossControllers::GetClosestPointOnLine({0, 0, 0}, {10, 0, 0}, {30, 0, 2}), glm::vec3(10, 0, 0));
+    EXPECT_EQ(BossControllers::GetClosestPointOnLine({2, 0, 2}, {2, 5, 2}, {9, 0, 9}), glm::vec3(2, 0, 2));
+}
+
+} // namespace
