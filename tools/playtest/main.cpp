@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
         playtest::RegisterCharacterShots(gallery);
         playtest::RegisterMenuShots(gallery);
         playtest::RegisterProgressionShots(gallery);
+        playtest::RegisterSkillShots(gallery);
         int failures = gallery.WriteAll(argv[2], argc > 3 ? argv[3] : "");
         return failures == 0 ? 0 : 1;
     }

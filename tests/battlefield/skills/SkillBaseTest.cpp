@@ -5,7 +5,9 @@
 
 #include "battlefield/skills/MeteorSkillController.h"
 #include "battlefield/skills/NovaSkillController.h"
+#include "battlefield/skills/SkillTuning.h"
 #include "core/events/PortalArgs.h"
+#include "engine/data/TuningLoader.h"
 #include "menus/economy/StatsManager.h"
 
 using namespace skilltest;
@@ -118,4 +120,25 @@ TEST_F(SkillFixture, GrantsOfOtherCardsAreIgnored) {
     EXPECT_EQ(meteor.count, -1);
     Grant(ObjectType::MeteorSkill);
     EXPECT_EQ(meteor.count, 0);
+}
+
+TEST(SkillTuningFile, LoadsWithATimerForEveryLevelAndCardsThatMaxAtSeven) {
+    engine::TuningLoader tuning;
+    rw::SkillTuning skills = tuning.Load<rw::SkillTuning>(rw::SkillTuning::kFile);
+    EXPECT_GT(skills.Meteor.DestroyTime, skills.Meteor.MoveTime);
+    auto cards = tuning.Load<std::map<std::string, rw::SquadCardSettings>>("SquadCards.json");
+    for (ObjectType kind :
+         {ObjectType::ElectricSkill, ObjectType::FireSkill, ObjectType::HelesonSkill, ObjectType::MeteorSkill,
+          ObjectType::ProjectileSkill, ObjectType::BombSkill, ObjectType::TornadoSkill}) {
+        auto card = cards.find(std::string(engine::EnumName(kind)));
+        ASSERT_NE(card, cards.end()) << engine::EnumName(kind);
+        EXPECT_EQ(card->second.MaxLevel, 7) << "one event-map pick must land exactly on max";
+    }
+
+    rw::SkillTuning broken = skills;
+    broken.Nova.AttackTimers.resize(6);
+    broken.Meteor.DestroyTime = broken.Meteor.MoveTime;
+    std::string path = "Skills.json";
+    engine::TuningCheck check(path);
+    EXPECT_ANY_THROW(broken.Validate(check));
 }

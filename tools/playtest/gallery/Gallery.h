@@ -37,5 +37,6 @@ void RegisterTrapShots(Gallery& gallery);
 void RegisterCharacterShots(Gallery& gallery);
 void RegisterMenuShots(Gallery& gallery);
 void RegisterProgressionShots(Gallery& gallery);
+void RegisterSkillShots(Gallery& gallery);
 
 } // namespace playtest
