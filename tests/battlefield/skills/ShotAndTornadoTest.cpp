@@ -215,3 +215,16 @@ TEST_F(TornadoFixture, AtMaxLevelTornadosComeBackWithoutHittingTwice) {
     EXPECT_EQ(onPath.hits.size(), 1u);
     EXPECT_EQ(Waiting(ObjectType::TornadoSkill), static_cast<size_t>(kPoolSize));
 }
+
+TEST_F(TornadoFixture, AnEmptyPoolSkipsThoseTornadosAndTheRingGoesOn) {
+    std::vector<engine::SceneObject*> taken;
+    for (int i = 0; i < kPoolSize - 1; ++i)
+        taken.push_back(pool->SpawnFromPool(ObjectType::TornadoSkill, {}, {}));
+    game->isGameStart = false;
+    Grant(ObjectType::TornadoSkill, 3);
+    game->isGameStart = true;
+    Frames(1);
+    EXPECT_EQ(Waiting(ObjectType::TornadoSkill), 0u) << "one of three leaves";
+    Frames(90);
+    EXPECT_EQ(Waiting(ObjectType::TornadoSkill), 1u);
+}

@@ -14,6 +14,7 @@
 #include "engine/tweens/Tweens.h"
 #include "menus/missions/MissionManager.h"
 
+#include <functional>
 #include <map>
 
 namespace skilltest {
@@ -32,9 +33,12 @@ struct Hit {
 struct TargetEnemy : rw::EnemyController {
     RW_COMPONENT(TargetEnemy)
     std::vector<Hit> hits;
+    // Runs after each hit (a boss whose death ends the chapter and kills the rest).
+    std::function<void()> afterHit;
     void ReceiveDamage(float value, rw::AttackType type, float duration, int burnValue, bool critic) override {
         hits.push_back({value, type, duration, engine::World::Current().Time().time});
         rw::EnemyController::ReceiveDamage(value, type, duration, burnValue, critic);
+        if (afterHit) afterHit();
     }
     float Total() const {
         float sum = 0.0f;

@@ -284,3 +284,31 @@ TEST_F(NovaFixture, EachLevelAndTheMaxStun) {
         EXPECT_EQ(enemy.hits.back().type, c.type) << c.grants;
     }
 }
+
+TEST_F(NovaFixture, AnAreaHitSparesEnemiesKilledEarlierInTheSameBurst) {
+    TargetEnemy& boss = Target({1, 0, 0});
+    TargetEnemy& minion = Target({0, 0, 1});
+    TargetEnemy& other = Target({-1, 0, 0});
+    // The boss's death wins the chapter, which kills everything else on the field.
+    boss.afterHit = [&] { minion.health = other.health = 0.0f; };
+    GrantPaused(ObjectType::BombSkill);
+    Frames(20);
+    EXPECT_EQ(boss.hits.size(), 1u);
+    EXPECT_TRUE(minion.hits.empty());
+    EXPECT_TRUE(other.hits.empty());
+}
+
+TEST_F(MeteorFixture, AnEmptyPoolSkipsTheMeteorAndTheRhythmGoesOn) {
+    meteors->meteorSettings.AttackTimers.assign(7, 1.0f);
+    std::vector<engine::SceneObject*> taken;
+    for (int i = 0; i < kPoolSize; ++i)
+        taken.push_back(pool->SpawnFromPool(ObjectType::MeteorSkill, {0, 50, 0}, {}));
+    TargetEnemy& enemy = Target({0, 0, 0});
+    GrantPaused(ObjectType::MeteorSkill);
+    Frames(30);
+    EXPECT_TRUE(enemy.hits.empty());
+    for (engine::SceneObject* meteor : taken)
+        pool->ReturnToPool(ObjectType::MeteorSkill, *meteor);
+    Frames(120);
+    EXPECT_FALSE(enemy.hits.empty()) << "the next interval drops a meteor";
+}
