@@ -215,7 +215,8 @@ SceneObject& ShotTemplate(engine::World& world) {
     shot.SetActive(false);
     Show(shot, MeshBuilder()
                    .Sphere(0.26f, kShot)
-                   .Cone(0.2f, 0.6f, {0.75f, 0.3f, 0.95f, 1.0f}, Place({0, 0, -0.35f}, {-90, 0, 0}))
+                   .Torus(0.36f, 0.05f, {1.0f, 0.8f, 1.0f, 1.0f}, Place({0, 0, 0}, {90, 0, 0}), 12, 3)
+                   .Torus(0.36f, 0.05f, {1.0f, 0.8f, 1.0f, 1.0f}, Place({0, 0, 0}, {0, 0, 0}), 12, 3)
                    .Build());
     return shot;
 }

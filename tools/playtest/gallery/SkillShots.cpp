@@ -20,6 +20,8 @@
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
+#include <string>
 
 namespace playtest {
 
@@ -73,6 +75,9 @@ void Enemy(engine::World& world, rw::EnemyManager& registry, glm::vec3 at) {
 
 SkillScene Stage(Driver& driver) {
     engine::World& world = driver.World();
+    // A scene of its own, away from the boot screen.
+    world.RegisterScene("SkillShowcase", [](engine::Scene&) {});
+    world.LoadSceneNow("SkillShowcase");
     SceneObject& camera = world.CreateObject("Camera");
     camera.SetPosition({0, 15, -11});
     camera.LookAt({0, 0, 1.0f});
@@ -103,8 +108,15 @@ SkillScene Stage(Driver& driver) {
     draft.Cards = picks;
     picks.CardManager = draft;
     scene.game->CardManager = draft;
+    // The skill cards, so that the seventh level reaches each skill's max form.
+    engine::TuningLoader loader;
+    for (const auto& [name, card] : loader.Load<std::map<std::string, rw::SquadCardSettings>>("SquadCards.json"))
+        if (card.SquadObjectType == rw::SquadObjectType::Skill) {
+            draft.SquadCardCatalog.push_back(card);
+            draft.CardsPossibilities.push_back(card);
+        }
 
-    auto tuning = engine::TuningLoader().Load<rw::SkillTuning>(rw::SkillTuning::kFile);
+    auto tuning = loader.Load<rw::SkillTuning>(rw::SkillTuning::kFile);
     scene.skills = content::skills::BuildSquadSkills(world, circle.Owner(), pool, tuning);
     poolObject.SetActive(true);
 
