@@ -78,7 +78,9 @@ engine::Routine TornadoSkillController::AttackRoutine(glm::vec3 endPosition, eng
         .OnUpdate(test)
         .OnComplete(finish)
         .OnKill(finish);
-    co_await engine::WaitUntil([done] { return *done; });
+    // The awaiter is named: a temporary that owns a capture must not sit inside a co_await.
+    engine::WaitAwaiter outward = engine::WaitUntil([done] { return *done; });
+    co_await outward;
     if (maxActive && tornado) {
         *done = false;
         tornado->SetParent(&Owner(), true);
@@ -87,7 +89,8 @@ engine::Routine TornadoSkillController::AttackRoutine(glm::vec3 endPosition, eng
             .OnUpdate(test)
             .OnComplete(finish)
             .OnKill(finish);
-        co_await engine::WaitUntil([done] { return *done; });
+        engine::WaitAwaiter back = engine::WaitUntil([done] { return *done; });
+        co_await back;
     }
     co_await engine::NextFrame();
     Return(tornado);
