@@ -122,7 +122,7 @@ SkillScene Stage(Driver& driver) {
 
     for (int i = 0; i < 14; ++i) {
         float a = glm::radians(25.7f * static_cast<float>(i) + 8.0f);
-        float r = 4.2f + 1.6f * static_cast<float>(i % 3);
+        float r = 3.8f + 1.0f * static_cast<float>(i % 3);
         Enemy(world, registry, {r * std::cos(a), 0, r * std::sin(a)});
     }
     driver.RunFor(0.1f);
@@ -155,7 +155,7 @@ void RegisterSkillShots(Gallery& gallery) {
     gallery.Add(SkillShot("skill-fire", ObjectType::FireSkill, 7, 0.4f));
     gallery.Add(SkillShot("skill-blades-3", ObjectType::HelesonSkill, 3, 0.6f));
     gallery.Add(SkillShot("skill-blades-max", ObjectType::HelesonSkill, 7, 0.6f));
-    gallery.Add(SkillShot("skill-lightning-max", ObjectType::ElectricSkill, 7, 0.2f));
+    gallery.Add(SkillShot("skill-lightning-max", ObjectType::ElectricSkill, 7, 0.1f));
     gallery.Add(SkillShot("skill-meteor-max", ObjectType::MeteorSkill, 7, 1.7f));
     gallery.Add(SkillShot("skill-nova-max", ObjectType::BombSkill, 7, 0.3f));
     gallery.Add(SkillShot("skill-shot-max", ObjectType::ProjectileSkill, 7, 0.12f));
