@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
         playtest::RegisterProgressionShots(gallery);
         playtest::RegisterShooterShots(gallery);
         playtest::RegisterBossShots(gallery);
+        playtest::RegisterSkillShots(gallery);
         int failures = gallery.WriteAll(argv[2], argc > 3 ? argv[3] : "");
         return failures == 0 ? 0 : 1;
     }

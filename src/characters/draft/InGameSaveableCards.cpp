@@ -104,8 +104,10 @@ void InGameSaveableCards::ReplaySkills() {
         bool found = false;
         ObjectType kind = KindOf(name, found);
         if (!found) continue;
+        replaying = true;
         for (int32_t n = 0; n < level; ++n)
             EventManager::InvokeEvent(EventTypes::CreateSkill, PoolTypeArgs(kind));
+        replaying = false;
         MySkills[i].Level = level;
         const SquadCardSettings* card = CardManager->FindSquadCard(name);
         if (card && level >= card->MaxLevel) finished.push_back(name);

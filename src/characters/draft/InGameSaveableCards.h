@@ -27,6 +27,8 @@ public:
     std::vector<MyItem> MyItems;
     // True while no hero card can be offered.
     bool CharacterDone = false;
+    // True while saved skill picks are raised again: skills then take no new max-level count.
+    bool replaying = false;
     // The draft these picks belong to (it resolves the cards' names).
     engine::Ref<::rw::CardManager> CardManager;
 

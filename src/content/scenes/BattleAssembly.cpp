@@ -14,6 +14,7 @@
 #include "content/pickups/OrbTemplates.h"
 #include "content/screens/battle/BattlePieces.h"
 #include "content/screens/battle/BattleScreen.h"
+#include "content/skills/SquadSkills.h"
 #include "content/tuning/GameTuning.h"
 #include "core/flow/GameManager.h"
 #include "core/pool/ObjectPool.h"
@@ -134,6 +135,8 @@ void BuildBattle(rw::GameManager& game, rw::ObjectPool& pool, rw::UIManager& ui,
     AddEntries(pool, std::move(field.pools));
     AddEntries(pool, orbPoolEntries(templates));
     pool.Pools.push_back({rw::ObjectType::DamageTest, rw::battlescreen::damageNumber(&templates), kDamageNumbers, 0});
+    // The seven skills, each on its own child of the squad circle.
+    content::skills::BuildSquadSkills(world, game.SquadManager->CircleAreaController->Owner(), pool, Tuning().skills);
 
     ui.GamePanel = rw::battlescreen::BuildBattleScreen(canvas);
 }

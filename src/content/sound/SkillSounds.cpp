@@ -1,5 +1,6 @@
 // The skills' and traps' sounds: fire, lightning, ice, storms, cannons and bombs. Big area blasts
 // carry a low body and some room; repeating skills stay short.
+#include "content/skills/SkillSounds.h"
 #include "content/sound/SoundCatalogue.h"
 #include "content/sound/SoundShapes.h"
 
@@ -112,7 +113,7 @@ SoundRecipe Cannon() {
 } // namespace
 
 std::vector<NamedRecipe> SkillSounds() {
-    return {
+    std::vector<NamedRecipe> sounds = {
         {"fire_burst", Fire(0.75f)},
         {"fireball_launch", Launch(900.0f, 0.6f)},
         {"heleson_spin", Spin(1800.0f, 0.6f)},
@@ -132,6 +133,11 @@ std::vector<NamedRecipe> SkillSounds() {
         {"slime_splat", Splat(260.0f, 0.6f)},
         {"mucus_splat", Splat(200.0f, 0.55f)},
     };
+    // The seven squad skills' own sounds, by the names their tuning gives.
+    for (const char* name :
+         {"SkillFire", "SkillBlade", "SkillLightning", "SkillMeteor", "SkillNova", "SkillShot", "SkillTornado"})
+        if (auto recipe = SkillSound(name)) sounds.push_back({name, *recipe});
+    return sounds;
 }
 
 } // namespace rw::sound

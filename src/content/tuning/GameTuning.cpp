@@ -28,6 +28,7 @@ void LoadTuning(const std::filesystem::path& folder) {
     tuning.missions = loader.Load<std::vector<rw::Mission>>("Missions.json");
     tuning.weekly = loader.Load<rw::WeeklyRewardsSettings>("WeeklyRewardsSettings.json");
     tuning.upgrades = loader.Load<std::vector<rw::ItemCardSettings>>("UpgradeCards.json");
+    tuning.skills = loader.Load<rw::SkillTuning>(rw::SkillTuning::kFile);
     Loaded() = std::move(tuning);
 }
 

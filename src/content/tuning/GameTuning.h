@@ -2,6 +2,7 @@
 // program's start. A malformed or incomplete table stops the start with one message that names the
 // file and the field (engine::TuningError).
 #pragma once
+#include "battlefield/skills/SkillTuning.h"
 #include "core/save/Mission.h"
 #include "core/tuning/BuyShopSettings.h"
 #include "core/tuning/ItemCardSettings.h"
@@ -22,6 +23,7 @@ struct GameTuning {
     std::vector<rw::Mission> missions;
     rw::WeeklyRewardsSettings weekly;
     std::vector<rw::ItemCardSettings> upgrades; // the permanent upgrade cards, in screen order
+    rw::SkillTuning skills;                     // the squad's seven skills
 };
 
 // Reads every table from `folder`; throws engine::TuningError.

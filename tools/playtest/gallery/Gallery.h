@@ -39,5 +39,6 @@ void RegisterMenuShots(Gallery& gallery);
 void RegisterProgressionShots(Gallery& gallery);
 void RegisterShooterShots(Gallery& gallery);
 void RegisterBossShots(Gallery& gallery);
+void RegisterSkillShots(Gallery& gallery);
 
 } // namespace playtest
