@@ -39,6 +39,11 @@ void NewRun(Driver& driver) {
     driver.Preferences().SetInt("Restart", 1);
     StartWith(driver, kReturningPlayer, 0, 0);
     driver.RunFor(2.0f);
+    // The day's weekly reward greets a returning player first; they close it.
+    if (engine::SceneObject* weekly = driver.Find("Canvas/WeeklyRewards"); weekly && weekly->ActiveInHierarchy()) {
+        driver.TapObject("Canvas/WeeklyRewards/Body/Close");
+        driver.RunFor(1.0f);
+    }
 }
 
 // The same run a few seconds after the player picked the middle card.
