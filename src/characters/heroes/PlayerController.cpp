@@ -685,6 +685,8 @@ void PlayerController::LevelUp() {
 }
 
 void PlayerController::WaveUpReset() {
+    // A summon pooled earlier in the same chapter change must stay asleep.
+    if (!Owner().ActiveInHierarchy()) return;
     engine::Tweens::Kill(Owner());
     StopAllRoutines();
     SkillDoneEvent();

@@ -4,6 +4,7 @@
 #include "characters/base/CharacterRenderer.h"
 #include "characters/heroes/MushroomController.h"
 #include "characters/heroes/PlayerVariables.h"
+#include "characters/heroes/ShadowMushroomController.h"
 #include "content/characters/CharacterParts.h"
 #include "content/characters/FigureLook.h"
 #include "content/kit/rigs/BipedRig.h"
@@ -29,6 +30,12 @@ constexpr glm::vec4 kEyeDark{0.12f, 0.08f, 0.1f, 1.0f};
 constexpr glm::vec4 kGlint{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kGlintGlow = 0.5f;
 constexpr glm::vec4 kCheek{1.0f, 0.55f, 0.55f, 1.0f};
+constexpr float kShadowScale = 0.9f; // a shadow stands a little smaller than its hero
+constexpr glm::vec4 kShadowTint{0.35f, 0.22f, 0.5f, 1.0f};
+constexpr float kShadowGlow = 0.15f;
+constexpr int kShadowPoints = 4; // the most shadows the merged card ever asks for
+constexpr glm::vec3 kShadowPointOffsets[kShadowPoints] = {
+    {-1.6f, 0.0f, -0.6f}, {1.6f, 0.0f, -0.6f}, {-1.0f, 0.0f, -1.8f}, {1.0f, 0.0f, -1.8f}};
 
 // A stubby mushroom with a face under a huge cap.
 BipedProportions MushroomBody() {
@@ -152,11 +159,10 @@ void AddEffects(PlayerVariables& variables, engine::SceneObject& figure) {
 }
 } // namespace
 
-engine::SceneObject& mushroomTemplate(engine::SceneObject& parent, bool big, const PlayeerSettings& settings) {
-    engine::World& world = engine::World::Current();
-    engine::SceneObject& figure = world.CreateObject(big ? "MushroomBig" : "Mushroom", &parent);
-    figure.SetActive(false);
-    if (big) figure.SetLocalScale(kBigScale);
+namespace {
+// The mushroom figure with its clips, bars, effects and skins; the caller adds the behaviour.
+PlayerVariables& mushroomFigure(engine::SceneObject& figure, bool big, ObjectType kind,
+                                const PlayeerSettings& settings) {
     const BipedProportions body = MushroomBody();
     Rig rig = bipedRig(figure, body, figureDresser(MushroomLook()));
     FigureEvents events;
@@ -166,7 +172,7 @@ engine::SceneObject& mushroomTemplate(engine::SceneObject& parent, bool big, con
     auto& agent = characterAgent(figure, kAgentRadius, kHeroAvoidancePriority);
 
     auto& variables = figure.AddComponent<PlayerVariables>();
-    variables.ObjectType = big ? ObjectType::MushroomBig : ObjectType::Mushroom;
+    variables.ObjectType = kind;
     variables.PlayerSettings = settings;
     variables.Animator = animator;
     variables.NavigationAgent = agent;
@@ -182,8 +188,42 @@ engine::SceneObject& mushroomTemplate(engine::SceneObject& parent, bool big, con
     AddSkins(variables, *rig.Part("Head"), body.headSize, big);
     variables.UltiParticle = variables.CharacterSkins.front().UltiParticle;
     bodyLook(figure, renderer, biped::kTorso);
+    return variables;
+}
 
-    figure.AddComponent<MushroomController>().playerVariables = variables;
+// Formation points of the merged mushroom's shadows: a fan behind and beside it.
+void AddStopPositions(MushroomController& mushroom, engine::SceneObject& figure) {
+    for (int i = 0; i < kShadowPoints; ++i) {
+        engine::SceneObject& point = engine::World::Current().CreateObject("ShadowPoint", &figure);
+        point.SetLocalPosition(kShadowPointOffsets[i]);
+        mushroom.stopPositions.emplace_back(point);
+    }
+}
+} // namespace
+
+engine::SceneObject& mushroomTemplate(engine::SceneObject& parent, bool big, const PlayeerSettings& settings) {
+    engine::World& world = engine::World::Current();
+    engine::SceneObject& figure = world.CreateObject(big ? "MushroomBig" : "Mushroom", &parent);
+    figure.SetActive(false);
+    if (big) figure.SetLocalScale(kBigScale);
+    PlayerVariables& variables =
+        mushroomFigure(figure, big, big ? ObjectType::MushroomBig : ObjectType::Mushroom, settings);
+    auto& mushroom = figure.AddComponent<MushroomController>();
+    mushroom.playerVariables = variables;
+    if (big) AddStopPositions(mushroom, figure);
+    return figure;
+}
+
+engine::SceneObject& shadowMushroomTemplate(engine::SceneObject& parent, const PlayeerSettings& settings) {
+    engine::World& world = engine::World::Current();
+    engine::SceneObject& figure = world.CreateObject("ShadowMushroom", &parent);
+    figure.SetActive(false);
+    figure.SetLocalScale(kShadowScale);
+    PlayerVariables& variables = mushroomFigure(figure, false, ObjectType::ShadowMushroom, settings);
+    // A dusky violet veil over the whole figure tells a shadow from the hero at a glance.
+    variables.MeshRenderer->material = std::make_shared<const CharacterMaterial>(
+        CharacterMaterial{.name = "ShadowMushroom", .color = kShadowTint, .emission = kShadowGlow});
+    figure.AddComponent<ShadowMushroomController>().playerVariables = variables;
     return figure;
 }
 

@@ -11,5 +11,7 @@ namespace rw {
 
 // The mushroom hero; `big` builds the merged form, larger and crowned.
 engine::SceneObject& mushroomTemplate(engine::SceneObject& parent, bool big, const PlayeerSettings& settings);
+// The merged mushroom's summon: the mushroom figure under a dark violet veil.
+engine::SceneObject& shadowMushroomTemplate(engine::SceneObject& parent, const PlayeerSettings& settings);
 
 } // namespace rw

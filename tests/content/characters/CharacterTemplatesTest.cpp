@@ -44,7 +44,7 @@ int StrikesPerSwing(const engine::Animator& animator) {
 }
 
 TEST_F(TemplateFixture, EveryTemplateCarriesWhatItsBehaviourNeeds) {
-    ASSERT_EQ(entries.size(), 11u); // two hero forms, three enemies, five bosses, the Abomination's slime
+    ASSERT_EQ(entries.size(), 12u); // two hero forms and a shadow, three enemies, five bosses, the Abomination's slime
     for (const auto& entry : entries) {
         if (entry.Type == rw::ObjectType::AbdoProjectile) continue;
         const engine::SceneObject& figure = *entry.Template;
