@@ -64,6 +64,12 @@ void Characters(Driver& driver) {
     SceneObject& powered = Place(world, *entries[1].Template, spot(1.3f, 1.9f), "Movement");
     WearSkin(powered, 1);
     powered.GetComponent<rw::PlayerVariables>()->PowerParticle->Play(); // a powered-up hero's aura
+    // The merged mushroom's shadow spins behind the merged forms.
+    std::erase_if(entries, [&](const rw::ObjectPool::Pool& entry) {
+        if (entry.Type != rw::ObjectType::ShadowMushroom) return false;
+        Place(world, *entry.Template, spot(0.0f, 3.6f), "Skill");
+        return true;
+    });
     // The ordinary enemies: the bosses have a sheet of their own.
     constexpr size_t kFirstEnemy = 2, kEnemyCount = 3;
     for (size_t i = kFirstEnemy; i < kFirstEnemy + kEnemyCount; ++i) {
