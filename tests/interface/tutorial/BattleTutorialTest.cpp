@@ -164,6 +164,7 @@ struct TutorialFixture : chartest::CharacterFixture {
 };
 
 TEST_F(TutorialFixture, APlayerByTouchGoesThroughEveryStepToTheGameScene) {
+    engine::SceneObject* merged = &tutorial->Mushrooms[2]->Owner();
     StartTutorial();
     ASSERT_TRUE(PlayUntil([&] { return tutorial->TutorialLevel >= 2; }, 5.0f));
     EXPECT_TRUE(registry->enemies[0]->Owner().ActiveSelf());
@@ -177,7 +178,7 @@ TEST_F(TutorialFixture, APlayerByTouchGoesThroughEveryStepToTheGameScene) {
     EXPECT_EQ(tutorial->Level, 3);
     EXPECT_FALSE(circle->GetComponent<rw::TutorialSquad>());
     ASSERT_TRUE(tutorial->p1 && tutorial->p2);
-    EXPECT_EQ(tutorial->p2.Get(), &tutorial->Mushrooms[2]->Owner());
+    EXPECT_EQ(tutorial->p2.Get(), merged); // the third mushroom stands for the merged hero
     ASSERT_TRUE(PlayUntil([&] { return save->TutorialCount == 1; }, 5.0f));
     ASSERT_TRUE(PlayUntil([&] { return world->ActiveScene()->Name() == "GAME"; }, 5.0f));
 }
