@@ -1,0 +1,47 @@
+// A new player's first start by touch: the terms, then the battle tutorial's opening steps with
+// the joystick, and a quit in the middle that starts the tutorial afresh.
+#include "interface/tutorial/TutorialManager.h"
+#include "playtest/driver/Driver.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr float kBootSeconds = 5.0f;
+constexpr const char* kAcceptButton = "Canvas/StartLoadingScreen/Terms/Body/Content/AcceptButton";
+
+rw::TutorialManager* Tutorial(playtest::Driver& driver) {
+    return driver.World().FindObjectOfType<rw::TutorialManager>();
+}
+
+void Shot(playtest::Driver& driver, const char* name) {
+    if (const char* dir = std::getenv("RW_TUTORIAL_SHOTS")) driver.SaveScreenshot(std::string(dir) + "/" + name);
+}
+
+TEST(TutorialJourney, ANewPlayerHoldsTheStickAndTheFirstEnemyComes) {
+    playtest::Driver driver;
+    driver.Boot();
+    driver.RunFor(1.0f);
+    ASSERT_TRUE(driver.TapObject(kAcceptButton));
+    ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "TUTORIAL"; }, kBootSeconds));
+    driver.RunFor(0.5f);
+    ASSERT_NE(Tutorial(driver), nullptr);
+    EXPECT_EQ(Tutorial(driver)->TutorialLevel, 1);
+    Shot(driver, "tutorial-start.png");
+    glm::vec2 centre{270.0f, 800.0f};
+    driver.Drag(centre, centre + glm::vec2(0.0f, -80.0f), 0.3f, 2.0f);
+    Shot(driver, "tutorial-moving.png");
+    ASSERT_TRUE(driver.RunUntil([&] { return Tutorial(driver)->TutorialLevel >= 2; }, 3.0f));
+    driver.Drag(centre, centre + glm::vec2(0.0f, -80.0f), 0.3f, 2.0f);
+    driver.RunFor(0.5f);
+    Shot(driver, "tutorial-enemy.png");
+
+    driver.Restart(); // quits mid-step: the battle tutorial starts again from its first step
+    ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "TUTORIAL"; }, kBootSeconds));
+    driver.RunFor(0.5f);
+    ASSERT_NE(Tutorial(driver), nullptr);
+    EXPECT_EQ(Tutorial(driver)->TutorialLevel, 1);
+}
+
+} // namespace
