@@ -33,9 +33,10 @@ TEST(TutorialJourney, ANewPlayerHoldsTheStickAndTheFirstEnemyComes) {
     driver.Drag(centre, centre + glm::vec2(0.0f, -80.0f), 0.3f, 2.0f);
     Shot(driver, "tutorial-moving.png");
     ASSERT_TRUE(driver.RunUntil([&] { return Tutorial(driver)->TutorialLevel >= 2; }, 3.0f));
-    driver.Drag(centre, centre + glm::vec2(0.0f, -80.0f), 0.3f, 2.0f);
-    driver.RunFor(0.5f);
+    driver.Drag(centre, centre + glm::vec2(0.0f, -80.0f), 0.3f, 0.5f);
     Shot(driver, "tutorial-enemy.png");
+    driver.RunFor(20.0f);
+    Shot(driver, "tutorial-later.png");
 
     driver.Restart(); // quits mid-step: the battle tutorial starts again from its first step
     ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "TUTORIAL"; }, kBootSeconds));

@@ -6,12 +6,16 @@
 #include "characters/enemies/EnemyController.h"
 #include "characters/heroes/PlayerController.h"
 #include "content/characters/CharacterPool.h"
+#include "content/kit/MeshBuilder.h"
+#include "content/maps/LandLooks.h"
 #include "content/maps/MapPieces.h"
 #include "content/ui/Kit.h"
 #include "core/input/InputManager.h"
 #include "core/pool/ObjectPool.h"
-#include "engine/navigation/NavSurface.h"
+#include "engine/navigation/NavGeometry.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "interface/tutorial/TutorialCharacterPanel.h"
 #include "interface/tutorial/TutorialManager.h"
@@ -19,6 +23,8 @@
 #include "interface/tutorial/TutorialStartPanelView.h"
 
 #include <array>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <stdexcept>
 #include <vector>
 
@@ -37,6 +43,12 @@ constexpr glm::vec3 kCameraAngles{56.0f, 0.0f, 0.0f};
 constexpr float kFieldOfView = 45.0f; // degrees: the whole field in view
 constexpr glm::vec3 kPortalPosition{0.0f, 8.0f, 12.0f};
 constexpr float kEdge = 80.0f;
+constexpr float kRingRadius = 7.0f; // the heroes' reach around the circle, world units
+constexpr int kRingDashes = 28;
+constexpr float kRingLift = 0.03f;
+constexpr glm::vec3 kDashSize{1.0f, 0.04f, 0.22f};
+constexpr glm::vec4 kRingColour{1.0f, 0.95f, 0.7f, 1.0f};
+constexpr glm::vec4 kRingGlow{0.5f, 0.45f, 0.3f, 1.0f};
 constexpr glm::vec2 kHintSize{2000.0f, 260.0f};
 constexpr glm::vec2 kBarSize{1400.0f, 90.0f};
 constexpr glm::vec2 kPickBodySize{2400.0f, 1500.0f};
@@ -62,6 +74,27 @@ constexpr std::array<Card, 7> kCards{Card{"hero", "Mushroom"},     Card{"sword",
                                      Card{"shield", "Iron Guard"}, Card{"heart", "Second Wind"},
                                      Card{"boot", "Swift Boots"},  Card{"energy", "Battle Rush"},
                                      Card{"diamond", "Lucky Gem"}};
+
+// The ground is flat: its mesh is one plane, built at once so the staged heroes stand on it.
+void BuildNavigation(engine::World& world) {
+    engine::NavGeometry geometry;
+    geometry.AddPlane(glm::mat4(1.0f), glm::vec3(0.0f), glm::vec2(kGroundSize),
+                      engine::NavigationSystem::kWalkableArea);
+    world.Get<engine::NavigationSystem>().Build(geometry);
+}
+
+// The squad circle on the ground: a ring of short bright dashes at the reach of the heroes.
+void BuildRing(engine::World& world, engine::SceneObject& circle) {
+    engine::SceneObject& ring = world.CreateObject("Ring", &circle);
+    MeshBuilder mesh;
+    for (int dash = 0; dash < kRingDashes; ++dash) {
+        float angle = glm::two_pi<float>() * static_cast<float>(dash) / static_cast<float>(kRingDashes);
+        glm::vec3 at{std::sin(angle) * kRingRadius, kRingLift, std::cos(angle) * kRingRadius};
+        mesh.Box(kDashSize, kRingColour, Place(at, {0.0f, glm::degrees(angle), 0.0f}));
+    }
+    auto& renderer = ring.AddComponent<engine::MeshRenderer>(mesh.Build(), engine::Material(glm::vec4(1.0f)));
+    renderer.material.SetColor(engine::Material::kEmission, kRingGlow);
+}
 
 void BuildCamera(engine::World& world) {
     engine::SceneObject& camera = world.CreateObject(rw::InputManager::kMainCameraName);
@@ -167,9 +200,8 @@ void BuildTutorialScene(engine::Scene&) {
     auto& world = engine::World::Current();
     BuildCamera(world);
     engine::SceneObject& field = world.CreateObject("Field");
-    maps::WalkableGround(world, field, "Ground", kGroundSize);
-    auto& navMesh = world.CreateObject("NavMesh").AddComponent<engine::NavSurface>();
-    navMesh.BuildNavMesh();
+    maps::DressGround(maps::WalkableGround(world, field, "Ground", kGroundSize), rw::MapType::Green, kGroundSize);
+    BuildNavigation(world);
 
     engine::SceneObject& managers = world.CreateObject("Managers");
     managers.SetActive(false); // the steps start once everything is wired
@@ -181,6 +213,7 @@ void BuildTutorialScene(engine::Scene&) {
 
     engine::SceneObject& circle = world.CreateObject("SquadCircle");
     auto& squad = circle.AddComponent<rw::TutorialSquad>();
+    BuildRing(world, circle);
     squad.TutorialManager = tutorial;
     squad.circle = circle;
     for (const glm::vec3& slot : kSlots)
@@ -192,6 +225,7 @@ void BuildTutorialScene(engine::Scene&) {
 
     engine::SceneObject& portal = world.CreateObject("Portal");
     portal.SetPosition(kPortalPosition);
+    maps::DressPortal(portal, rw::MapType::Green);
     portal.SetActive(false);
     tutorial.Portal = portal;
 
