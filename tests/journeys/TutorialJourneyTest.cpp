@@ -11,6 +11,8 @@ namespace {
 constexpr float kBootSeconds = 5.0f;
 constexpr const char* kAcceptButton = "Canvas/StartLoadingScreen/Terms/Body/Content/AcceptButton";
 
+constexpr const char* kMushroomCard = "Canvas/TutorialCharacterPanel/Body/Content/Card1";
+
 rw::TutorialManager* Tutorial(playtest::Driver& driver) {
     return driver.World().FindObjectOfType<rw::TutorialManager>();
 }
@@ -19,7 +21,7 @@ void Shot(playtest::Driver& driver, const char* name) {
     if (const char* dir = std::getenv("RW_TUTORIAL_SHOTS")) driver.SaveScreenshot(std::string(dir) + "/" + name);
 }
 
-TEST(TutorialJourney, ANewPlayerHoldsTheStickAndTheFirstEnemyComes) {
+TEST(TutorialJourney, ANewPlayerMovesFightsAndPicksByTouchAndAQuitStartsAfresh) {
     playtest::Driver driver;
     driver.Boot();
     driver.RunFor(1.0f);
@@ -37,6 +39,12 @@ TEST(TutorialJourney, ANewPlayerHoldsTheStickAndTheFirstEnemyComes) {
     Shot(driver, "tutorial-enemy.png");
     driver.RunFor(20.0f);
     Shot(driver, "tutorial-later.png");
+    ASSERT_EQ(Tutorial(driver)->TutorialLevel, 6); // the first pick is open
+    ASSERT_TRUE(driver.TapObject(kMushroomCard));  // the hand over the card lets the tap through
+    driver.TapObject(kMushroomCard);               // a second tap during the close picks nothing
+    driver.RunFor(1.0f);
+    EXPECT_EQ(Tutorial(driver)->mushroomCount, 1);
+    EXPECT_GE(Tutorial(driver)->TutorialLevel, 7);
 
     driver.Restart(); // quits mid-step: the battle tutorial starts again from its first step
     ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "TUTORIAL"; }, kBootSeconds));

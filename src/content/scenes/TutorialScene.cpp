@@ -18,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "interface/tutorial/TutorialCharacterPanel.h"
+#include "interface/tutorial/TutorialHand.h"
 #include "interface/tutorial/TutorialManager.h"
 #include "interface/tutorial/TutorialSquad.h"
 #include "interface/tutorial/TutorialStartPanelView.h"
@@ -36,13 +37,15 @@ namespace kit = rw::kit;
 namespace {
 
 constexpr int kCanvasOrder = 0;
-constexpr float kGroundSize = 40.0f; // world units across
-constexpr int kClampValue = 14;      // half-width of the square the circle stays in
+constexpr float kDressedSize = 90.0f; // the meadow reaches past every edge the camera sees
+constexpr float kGroundSize = 40.0f;  // world units across
+constexpr int kClampValue = 14;       // half-width of the square the circle stays in
 constexpr glm::vec3 kCameraPosition{0.0f, 30.0f, -20.0f};
 constexpr glm::vec3 kCameraAngles{56.0f, 0.0f, 0.0f};
 constexpr float kFieldOfView = 45.0f; // degrees: the whole field in view
 constexpr glm::vec3 kPortalPosition{0.0f, 8.0f, 12.0f};
 constexpr float kEdge = 80.0f;
+constexpr float kHandSize = 340.0f; // canvas units
 constexpr float kRingRadius = 7.0f; // the heroes' reach around the circle, world units
 constexpr int kRingDashes = 28;
 constexpr float kRingLift = 0.03f;
@@ -70,7 +73,7 @@ struct Card {
     const char* text;
 };
 // Entry 0 is the mushroom; the others are the decoys drawn beside it.
-constexpr std::array<Card, 7> kCards{Card{"hero", "Mushroom"},     Card{"sword", "Sharp Blade"},
+constexpr std::array<Card, 7> kCards{Card{"mushroom", "Mushroom"},     Card{"sword", "Sharp Blade"},
                                      Card{"shield", "Iron Guard"}, Card{"heart", "Second Wind"},
                                      Card{"boot", "Swift Boots"},  Card{"energy", "Battle Rush"},
                                      Card{"diamond", "Lucky Gem"}};
@@ -137,8 +140,15 @@ void StageCharacters(engine::World& world, rw::TutorialManager& tutorial, rw::Tu
     }
 }
 
-void BuildPick(RectTransform& canvas, rw::TutorialManager& tutorial) {
-    kit::PopupParts popup = kit::popup(canvas, "TutorialCharacterPanel", "Choose a hero", kPickBodySize);
+// A hand that shows a gesture; it lets every tap through to what lies beneath.
+RectTransform& Hand(RectTransform& parent, const std::string& name) {
+    engine::ui::Image& hand = kit::icon(parent, name, "hand", kHandSize);
+    hand.raycastTarget = false;
+    return *engine::ui::RectOf(hand.Owner());
+}
+
+RectTransform& BuildPick(RectTransform& canvas, rw::TutorialManager& tutorial) {
+    kit::PopupParts popup = kit::popup(canvas, "TutorialCharacterPanel", "Pick the Mushroom", kPickBodySize);
     popup.close.Owner().SetActive(false);
     auto& panel = popup.root.Owner().AddComponent<rw::TutorialCharacterPanel>();
     panel.TutorialManager = tutorial;
@@ -160,8 +170,20 @@ void BuildPick(RectTransform& canvas, rw::TutorialManager& tutorial) {
     auto& pick = panel.Views[1]->Owner().AddComponent<engine::ui::Button>();
     pick.onClick.AddListener(&panel, &rw::TutorialCharacterPanel::SelectMushroom);
     panel.Button = pick;
+    RectTransform& hand = Hand(*engine::ui::RectOf(panel.Views[1]->Owner()), "PickHand");
+    hand.Place({0.8f, 0.3f}, glm::vec2(kHandSize));
     tutorial.CharacterPanelView = panel;
     popup.root.Owner().SetActive(false);
+    return hand;
+}
+
+void BuildHand(RectTransform& canvas, RectTransform& pickHand, rw::TutorialManager& tutorial) {
+    RectTransform& moveHand = Hand(canvas, "MoveHand");
+    moveHand.Place({0.5f, 0.18f}, glm::vec2(kHandSize));
+    auto& hand = canvas.Owner().AddComponent<rw::TutorialHand>();
+    hand.TutorialManager = tutorial;
+    hand.moveHand = moveHand;
+    hand.pickHand = pickHand;
 }
 
 void BuildLoadingBar(RectTransform& canvas, rw::TutorialManager& tutorial) {
@@ -200,7 +222,7 @@ void BuildTutorialScene(engine::Scene&) {
     auto& world = engine::World::Current();
     BuildCamera(world);
     engine::SceneObject& field = world.CreateObject("Field");
-    maps::DressGround(maps::WalkableGround(world, field, "Ground", kGroundSize), rw::MapType::Green, kGroundSize);
+    maps::DressGround(maps::WalkableGround(world, field, "Ground", kGroundSize), rw::MapType::Green, kDressedSize);
     BuildNavigation(world);
 
     engine::SceneObject& managers = world.CreateObject("Managers");
@@ -232,7 +254,8 @@ void BuildTutorialScene(engine::Scene&) {
     RectTransform& canvas = kit::canvas("Canvas", kCanvasOrder);
     kit::joystick(canvas, "Joystick");
     BuildHud(canvas, tutorial);
-    BuildPick(canvas, tutorial);
+    RectTransform& pickHand = BuildPick(canvas, tutorial);
+    BuildHand(canvas, pickHand, tutorial);
     BuildLoadingBar(canvas, tutorial);
     managers.SetActive(true);
 }
