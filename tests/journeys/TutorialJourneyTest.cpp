@@ -1,6 +1,9 @@
 // A new player's first start by touch: the terms, then the battle tutorial's opening steps with
 // the joystick, and a quit in the middle that starts the tutorial afresh.
+#include "core/save/SaveRecord.h"
+#include "engine/data/Json.h"
 #include "interface/tutorial/TutorialManager.h"
+#include "interface/tutorial/TutorialMenu.h"
 #include "playtest/driver/Driver.h"
 
 #include <cstdlib>
@@ -51,6 +54,41 @@ TEST(TutorialJourney, ANewPlayerMovesFightsAndPicksByTouchAndAQuitStartsAfresh) 
     driver.RunFor(0.5f);
     ASSERT_NE(Tutorial(driver), nullptr);
     EXPECT_EQ(Tutorial(driver)->TutorialLevel, 1);
+}
+
+TEST(TutorialJourney, AfterTheBattleTutorialTheMenuGuidesToTheUpgrades) {
+    playtest::Driver driver;
+    driver.Boot();
+    rw::SaveRecord record;
+    record.TutorialCount = 1;
+    record.AcceptTerm = true;
+    record.currentGold = 500;
+    driver.Preferences().SetString("SaveData", engine::ToJson(record));
+    driver.Preferences().Save();
+    driver.Kill();
+    driver.Boot();
+    ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
+    driver.RunFor(1.0f);
+    auto* menu = driver.World().FindObjectOfType<rw::TutorialMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->Count, 1);
+    Shot(driver, "menu-level.png");
+    driver.Tap({270.0f, 480.0f});
+    driver.RunFor(0.3f);
+    EXPECT_EQ(menu->Count, 2);
+    Shot(driver, "menu-knowledge.png");
+    ASSERT_TRUE(driver.TapObject("Canvas/KnowledgeDark/Button"));
+    driver.RunFor(0.5f);
+    Shot(driver, "menu-knowledge-open.png");
+    EXPECT_TRUE(driver.Find("Canvas/Menu/Tabs/Knowledge")->ActiveInHierarchy());
+    driver.RunFor(rw::TutorialMenu::kKnowledgeSeconds);
+    EXPECT_EQ(menu->Count, 5);
+    Shot(driver, "menu-upgrade.png");
+    ASSERT_TRUE(driver.TapObject("Canvas/UpgradeDark/Button"));
+    driver.RunFor(0.5f);
+    EXPECT_EQ(menu->Count, 7);
+    EXPECT_TRUE(driver.Find("Canvas/Menu/Tabs/Upgrade")->ActiveInHierarchy());
+    Shot(driver, "menu-buy.png");
 }
 
 } // namespace

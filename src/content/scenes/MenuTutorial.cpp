@@ -49,14 +49,13 @@ engine::ui::Button& GuideButton(RectTransform& overlay, const std::string& text)
     button.rect.Place({0.5f, 0.3f}, kButtonSize);
     engine::ui::Image& hand = kit::icon(button.rect, "Hand", "hand", kHandSize);
     hand.raycastTarget = false;
-    engine::ui::RectOf(hand.Owner())->Place({0.85f, 0.1f}, glm::vec2(kHandSize));
+    engine::ui::RectOf(hand.Owner())->Place({1.0f, 0.0f}, glm::vec2(kHandSize), {kHandSize * 0.2f, -kHandSize * 0.3f});
     return button.button;
 }
 
 } // namespace
 
 void BuildMenuTutorial(RectTransform& canvas, rw::GameManager& game) {
-    auto& world = engine::World::Current();
     auto& menu = canvas.Owner().AddComponent<rw::TutorialMenu>();
     menu.LevelDark =
         Overlay(canvas, "LevelDark", "This is your level.\nWin chapters to raise it.\n\nTap anywhere", 0.6f).Owner();
@@ -69,14 +68,14 @@ void BuildMenuTutorial(RectTransform& canvas, rw::GameManager& game) {
     menu.UpgradeDark = upgrade.Owner();
     menu.BuyUpgradeDark = Band(canvas, "BuyUpgradeDark", "Buy an upgrade with your gold").Owner();
     menu.KnowLedgeInfoDark = Band(canvas, "KnowLedgeInfoDark", "Level up to collect these gifts").Owner();
-    if (auto* frame = world.FindObjectOfType<rw::MenuPanelView>()) {
+    // Looked up in the canvas: during the build the scene's registry does not list them yet.
+    engine::SceneObject& root = canvas.Owner();
+    if (auto* frame = root.GetComponentInChildren<rw::MenuPanelView>(true)) {
         if (frame->mapPanel) menu.Map = frame->mapPanel->Owner();
         if (frame->upgradePanel) menu.Upgrade = frame->upgradePanel->Owner();
     }
-    std::vector<rw::KnowledgeButtonView*> knowledgeTabs = world.FindObjectsOfType<rw::KnowledgeButtonView>();
-    std::vector<rw::UpgradeButtonView*> upgradeTabs = world.FindObjectsOfType<rw::UpgradeButtonView>();
-    if (!knowledgeTabs.empty()) menu.KnowledgeButton = knowledgeTabs.front();
-    if (!upgradeTabs.empty()) menu.UpgradeButton = upgradeTabs.front();
+    menu.KnowledgeButton = root.GetComponentInChildren<rw::KnowledgeButtonView>(true);
+    menu.UpgradeButton = root.GetComponentInChildren<rw::UpgradeButtonView>(true);
     game.TutorialMenu = menu;
 }
 
