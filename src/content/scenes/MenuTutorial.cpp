@@ -21,7 +21,8 @@ constexpr glm::vec4 kDim{0.02f, 0.02f, 0.08f, 0.72f};
 constexpr glm::vec2 kHintSize{2000.0f, 420.0f};
 constexpr glm::vec2 kBandSize{2100.0f, 300.0f};
 constexpr glm::vec2 kButtonSize{1100.0f, 260.0f};
-constexpr float kHandSize = 300.0f; // canvas units
+constexpr float kHandSize = 300.0f;     // canvas units
+constexpr float kLevelBarBottom = 0.9f; // share of the screen's height below the top bar
 
 RectTransform& Overlay(RectTransform& canvas, const std::string& name, const std::string& hint, float hintHeight) {
     RectTransform& overlay = kit::node(canvas, name);
@@ -57,8 +58,13 @@ engine::ui::Button& GuideButton(RectTransform& overlay, const std::string& text)
 
 void BuildMenuTutorial(RectTransform& canvas, rw::GameManager& game) {
     auto& menu = canvas.Owner().AddComponent<rw::TutorialMenu>();
-    menu.LevelDark =
-        Overlay(canvas, "LevelDark", "This is your level.\nWin chapters to raise it.\n\nTap anywhere", 0.6f).Owner();
+    RectTransform& level =
+        Overlay(canvas, "LevelDark", "Your level is up here.\nWin chapters to raise it.\n\nTap anywhere", 0.75f);
+    level.anchorMax.y = kLevelBarBottom; // the level bar at the top stays uncovered
+    engine::ui::Image& up = kit::icon(level, "Hand", "hand", kHandSize);
+    up.raycastTarget = false;
+    engine::ui::RectOf(up.Owner())->Place({0.3f, 1.0f}, glm::vec2(kHandSize), {0.0f, -kHandSize * 0.6f});
+    menu.LevelDark = level.Owner();
     RectTransform& knowledge =
         Overlay(canvas, "KnowledgeDark", "Each level brings gifts.\nSee them in Knowledge.", 0.55f);
     GuideButton(knowledge, "Open Knowledge").onClick.AddListener(&menu, &rw::TutorialMenu::OnClickKnowledge);

@@ -39,7 +39,7 @@ namespace {
 constexpr int kCanvasOrder = 0;
 constexpr float kDressedSize = 90.0f; // the meadow reaches past every edge the camera sees
 constexpr float kGroundSize = 40.0f;  // world units across
-constexpr int kClampValue = 14;       // half-width of the square the circle stays in
+constexpr int kClampValue = 6;        // half-width of the square the circle stays in
 constexpr glm::vec3 kCameraPosition{0.0f, 30.0f, -20.0f};
 constexpr glm::vec3 kCameraAngles{56.0f, 0.0f, 0.0f};
 constexpr float kFieldOfView = 45.0f; // degrees: the whole field in view
@@ -64,16 +64,16 @@ constexpr std::array<glm::vec3, 3> kSlots{glm::vec3{0.0f, 0.0f, 1.0f}, glm::vec3
 
 // Where the thirteen enemies wait: one ahead, then groups further up the field.
 constexpr std::array<glm::vec3, 13> kEnemySpots{
-    glm::vec3{0, 0, 9},   glm::vec3{-5, 0, 6},   glm::vec3{5, 0, 6},    glm::vec3{0, 0, 12}, glm::vec3{-8, 0, -6},
-    glm::vec3{-6, 0, -9}, glm::vec3{-10, 0, -9}, glm::vec3{-8, 0, -11}, glm::vec3{8, 0, -6}, glm::vec3{6, 0, -9},
-    glm::vec3{10, 0, -9}, glm::vec3{8, 0, -11},  glm::vec3{0, 0, 10}};
+    glm::vec3{0, 0, 9},   glm::vec3{-5, 0, 6},   glm::vec3{5, 0, 6},    glm::vec3{0, 0, 12}, glm::vec3{-6, 0, -6},
+    glm::vec3{-6, 0, -9}, glm::vec3{-7, 0, -11}, glm::vec3{-5, 0, -13}, glm::vec3{6, 0, -6}, glm::vec3{6, 0, -9},
+    glm::vec3{7, 0, -11}, glm::vec3{5, 0, -13},  glm::vec3{0, 0, 10}};
 
 struct Card {
     const char* icon;
     const char* text;
 };
 // Entry 0 is the mushroom; the others are the decoys drawn beside it.
-constexpr std::array<Card, 7> kCards{Card{"mushroom", "Mushroom"},     Card{"sword", "Sharp Blade"},
+constexpr std::array<Card, 7> kCards{Card{"mushroom", "Mushroom"}, Card{"sword", "Sharp Blade"},
                                      Card{"shield", "Iron Guard"}, Card{"heart", "Second Wind"},
                                      Card{"boot", "Swift Boots"},  Card{"energy", "Battle Rush"},
                                      Card{"diamond", "Lucky Gem"}};
