@@ -4,6 +4,7 @@
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LoadScene.h"
 #include "content/scenes/ServicesGlue.h"
+#include "content/scenes/TutorialScene.h"
 #include "content/sound/SoundCatalogue.h"
 #include "content/tuning/GameTuning.h"
 #include "engine/platform/Host.h"
@@ -17,7 +18,7 @@ void RegisterScenes(engine::World& world) {
     LoadTuning(world.GetHost().assetDir / "tuning");
     world.RegisterScene("LOAD", BuildLoadScene);
     world.RegisterScene("GAME", BuildGameScene);
-    world.RegisterScene("TUTORIAL", [](engine::Scene&) {});
+    world.RegisterScene("TUTORIAL", BuildTutorialScene);
     world.RegisterScene("EVENT_MAP", BuildEventMapScene);
 }
 

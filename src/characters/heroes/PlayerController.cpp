@@ -44,6 +44,7 @@ constexpr float kHealthPerTick = 100.0f;        // one tick mark on the health b
 constexpr float kBarWidth = 140.0f;             // units of the overhead bar
 constexpr float kTickY = -10.5f;                // units, the ticks' height on the bar
 constexpr float kTutorialCircleRadius = 7.0f;   // world units
+constexpr float kTutorialHealthFloor = 1.0f;    // health a tutorial hero never falls below
 constexpr float kTutorialReferenceSpeed = 5.0f; // circle speed the tutorial's run blend compares with
 constexpr float kIdleAgentSpeed = 0.2f;         // below this the hero counts as standing
 constexpr float kAnimationBlendSeconds = 0.1f;  // locomotion blend tween
@@ -428,6 +429,8 @@ void PlayerController::ReceiveDamage(float value, rw::AttackType type, float dur
         value = static_cast<float>(static_cast<int>((100.0f - armour) * value / 100.0f));
     }
     health -= value;
+    // The battle tutorial cannot be lost: its steps wait on the heroes it stages.
+    if (IsBattleTutorial()) health = std::max(health, kTutorialHealthFloor);
     if (health <= 0.0f) {
         Die();
         if (!IsBattleTutorial() && Game() && Game()->ItemSpecificEfects) Game()->ItemSpecificEfects->DeathEffect();

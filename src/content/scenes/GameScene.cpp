@@ -2,6 +2,7 @@
 
 #include "content/scenes/BattleAssembly.h"
 #include "content/scenes/HeroRoster.h"
+#include "content/scenes/MenuTutorial.h"
 #include "content/scenes/ServicesGlue.h"
 #include "content/screens/menu/MenuScreen.h"
 #include "content/screens/menus/MenuPieces.h"
@@ -142,6 +143,7 @@ void BuildGameScene(engine::Scene&) {
     ui.joystick = joystick.area.Owner();
     ui.joystickBackground = joystick.joystick.background->Owner();
     BuildMenuScreen(canvas, game, ui);
+    BuildMenuTutorial(canvas, game);
     BuildSaveIndicator(canvas, ui);
     BuildContinueOffer(canvas, ui, cameras.preview);
 

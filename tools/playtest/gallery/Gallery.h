@@ -40,5 +40,6 @@ void RegisterProgressionShots(Gallery& gallery);
 void RegisterShooterShots(Gallery& gallery);
 void RegisterBossShots(Gallery& gallery);
 void RegisterSkillShots(Gallery& gallery);
+void RegisterTutorialShots(Gallery& gallery);
 
 } // namespace playtest

@@ -1,0 +1,88 @@
+// Builds the menu tutorial's five overlays. A guiding overlay dims the menu and takes every tap
+// except its own button; a hint band over an open screen lets the taps through.
+#include "content/scenes/MenuTutorial.h"
+
+#include "content/ui/Kit.h"
+#include "core/flow/GameManager.h"
+#include "engine/scene/World.h"
+#include "interface/menu/KnowledgeButtonView.h"
+#include "interface/menu/UpgradeButtonView.h"
+#include "interface/tutorial/TutorialMenu.h"
+#include "menus/frame/MenuPanelView.h"
+
+namespace content {
+
+using engine::ui::RectTransform;
+namespace kit = rw::kit;
+
+namespace {
+
+constexpr glm::vec4 kDim{0.02f, 0.02f, 0.08f, 0.72f};
+constexpr glm::vec2 kHintSize{2000.0f, 420.0f};
+constexpr glm::vec2 kBandSize{2100.0f, 300.0f};
+constexpr glm::vec2 kButtonSize{1100.0f, 260.0f};
+constexpr float kHandSize = 300.0f;     // canvas units
+constexpr float kLevelBarBottom = 0.9f; // share of the screen's height below the top bar
+
+RectTransform& Overlay(RectTransform& canvas, const std::string& name, const std::string& hint, float hintHeight) {
+    RectTransform& overlay = kit::node(canvas, name);
+    overlay.Stretch();
+    overlay.Owner().AddComponent<engine::ui::Image>().color = kDim; // takes the taps it covers
+    engine::ui::Label& text = kit::label(overlay, "Hint", hint, kit::TextStyle::Title);
+    engine::ui::RectOf(text.Owner())->Place({0.5f, hintHeight}, kHintSize);
+    overlay.Owner().SetActive(false);
+    return overlay;
+}
+
+// A hint band at the top that lets every tap reach the screen beneath it.
+RectTransform& Band(RectTransform& canvas, const std::string& name, const std::string& hint) {
+    RectTransform& band = kit::panel(canvas, name, kit::PanelTone::Inset);
+    band.Place({0.5f, 0.8f}, kBandSize);
+    band.Owner().GetComponent<engine::ui::Image>()->raycastTarget = false;
+    engine::ui::Label& text = kit::label(band, "Hint", hint, kit::TextStyle::Body);
+    text.raycastTarget = false;
+    band.Owner().SetActive(false);
+    return band;
+}
+
+engine::ui::Button& GuideButton(RectTransform& overlay, const std::string& text) {
+    kit::ButtonParts button = kit::button(overlay, "Button", text, kit::ButtonRole::Act, kButtonSize);
+    button.rect.Place({0.5f, 0.3f}, kButtonSize);
+    engine::ui::Image& hand = kit::icon(button.rect, "Hand", "hand", kHandSize);
+    hand.raycastTarget = false;
+    engine::ui::RectOf(hand.Owner())->Place({1.0f, 0.0f}, glm::vec2(kHandSize), {kHandSize * 0.2f, -kHandSize * 0.3f});
+    return button.button;
+}
+
+} // namespace
+
+void BuildMenuTutorial(RectTransform& canvas, rw::GameManager& game) {
+    auto& menu = canvas.Owner().AddComponent<rw::TutorialMenu>();
+    RectTransform& level =
+        Overlay(canvas, "LevelDark", "Your level is up here.\nWin chapters to raise it.\n\nTap anywhere", 0.75f);
+    level.anchorMax.y = kLevelBarBottom; // the level bar at the top stays uncovered
+    engine::ui::Image& up = kit::icon(level, "Hand", "hand", kHandSize);
+    up.raycastTarget = false;
+    engine::ui::RectOf(up.Owner())->Place({0.3f, 1.0f}, glm::vec2(kHandSize), {0.0f, -kHandSize * 0.6f});
+    menu.LevelDark = level.Owner();
+    RectTransform& knowledge =
+        Overlay(canvas, "KnowledgeDark", "Each level brings gifts.\nSee them in Knowledge.", 0.55f);
+    GuideButton(knowledge, "Open Knowledge").onClick.AddListener(&menu, &rw::TutorialMenu::OnClickKnowledge);
+    menu.KnowledgeDark = knowledge.Owner();
+    RectTransform& upgrade = Overlay(canvas, "UpgradeDark", "Gold buys upgrades\nthat last for every run.", 0.55f);
+    GuideButton(upgrade, "Open Upgrades").onClick.AddListener(&menu, &rw::TutorialMenu::OnClickUpgrade);
+    menu.UpgradeDark = upgrade.Owner();
+    menu.BuyUpgradeDark = Band(canvas, "BuyUpgradeDark", "Buy an upgrade with your gold").Owner();
+    menu.KnowLedgeInfoDark = Band(canvas, "KnowLedgeInfoDark", "Level up to collect these gifts").Owner();
+    // Looked up in the canvas: during the build the scene's registry does not list them yet.
+    engine::SceneObject& root = canvas.Owner();
+    if (auto* frame = root.GetComponentInChildren<rw::MenuPanelView>(true)) {
+        if (frame->mapPanel) menu.Map = frame->mapPanel->Owner();
+        if (frame->upgradePanel) menu.Upgrade = frame->upgradePanel->Owner();
+    }
+    menu.KnowledgeButton = root.GetComponentInChildren<rw::KnowledgeButtonView>(true);
+    menu.UpgradeButton = root.GetComponentInChildren<rw::UpgradeButtonView>(true);
+    game.TutorialMenu = menu;
+}
+
+} // namespace content
