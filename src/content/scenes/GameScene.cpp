@@ -158,9 +158,11 @@ void BuildGameScene(engine::Scene&) {
     game.UIManager = ui;
     game.MissionManager = missions;
     game.AchievementManager = achievements;
-    rw::menuscreen::missionsPopup(canvas);
-    rw::menuscreen::statisticsPopup(canvas);
-    ui.weeklyRewardsPanel = rw::menuscreen::weeklyRewardsPopup(canvas, Tuning().weekly);
+    rw::MissionPopupPanelView& missionsPopup = rw::menuscreen::missionsPopup(canvas);
+    rw::MapStatsPopUpPanelView& statisticsPopup = rw::menuscreen::statisticsPopup(canvas);
+    rw::WeeklyRewardsPanelView& weeklyPopup = rw::menuscreen::weeklyRewardsPopup(canvas, Tuning().weekly);
+    ui.weeklyRewardsPanel = weeklyPopup;
+    ConnectMenuPopups(ui, missionsPopup, statisticsPopup, weeklyPopup);
     game.CharacterCardsOpenManager = unlocks;
     game.SkinManager = skins;
     game.Joystick = joystick.joystick;

@@ -15,9 +15,12 @@
 #include "interface/menu/HeroesButtonView.h"
 #include "interface/menu/KnowledgeButtonView.h"
 #include "interface/menu/MapButtonView.h"
+#include "interface/menu/MissionPopupButtonView.h"
+#include "interface/menu/OpenWeeklyRewardsPanelView.h"
 #include "interface/menu/SettingPopupButtonView.h"
 #include "interface/menu/SettingsPopupCloseButtonView.h"
 #include "interface/menu/ShopButtonView.h"
+#include "interface/menu/StatsPopupButtonView.h"
 #include "interface/menu/UpgradeButtonView.h"
 #include "interface/settings/LanguageToggleView.h"
 #include "interface/settings/SettingsMusicSliderView.h"
@@ -31,7 +34,10 @@
 #include "menus/frame/TopPanelView.h"
 #include "menus/map/MapPanelViews.h"
 #include "menus/map/MapSinglePanelView.h"
+#include "menus/missions/MissionPopupPanelView.h"
+#include "menus/rewards/WeeklyRewardsPanelView.h"
 #include "menus/shop/ShopPanelView.h"
+#include "menus/statistics/MapStatsPopUpPanelView.h"
 
 #include <string>
 #include <vector>
@@ -62,6 +68,7 @@ constexpr float kBattleLift = 200.0f; // above the tab panel's lower edge
 constexpr float kTabIconRest = 57.0f;
 constexpr float kTabTitleHeight = 380.0f;
 constexpr float kTabIconRaised = 182.0f;
+constexpr float kCornerButtonStep = 380.0f; // between the map tab's stacked corner buttons
 
 using Texts = std::vector<std::string>; // English, Turkish
 
@@ -351,6 +358,44 @@ void BuildMenuScreen(RectTransform& canvas, rw::GameManager& game, rw::UIManager
     BuildMapTab(map, *panels[0], settings);
     ui.MenuPanel = host;
     ui.GameStartPanel = BuildStartOverlay(canvas);
+}
+
+namespace {
+
+// A popup opener in one of the map tab's top corners, `row` buttons below the first.
+template <class Opener>
+Opener& CornerOpener(RectTransform& panel, const std::string& name, const std::string& icon, float side, int row) {
+    kit::ButtonParts open = kit::iconButton(panel, name, icon);
+    open.rect.pivot = {side, 1.0f};
+    float inward = side > 0.5f ? -kEdge : kEdge;
+    open.rect.Place({side, 1.0f}, open.rect.sizeDelta,
+                    {inward, -kTopBarHeight - kEdge - kCornerButtonStep * static_cast<float>(row)});
+    return open.rect.Owner().AddComponent<Opener>();
+}
+
+template <class Opener> void AimAt(Opener& opener, rw::PanelViewBase& popup) {
+    opener.background = popup.Owner().GetComponent<engine::ui::Image>();
+    opener.popupRect = engine::ui::RectOf(popup.Owner().Child(0));
+}
+
+} // namespace
+
+void ConnectMenuPopups(rw::UIManager& ui, rw::MissionPopupPanelView& missions, rw::MapStatsPopUpPanelView& statistics,
+                       rw::WeeklyRewardsPanelView& weekly) {
+    auto* host = ui.MenuPanel.Get();
+    auto* map = host ? dynamic_cast<rw::MapPanelViews*>(host->GetMapPanel()) : nullptr;
+    if (!map) return;
+    RectTransform& panel = *engine::ui::RectOf(map->Owner());
+    auto& mission = CornerOpener<rw::MissionPopupButtonView>(panel, "MissionsButton", "list", 1.0f, 1);
+    AimAt(mission, missions);
+    mission.missionPopupPanelView = missions;
+    map->missionPopupButton = mission;
+    auto& stats = CornerOpener<rw::StatsPopupButtonView>(panel, "StatisticsButton", "chart", 1.0f, 2);
+    AimAt(stats, statistics);
+    map->statsPopupButton = stats;
+    auto& week = CornerOpener<rw::OpenWeeklyRewardsPanelView>(panel, "WeeklyRewardsButton", "gift", 0.0f, 0);
+    AimAt(week, weekly);
+    if (auto* top = dynamic_cast<rw::TopPanelView*>(host->topPanel.Get())) top->weeklyRewardsButton = week;
 }
 
 } // namespace content

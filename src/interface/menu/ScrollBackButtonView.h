@@ -1,0 +1,11 @@
+// The map carousel's back arrow: gives the click feedback; the scene steps the carousel on its press.
+#pragma once
+#include "interface/views/ButtonViewBase.h"
+
+namespace rw {
+
+class ScrollBackButtonView : public ButtonViewBase {
+    RW_COMPONENT(ScrollBackButtonView)
+};
+
+} // namespace rw

@@ -1,0 +1,55 @@
+// Journey by touch through the map tab's popup buttons: missions, statistics and the weekly
+// calendar each open from their button and close again.
+#include "core/save/SaveRecord.h"
+#include "engine/data/Json.h"
+#include "engine/scene/SceneObject.h"
+#include "playtest/driver/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr float kBootSeconds = 6.0f;
+constexpr float kSettleSeconds = 2.0f;
+
+bool Shown(playtest::Driver& driver, const char* path) {
+    engine::SceneObject* object = driver.Find(path);
+    return object && object->ActiveInHierarchy();
+}
+
+TEST(MenuPopupsJourney, MissionsStatisticsAndWeeklyOpenFromTheMapTabAndClose) {
+    playtest::Driver driver;
+    driver.Boot();
+    rw::SaveRecord record;
+    record.TutorialCount = 2;
+    record.AcceptTerm = true;
+    record.currentLevel = 1;
+    driver.Preferences().SetString("SaveData", engine::ToJson(record));
+    driver.Preferences().Save();
+    driver.Kill();
+    driver.Boot();
+    ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
+    driver.RunFor(kSettleSeconds);
+    if (Shown(driver, "Canvas/WeeklyRewards")) {
+        ASSERT_TRUE(driver.TapObject("Canvas/WeeklyRewards/Body/Close"));
+        driver.RunFor(kSettleSeconds);
+    }
+    struct Case {
+        const char *button, *popup;
+    };
+    for (Case c : {Case{"Canvas/Menu/Tabs/Map/MissionsButton", "Canvas/MissionsPopup"},
+                   Case{"Canvas/Menu/Tabs/Map/StatisticsButton", "Canvas/StatisticsPopup"},
+                   Case{"Canvas/Menu/Tabs/Map/WeeklyRewardsButton", "Canvas/WeeklyRewards"}}) {
+        ASSERT_FALSE(Shown(driver, c.popup)) << c.popup;
+        ASSERT_TRUE(driver.TapObject(c.button)) << c.button;
+        driver.RunFor(kSettleSeconds);
+        EXPECT_TRUE(Shown(driver, c.popup)) << c.popup;
+        ASSERT_TRUE(driver.TapObject((std::string(c.popup) + "/Body/Close").c_str())) << c.popup;
+        driver.RunFor(kSettleSeconds);
+        EXPECT_FALSE(Shown(driver, c.popup)) << c.popup;
+    }
+}
+
+} // namespace
