@@ -25,8 +25,10 @@
 #include "interface/menu/ResetGameButtonView.h"
 #include "interface/views/TextViewBase.h"
 #include "menus/economy/StatsManager.h"
+#include "menus/frame/MenuPanelView.h"
 #include "menus/heroes/CharacterCardsOpenManager.h"
 #include "menus/heroes/SkinManager.h"
+#include "menus/knowledge/KnowledgePanelView.h"
 #include "menus/missions/MissionManager.h"
 #include "menus/missions/MissionPopupPanelView.h"
 #include "menus/rewards/WeeklyRewardsPanelView.h"
@@ -143,6 +145,8 @@ void BuildGameScene(engine::Scene&) {
     ui.joystick = joystick.area.Owner();
     ui.joystickBackground = joystick.joystick.background->Owner();
     BuildMenuScreen(canvas, game, ui);
+    if (auto* knowledge = dynamic_cast<rw::KnowledgePanelView*>(ui.MenuPanel->knowledgePanel.Get()))
+        knowledge->levelSettings = Tuning().levels;
     BuildMenuTutorial(canvas, game);
     BuildSaveIndicator(canvas, ui);
     BuildContinueOffer(canvas, ui, cameras.preview);

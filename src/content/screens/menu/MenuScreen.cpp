@@ -32,6 +32,7 @@
 #include "menus/frame/MenuPanelView.h"
 #include "menus/frame/SettingsPanelView.h"
 #include "menus/frame/TopPanelView.h"
+#include "menus/knowledge/KnowledgePanelView.h"
 #include "menus/map/MapPanelViews.h"
 #include "menus/map/MapSinglePanelView.h"
 #include "menus/missions/MissionPopupPanelView.h"
@@ -351,7 +352,7 @@ void BuildMenuScreen(RectTransform& canvas, rw::GameManager& game, rw::UIManager
     host.heroePanel = panels[1]->Owner().AddComponent<rw::PanelViewBase>();
     host.shopPanel = panels[2]->Owner().AddComponent<rw::ShopPanelView>();
     host.upgradePanel = panels[3]->Owner().AddComponent<rw::PanelViewBase>();
-    host.knowledgePanel = panels[4]->Owner().AddComponent<rw::PanelViewBase>();
+    host.knowledgePanel = panels[4]->Owner().AddComponent<rw::KnowledgePanelView>();
     host.topPanel = BuildTopBar(menu);
     host.bottomPanel = BuildBottomBar(menu, panels);
     rw::SettingsPanelView& settings = BuildSettingsPopup(canvas);
