@@ -32,6 +32,7 @@
 #include "menus/missions/MissionManager.h"
 #include "menus/missions/MissionPopupPanelView.h"
 #include "menus/rewards/WeeklyRewardsPanelView.h"
+#include "menus/shop/ChestTimerManager.h"
 #include "menus/statistics/AchievementManager.h"
 #include "menus/statistics/MapStatsPopUpPanelView.h"
 
@@ -124,6 +125,8 @@ void BuildGameScene(engine::Scene&) {
     achievements.texts = rw::menuscreen::statisticsTexts();
     auto& stats = managers.AddComponent<rw::StatsManager>();
     stats.levelSettings = Tuning().levels;
+    // The chests cool down on the always-active managers, whichever tab is shown.
+    managers.AddComponent<rw::ChestTimerManager>().SetChests(Tuning().chests);
     auto& input = managers.AddComponent<rw::InputManager>();
     auto& terms = managers.AddComponent<rw::SavesTerm>();
     auto& pool = world.CreateObject("ObjectPool", &managers).AddComponent<rw::ObjectPool>();

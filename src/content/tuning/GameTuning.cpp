@@ -25,6 +25,7 @@ void LoadTuning(const std::filesystem::path& folder) {
     tuning.caps = loader.Load<rw::PlayerCapSettings>("PlayerCapSettings.json");
     tuning.inAppPacks = loader.Load<std::vector<rw::BuyShopSettings>>("InAppPacks.json");
     tuning.noAds = loader.Load<rw::BuyShopSettings>("NoAdsProduct.json");
+    tuning.chests = loader.Load<std::vector<rw::ChestShopSettings>>("ChestShop.json");
     tuning.missions = loader.Load<std::vector<rw::Mission>>("Missions.json");
     tuning.weekly = loader.Load<rw::WeeklyRewardsSettings>("WeeklyRewardsSettings.json");
     tuning.upgrades = loader.Load<std::vector<rw::ItemCardSettings>>("UpgradeCards.json");

@@ -5,6 +5,7 @@
 #include "battlefield/skills/SkillTuning.h"
 #include "core/save/Mission.h"
 #include "core/tuning/BuyShopSettings.h"
+#include "core/tuning/ChestShopSettings.h"
 #include "core/tuning/ItemCardSettings.h"
 #include "core/tuning/LevelSettings.h"
 #include "core/tuning/PlayerCapSettings.h"
@@ -19,6 +20,7 @@ struct GameTuning {
     rw::LevelSettings levels;
     rw::PlayerCapSettings caps;
     std::vector<rw::BuyShopSettings> inAppPacks; // the store's currency packs
+    std::vector<rw::ChestShopSettings> chests;   // the shop's chests and their cool-downs
     rw::BuyShopSettings noAds;                   // the store's removal of advertisements
     std::vector<rw::Mission> missions;
     rw::WeeklyRewardsSettings weekly;

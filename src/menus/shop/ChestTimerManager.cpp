@@ -19,6 +19,14 @@ void ChestTimerManager::OnDisable() {
     SaveTimers();
 }
 
+void ChestTimerManager::SetChests(const std::vector<ChestShopSettings>& chests) {
+    chestTimers.assign(chests.size(), ChestTimer{});
+    for (size_t i = 0; i < chests.size(); ++i) {
+        chestTimers[i].settings = chests[i];
+        chestTimers[i].Initialize();
+    }
+}
+
 void ChestTimerManager::UpdateTimers() {
     for (ChestTimer& chest : chestTimers)
         chest.UpdateTimer();

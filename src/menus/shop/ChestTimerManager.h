@@ -14,6 +14,8 @@ class ChestTimerManager : public engine::Component {
 public:
     std::vector<ChestTimer> chestTimers;
 
+    // One timer per chest, started from the save record at once (the manager may already be enabled).
+    void SetChests(const std::vector<ChestShopSettings>& chests);
     void UpdateTimers();
     void SaveTimers();
     // RewardedDone (StringArgs): the chest of that identifier starts its cool-down.

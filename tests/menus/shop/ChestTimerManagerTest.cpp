@@ -84,6 +84,15 @@ TEST_F(ChestTimerManagerTest, CoolDownRunsOnWhileTheGameIsClosed) {
     }
 }
 
+TEST_F(ChestTimerManagerTest, ChestsSetOnAnEnabledManagerStartFromTheRecord) {
+    BootRecord();
+    save->SilverChestTimer = std::to_string(clock.UnixSeconds() - 100);
+    auto& chests = world->CreateObject("Managers").AddComponent<rw::ChestTimerManager>();
+    chests.SetChests(
+        {{{}, "low_chest", kSilverSeconds, 100, rw::ShopType::Gold, rw::ShopType::Ad, ObjectType::SilverChest}});
+    EXPECT_FLOAT_EQ(chests.Find(ObjectType::SilverChest)->timer, kSilverSeconds - 100.0f);
+}
+
 TEST_F(ChestTimerManagerTest, AnUnreadableStartRunsTheFullCoolDownAndAFutureOneCountsDown) {
     BootRecord();
     save->SilverChestTimer = "yesterday";
