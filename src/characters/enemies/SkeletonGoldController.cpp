@@ -3,8 +3,8 @@
 
 #include "characters/base/CharacterEffect.h"
 #include "characters/enemies/GoldSkeletonRules.h"
-#include "core/tuning/EnemySettings.h"
 #include "characters/enemies/SkeletonGoldArcherController.h"
+#include "core/tuning/EnemySettings.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Slider.h"

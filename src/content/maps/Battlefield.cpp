@@ -9,7 +9,6 @@
 #include "battlefield/pickups/CollectableManager.h"
 #include "battlefield/waves/WaveManager.h"
 #include "content/maps/Lands.h"
-#include "content/maps/TrapLooks.h"
 #include "content/maps/MapPieces.h"
 #include "content/maps/PortalRoom.h"
 #include "content/maps/TrapLooks.h"
