@@ -183,8 +183,8 @@ TabBarParts tabBar(RectTransform& parent, const std::string& name, const std::ve
     layout.spacing = T().spacing * 0.25f;
     auto& group = rect.Owner().AddComponent<ToggleGroup>();
     TabBarParts parts{rect, group, {}};
-    for (const TabSpec& spec : tabs) {
-        RectTransform& tab = node(rect, spec.text.empty() ? spec.icon : spec.text);
+    for (const TabSpec& entry : tabs) {
+        RectTransform& tab = node(rect, entry.text.empty() ? entry.icon : entry.text);
         tab.Owner().AddComponent<LayoutElement>().preferredWidth = 0.0f;
         Sliced(tab, T().Button(ButtonRole::Neutral));
         auto& toggle = tab.Owner().AddComponent<Toggle>();
@@ -192,10 +192,10 @@ TabBarParts tabBar(RectTransform& parent, const std::string& name, const std::ve
         lit.Stretch(-8.0f);
         Sliced(lit, T().Button(ButtonRole::Battle)).raycastTarget = false;
         toggle.checkmark = lit.Owner();
-        auto& image = icon(tab, "Icon", spec.icon, T().tabHeight * 0.5f);
+        auto& image = icon(tab, "Icon", entry.icon, T().tabHeight * 0.5f);
         RectOf(image.Owner())->anchoredPosition.y = T().tabHeight * 0.1f;
-        if (!spec.text.empty()) {
-            Label& l = label(tab, "Label", spec.text, TextStyle::Small);
+        if (!entry.text.empty()) {
+            Label& l = label(tab, "Label", entry.text, TextStyle::Small);
             RectTransform& lr = *RectOf(l.Owner());
             lr.SetAnchors({0, 0}, {1, 0});
             lr.pivot = {0.5f, 0};

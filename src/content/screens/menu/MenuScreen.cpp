@@ -142,9 +142,9 @@ const TabSpec kTabs[] = {
     {"Knowledge", "book", {"Knowledge", "Bilgi"}},
 };
 
-RectTransform& TabPanel(RectTransform& tabs, const TabSpec& spec) {
-    RectTransform& panel = Stretched(tabs, spec.name);
-    Translated(panel, "Title", spec.title, kit::TextStyle::Title);
+RectTransform& TabPanel(RectTransform& tabs, const TabSpec& entry) {
+    RectTransform& panel = Stretched(tabs, entry.name);
+    Translated(panel, "Title", entry.title, kit::TextStyle::Title);
     engine::ui::RectOf(panel.Owner().Child(0))->Place({0.5f, 1.0f}, {2200.0f, 260.0f}, {0.0f, -80.0f});
     // The tab's screen builds its contents here.
     RectTransform& content = kit::node(panel, "Content");
@@ -153,8 +153,8 @@ RectTransform& TabPanel(RectTransform& tabs, const TabSpec& spec) {
     return panel;
 }
 
-template <class Tab> Tab& TabButton(RectTransform& bar, const TabSpec& spec, int index) {
-    kit::ButtonParts tab = kit::iconButton(bar, spec.name, spec.icon, kit::ButtonRole::Neutral, kTabSize.x);
+template <class Tab> Tab& TabButton(RectTransform& bar, const TabSpec& entry, int index) {
+    kit::ButtonParts tab = kit::iconButton(bar, entry.name, entry.icon, kit::ButtonRole::Neutral, kTabSize.x);
     float share = (static_cast<float>(index) + 0.5f) / static_cast<float>(std::size(kTabs));
     tab.rect.Place({share, 0.0f}, kTabSize, {0.0f, kEdge});
     tab.rect.pivot = {0.5f, 0.0f};
@@ -345,8 +345,8 @@ void BuildMenuScreen(RectTransform& canvas, rw::GameManager& game, rw::UIManager
     RectTransform& tabs = Stretched(menu, "Tabs");
     Band(tabs, kBottomBarHeight, kTopBarHeight);
     std::vector<RectTransform*> panels;
-    for (const TabSpec& spec : kTabs)
-        panels.push_back(&TabPanel(tabs, spec));
+    for (const TabSpec& entry : kTabs)
+        panels.push_back(&TabPanel(tabs, entry));
     auto& map = panels[0]->Owner().AddComponent<rw::MapPanelViews>();
     host.mapPanel = map;
     host.heroePanel = panels[1]->Owner().AddComponent<rw::PanelViewBase>();

@@ -38,21 +38,21 @@ int64_t ToFrames(float seconds) {
     return static_cast<int64_t>(std::ceil(std::max(0.0f, seconds) * kAudioSampleRate));
 }
 
-void ApplyDelay(const DelaySpec& spec, std::vector<float>& samples) {
-    if (spec.seconds <= 0.0f || spec.mix <= 0.0f) return;
-    Delay delay(spec.seconds, spec.feedback);
+void ApplyDelay(const DelaySpec& effect, std::vector<float>& samples) {
+    if (effect.seconds <= 0.0f || effect.mix <= 0.0f) return;
+    Delay delay(effect.seconds, effect.feedback);
     for (float& sample : samples)
-        sample += delay.Process(sample) * spec.mix;
+        sample += delay.Process(sample) * effect.mix;
 }
 
-void ApplyReverb(const ReverbSpec& spec, std::vector<float>& samples) {
-    if (spec.mix <= 0.0f) return;
-    Reverb reverb(spec.size, spec.damping);
+void ApplyReverb(const ReverbSpec& effect, std::vector<float>& samples) {
+    if (effect.mix <= 0.0f) return;
+    Reverb reverb(effect.size, effect.damping);
     for (float& sample : samples) {
         float left = 0.0f;
         float right = 0.0f;
         reverb.Process(sample, left, right);
-        sample += (left + right) * 0.5f * spec.mix;
+        sample += (left + right) * 0.5f * effect.mix;
     }
 }
 
