@@ -6,6 +6,10 @@ namespace rw {
 
 class InventoryOpenButtonView : public ButtonViewBase {
     RW_COMPONENT(InventoryOpenButtonView)
+public:
+    // Nobody else sets this button up, and a press needs its rectangle: it prepares itself.
+    void Awake() override { Initialize(); }
+
 protected:
     void OnClickButton() override;
 };

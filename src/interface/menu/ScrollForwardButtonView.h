@@ -6,6 +6,9 @@ namespace rw {
 
 class ScrollForwardButtonView : public ButtonViewBase {
     RW_COMPONENT(ScrollForwardButtonView)
+public:
+    // Nobody else sets this button up, and a press needs its rectangle: it prepares itself.
+    void Awake() override { Initialize(); }
 };
 
 } // namespace rw
