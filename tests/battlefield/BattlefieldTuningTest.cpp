@@ -1,6 +1,6 @@
 // The shipped wave table, spawn settings and map settings load whole and hold their rules.
 #include "battlefield/enemies/EnemySpawnSettings.h"
-#include "battlefield/maps/MapSettings.h"
+#include "battlefield/maps/LandSettings.h"
 #include "core/tuning/WaveSettings.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +18,12 @@ TEST(BattlefieldTuning, ShippedTablesLoadAndBossChaptersSpawnOneBossFirst) {
     }
     auto spawn = tuning.Load<EnemySpawnSettings>("EnemySpawnSettings.json");
     EXPECT_GT(spawn.Max, 0);
-    auto maps = tuning.Load<MapSettings>("MapSettings.json");
+    auto maps = tuning.Load<LandSettings>("MapSettings.json");
     EXPECT_EQ(maps.Lands.size(), 5u);
 }
 
 TEST(BattlefieldTuning, MapRulesNameTheField) {
-    auto broken = [](const MapSettings& settings) -> std::string {
+    auto broken = [](const LandSettings& settings) -> std::string {
         std::string path;
         try {
             engine::tuning_detail::Check(settings, path);
@@ -32,7 +32,7 @@ TEST(BattlefieldTuning, MapRulesNameTheField) {
         }
         return "";
     };
-    MapSettings settings;
+    LandSettings settings;
     for (MapType type : {MapType::Green, MapType::Yellow, MapType::Blue, MapType::Purple, MapType::Red})
         settings.Lands.push_back({type, {{"Rock", 40}, {"Tree", 59}}, 1.0f});
     EXPECT_EQ(broken(settings), "");

@@ -5,7 +5,7 @@
 #include "battlefield/enemies/EnemyManager.h"
 #include "battlefield/enemies/EnemySpawnSettings.h"
 #include "battlefield/maps/MapGenerator.h"
-#include "battlefield/maps/MapSettings.h"
+#include "battlefield/maps/LandSettings.h"
 #include "battlefield/pickups/CollectableManager.h"
 #include "battlefield/waves/WaveManager.h"
 #include "content/maps/Lands.h"
@@ -62,14 +62,14 @@ void ApplySpawnSettings(rw::EnemyManager& enemies, const rw::EnemySpawnSettings&
     enemies.SpawnPosition = {settings.MinX, settings.MaxX, settings.MinZ, settings.MaxZ};
 }
 
-rw::MapGenerator& BuildMapGenerator(engine::World& world, const rw::MapSettings& settings,
+rw::MapGenerator& BuildMapGenerator(engine::World& world, const rw::LandSettings& settings,
                                     const rw::TrapTuning& traps) {
     engine::SceneObject& root = world.CreateObject("MapGenerator");
     auto& generator = root.AddComponent<rw::MapGenerator>();
     engine::SceneObject& shelf = world.CreateObject("MapTemplates", &root);
     shelf.SetActive(false);
     engine::SceneObject& lands = world.CreateObject("Lands", &root);
-    for (const rw::MapSettings::Land& land : settings.Lands) {
+    for (const rw::LandSettings::Land& land : settings.Lands) {
         generator.maps.push_back(BuildLand(world, lands, shelf, land));
         generator.maps.back().Traps = BuildTrapTemplate(world, shelf, land.Type, traps);
     }
@@ -99,7 +99,7 @@ Battlefield BuildBattlefield(engine::World& world, rw::GameManager& game) {
     field.boxes->parent = world.CreateObject("Boxes");
 
     const auto traps = tuning.Load<rw::TrapTuning>("Traps.json");
-    field.maps = &BuildMapGenerator(world, tuning.Load<rw::MapSettings>("MapSettings.json"), traps);
+    field.maps = &BuildMapGenerator(world, tuning.Load<rw::LandSettings>("MapSettings.json"), traps);
     engine::SceneObject& pickups = world.CreateObject("PickupTemplates");
     pickups.SetActive(false);
     for (const PoolTemplate& row : BuildPickupTemplates(world, pickups, traps))

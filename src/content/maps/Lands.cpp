@@ -126,7 +126,7 @@ engine::SceneObject& BuildProp(engine::World& world, engine::SceneObject& shelf,
 } // namespace
 
 rw::Maps BuildLand(engine::World& world, engine::SceneObject& parent, engine::SceneObject& shelf,
-                   const rw::MapSettings::Land& settings) {
+                   const rw::LandSettings::Land& settings) {
     std::string name(engine::EnumName(settings.Type));
     rw::Maps map;
     engine::SceneObject& land = world.CreateObject(name, &parent);
@@ -138,7 +138,7 @@ rw::Maps BuildLand(engine::World& world, engine::SceneObject& parent, engine::Sc
     if (!plan) return map;
     for (const PartPlan& part : plan->parts)
         map.Parts.emplace_back(BuildPart(world, shelf, settings.Type, part));
-    for (const rw::MapSettings::PropWeight& weight : settings.Props) {
+    for (const rw::LandSettings::PropWeight& weight : settings.Props) {
         auto found = std::find_if(plan->props.begin(), plan->props.end(),
                                   [&](const PropPlan& p) { return weight.Prop == p.name; });
         if (found == plan->props.end()) {

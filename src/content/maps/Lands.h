@@ -1,7 +1,7 @@
 // The five lands of the battlefield (meadow island, desert, ice, swamp, lava): each colour's map
 // object with its ground, its map parts to choose from and its weighted props.
 #pragma once
-#include "battlefield/maps/MapSettings.h"
+#include "battlefield/maps/LandSettings.h"
 #include "battlefield/maps/Maps.h"
 
 namespace engine {
@@ -16,6 +16,6 @@ constexpr float kLandHalfSize = 50.0f;
 
 // Builds the colour's map under `parent` (switched off) and its part and prop templates on `shelf`.
 rw::Maps BuildLand(engine::World& world, engine::SceneObject& parent, engine::SceneObject& shelf,
-                   const rw::MapSettings::Land& settings);
+                   const rw::LandSettings::Land& settings);
 
 } // namespace content::maps

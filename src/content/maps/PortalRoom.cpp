@@ -102,7 +102,7 @@ std::string PortalBonusText(rw::MapType type, float value) {
 }
 
 engine::SceneObject& BuildPortalRoom(engine::World& world, engine::SceneObject& parent, rw::MapGenerator& generator,
-                                     const rw::MapSettings& settings) {
+                                     const rw::LandSettings& settings) {
     engine::SceneObject& room = world.CreateObject("PortalRoom", &parent);
     DressPlaza(WalkableGround(world, room, "Plaza", kPlazaSize), kPlazaSize);
     for (int i = 0; i < settings.PortalSlots; ++i) {
@@ -111,7 +111,7 @@ engine::SceneObject& BuildPortalRoom(engine::World& world, engine::SceneObject& 
         slot.LookAt(glm::vec3(0.0f)); // the portal faces the squad coming from the centre
         generator.portalParents.emplace_back(slot);
     }
-    for (const rw::MapSettings::Land& land : settings.Lands)
+    for (const rw::LandSettings::Land& land : settings.Lands)
         generator.portals.emplace_back(BuildPortal(world, room, land.Type, land.PortalValue));
     room.SetActive(false);
     return room;

@@ -1,7 +1,7 @@
 // The portal room shown between chapters: a plaza of its own ground, the slots where the offered
 // portals stand, and the five colour portals, each with its bonus written above it.
 #pragma once
-#include "battlefield/maps/MapSettings.h"
+#include "battlefield/maps/LandSettings.h"
 
 #include <string>
 
@@ -21,6 +21,6 @@ std::string PortalBonusText(rw::MapType type, float value);
 
 // Builds the room (switched off) under `parent` and hands its slots and portals to the generator.
 engine::SceneObject& BuildPortalRoom(engine::World& world, engine::SceneObject& parent, rw::MapGenerator& generator,
-                                     const rw::MapSettings& settings);
+                                     const rw::LandSettings& settings);
 
 } // namespace content::maps

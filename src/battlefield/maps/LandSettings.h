@@ -1,5 +1,5 @@
-// Tuning record MapSettings: for each colour its props' weights and its portal's bonus, and how
-// many portals the portal room offers.
+// Tuning record LandSettings (assets/tuning/MapSettings.json): for each colour its props' weights and its portal's
+// bonus, and how many portals the portal room offers.
 #pragma once
 #include "core/enums/MapType.h"
 #include "core/tuning/TuningTypes.h"
@@ -11,7 +11,7 @@
 
 namespace rw {
 
-struct MapSettings {
+struct LandSettings {
     // A prop of the land's kit and its weight in points of a 0 to 99 draw.
     struct PropWeight {
         std::string Prop;
@@ -49,8 +49,8 @@ struct MapSettings {
         check.Require(PortalSlots >= 1 && PortalSlots <= kMaxPortalSlots, "PortalSlots", "must be 1 to 5");
     }
 };
-RW_RECORD(MapSettings::PropWeight, Prop, Rate)
-RW_RECORD(MapSettings::Land, Type, Props, PortalValue)
-RW_RECORD(MapSettings, Lands, PortalSlots)
+RW_RECORD(LandSettings::PropWeight, Prop, Rate)
+RW_RECORD(LandSettings::Land, Type, Props, PortalValue)
+RW_RECORD(LandSettings, Lands, PortalSlots)
 
 } // namespace rw
