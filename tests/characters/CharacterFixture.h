@@ -88,9 +88,11 @@ struct CharacterFixture : ::testing::Test {
         BuildArena();
         BuildManagers();
         // The input layer raises Always once per frame; enemies take their target step on it.
-        stageHook = world->AddStageHook(engine::FrameStage::Update, [this](const engine::FrameTime&) {
+        // The squad may go with its scene (a test that loads another): the hook holds a checked reference.
+        engine::Ref<rw::SquadManager> liveSquad(squad);
+        stageHook = world->AddStageHook(engine::FrameStage::Update, [liveSquad](const engine::FrameTime&) {
             rw::EventManager::InvokeEvent(rw::EventTypes::Always);
-            if (!squad->enemies.empty()) rw::EventManager::InvokeEvent(rw::EventTypes::NoMovement);
+            if (liveSquad && !liveSquad->enemies.empty()) rw::EventManager::InvokeEvent(rw::EventTypes::NoMovement);
         });
     }
     void TearDown() override {
