@@ -4,8 +4,8 @@
 
 #include "battlefield/enemies/EnemyManager.h"
 #include "battlefield/enemies/EnemySpawnSettings.h"
-#include "battlefield/maps/MapGenerator.h"
 #include "battlefield/maps/LandSettings.h"
+#include "battlefield/maps/MapGenerator.h"
 #include "battlefield/pickups/CollectableManager.h"
 #include "battlefield/waves/WaveManager.h"
 #include "content/maps/Lands.h"
