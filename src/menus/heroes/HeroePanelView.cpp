@@ -1,4 +1,5 @@
 #include "menus/heroes/HeroePanelView.h"
+#include "menus/shop/ShopTypeIcon.h"
 
 #include "core/events/EventManager.h"
 #include "core/events/SceneObjectArgs.h"
@@ -350,20 +351,7 @@ void HeroePanelView::RebuildSkinButtons() {
 }
 
 std::shared_ptr<const engine::Image> HeroePanelView::GetIconForShopType(ShopType shopType) const {
-    switch (shopType) {
-    case ShopType::Money:
-        return moneyIcon;
-    case ShopType::Energy:
-        return energyIcon;
-    case ShopType::Diamond:
-        return diamondIcon;
-    case ShopType::Gold:
-        return goldIcon;
-    case ShopType::Ad:
-        return adIcon;
-    default:
-        return nullptr;
-    }
+    return IconForShopType(shopType, {moneyIcon, energyIcon, diamondIcon, goldIcon, adIcon});
 }
 
 void HeroePanelView::FadeSelectionImage() {

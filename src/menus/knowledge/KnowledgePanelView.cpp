@@ -1,5 +1,6 @@
 // KnowledgePanelView: the collected gifts and the last shown bar, fitted to the level table.
 #include "menus/knowledge/KnowledgePanelView.h"
+#include "menus/shop/ShopTypeIcon.h"
 
 #include "core/events/EventManager.h"
 #include "core/events/IntArgs.h"
@@ -78,20 +79,7 @@ bool KnowledgePanelView::GetIsAvailable() const {
 }
 
 std::shared_ptr<const engine::Image> KnowledgePanelView::GetIconForShopType(ShopType type) const {
-    switch (type) {
-    case ShopType::Money:
-        return moneyIcon;
-    case ShopType::Energy:
-        return energyIcon;
-    case ShopType::Diamond:
-        return diamondIcon;
-    case ShopType::Gold:
-        return goldIcon;
-    case ShopType::Ad:
-        return adIcon;
-    default:
-        return nullptr;
-    }
+    return IconForShopType(type, {moneyIcon, energyIcon, diamondIcon, goldIcon, adIcon});
 }
 
 } // namespace rw

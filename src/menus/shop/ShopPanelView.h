@@ -4,6 +4,7 @@
 #include "core/enums/ShopType.h"
 #include "engine/base/Image.h"
 #include "interface/views/PanelViewBase.h"
+#include "menus/shop/ShopTypeIcon.h"
 
 #include <memory>
 
@@ -22,20 +23,7 @@ public:
     void CreateSkinPackage() {}
     // The icon of a spend kind; none for the kinds that are not paid with.
     std::shared_ptr<const engine::Image> GetIconForShopType(ShopType type) const {
-        switch (type) {
-        case ShopType::Money:
-            return moneyIcon;
-        case ShopType::Energy:
-            return energyIcon;
-        case ShopType::Diamond:
-            return diamondIcon;
-        case ShopType::Gold:
-            return goldIcon;
-        case ShopType::Ad:
-            return adIcon;
-        default:
-            return nullptr;
-        }
+        return IconForShopType(type, {moneyIcon, energyIcon, diamondIcon, goldIcon, adIcon});
     }
 };
 
