@@ -16,7 +16,7 @@ namespace Trelmore {
 namespace {
 
 struct State {
-    std::unique_ptr<ProxyAd> proxy;
+    std::unique_ptr<ProxyAd> proxyAd;
     bool bannerVisibility = false;
     bool showing = false;
 };
@@ -59,11 +59,11 @@ void Ad::Initialize(Provider bannerProvider, std::optional<std::string> bannerZo
                     std::optional<std::string> interstitialZoneId, Provider rewardedProvider,
                     std::optional<std::string> rewardedZoneId) {
     State& state = Facade();
-    if (state.proxy) {
+    if (state.proxyAd) {
         engine::Log::Info("{} Feature already initialized!", logName);
         return;
     }
-    state.proxy =
+    state.proxyAd =
         std::make_unique<ProxyAd>(GetProviderName(bannerProvider), bannerZoneId, GetProviderName(interstitialProvider),
                                   interstitialZoneId, GetProviderName(rewardedProvider), rewardedZoneId);
     if (engine::World* world = engine::World::CurrentOrNull()) {
@@ -102,7 +102,7 @@ void Ad::ShowRewarded(const Place& place, std::function<void(bool)> onClosed) {
 void Ad::ShowInternal(const Place& place, std::function<void(bool)> callback) {
     State& state = Facade();
     // Nothing can answer without the feature object; a double tap must not displace the pending show.
-    if (!CanShowAdPlace(place) || !state.proxy->HasObject() || state.showing) {
+    if (!CanShowAdPlace(place) || !state.proxyAd->HasObject() || state.showing) {
         if (callback) callback(false);
         return;
     }
@@ -116,7 +116,7 @@ void Ad::ShowInternal(const Place& place, std::function<void(bool)> callback) {
     state.showing = true;
     if (FreezTimeWhenShowingAd) SetTimeScale(0.0f);
     try {
-        state.proxy->Show(AdTypeToString(place.type), place.name);
+        state.proxyAd->Show(AdTypeToString(place.type), place.name);
     } catch (const std::exception& e) {
         engine::Log::Exception("{} show failed: {}", logName, e.what());
         Callbacks::Slots().onAdClosed = nullptr;
@@ -127,27 +127,27 @@ void Ad::ShowInternal(const Place& place, std::function<void(bool)> callback) {
 }
 
 bool Ad::IsLoaded(Type kind) {
-    auto& proxy = Facade().proxy;
-    return proxy && proxy->IsReady(AdTypeToString(kind));
+    auto& proxyAd = Facade().proxyAd;
+    return proxyAd && proxyAd->IsReady(AdTypeToString(kind));
 }
 
 bool Ad::IsOnline() {
-    auto& proxy = Facade().proxy;
-    return !proxy || proxy->IsOnline();
+    auto& proxyAd = Facade().proxyAd;
+    return !proxyAd || proxyAd->IsOnline();
 }
 
 bool Ad::IsNotInitialized() {
-    if (Facade().proxy) return false;
+    if (Facade().proxyAd) return false;
     engine::Log::Info("{} Feature needs to be initialized first!", logName);
     return true;
 }
 
 void Ad::OpenAdMobDebugger() {
-    if (!IsNotInitialized()) Facade().proxy->ShowAdMobDebugger();
+    if (!IsNotInitialized()) Facade().proxyAd->ShowAdMobDebugger();
 }
 
 void Ad::OpenAppLovinMaxDebugger() {
-    if (!IsNotInitialized()) Facade().proxy->ShowMaxDebugger();
+    if (!IsNotInitialized()) Facade().proxyAd->ShowMaxDebugger();
 }
 
 std::string Ad::GetProviderName(Provider provider) {
@@ -193,15 +193,15 @@ bool Ad::IsShowing() {
 
 void Ad::PollBanner() {
     State& state = Facade();
-    if (!state.proxy) return;
+    if (!state.proxyAd) return;
     if (Banner && CanShowAdPlace(Place::Banner())) {
         if (!state.bannerVisibility) {
             state.bannerVisibility = true;
-            state.proxy->Show("banner", "main_banner");
+            state.proxyAd->Show("banner", "main_banner");
         }
     } else if (state.bannerVisibility) {
         state.bannerVisibility = false;
-        state.proxy->Hide("banner");
+        state.proxyAd->Hide("banner");
     }
 }
 

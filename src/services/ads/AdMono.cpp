@@ -1,12 +1,16 @@
 // The banner poll and strip.
 #include "services/ads/AdMono.h"
 
+#include "engine/base/Image.h"
 #include "engine/render/Draw2D.h"
 #include "services/ads/Ad.h"
 
 #include <cmath>
 
 namespace Trelmore {
+
+const std::shared_ptr<const engine::Image> AdMono::bannerTexture =
+    std::make_shared<const engine::Image>(1, 1, kStripColour);
 
 void AdMono::Start() {
     StartRoutine("PollBanner", PollBanner());
@@ -32,7 +36,7 @@ void AdMono::DrawBanner(engine::DrawList2D& list, int screenWidth, int screenHei
     const float right = left + static_cast<float>(strip.z), bottom = top + static_cast<float>(strip.w);
     engine::Quad2D quad;
     quad.corners = {glm::vec2(left, top), glm::vec2(right, top), glm::vec2(right, bottom), glm::vec2(left, bottom)};
-    quad.colour = kStripColour;
+    quad.texture.image = bannerTexture;
     list.Add(quad);
 }
 

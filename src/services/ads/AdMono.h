@@ -5,25 +5,30 @@
 #include "engine/scene/Component.h"
 
 #include <glm/glm.hpp>
+#include <memory>
 
 namespace engine {
 class DrawList2D;
-}
+class Image;
+} // namespace engine
 
 namespace Trelmore {
 
 class AdMono final : public engine::Component {
     RW_COMPONENT(AdMono)
 public:
-    static constexpr float kPollSeconds = 0.1f;                       // real time between banner checks
-    static constexpr float kBannerHeightShare = 0.075f;               // of the screen height
-    static constexpr glm::vec4 kStripColour{0.08f, 0.1f, 0.2f, 1.0f}; // a quiet dark strip under the banner
+    static constexpr float kPollSeconds = 0.1f;                 // real time between banner checks
+    static constexpr float kBannerHeightShare = 0.075f;         // of the screen height
+    static constexpr glm::u8vec4 kStripColour{20, 26, 51, 255}; // a quiet dark strip under the banner
 
     void Start() override;
     // The banner strip in pixels (x, y, width, height); its height rounds halves to even.
     static glm::ivec4 BannerStrip(int screenWidth, int screenHeight);
     // Adds the strip's quad while the banner shows.
     static void DrawBanner(engine::DrawList2D& list, int screenWidth, int screenHeight);
+
+    // One texel of the strip's colour, stretched over the whole strip.
+    static const std::shared_ptr<const engine::Image> bannerTexture;
 
 private:
     engine::Routine PollBanner();

@@ -46,7 +46,7 @@ using Severity = GameAnalytics::ErrorSeverity;
 struct State {
     std::mutex lock;
     std::shared_ptr<const GameAnalytics::Builder> config;
-    std::shared_ptr<ProxyGameAnalytics> proxy;
+    std::shared_ptr<ProxyGameAnalytics> proxyGameAnalytics;
     std::atomic<bool> initialized{false};
     std::vector<std::function<void()>> waiting; // Initialize callbacks that wait for the answer
     int logListener = 0;
@@ -61,7 +61,7 @@ thread_local bool tForwarding = false; // set while a forwarded message is being
 
 std::shared_ptr<ProxyGameAnalytics> LiveProxy() {
     std::lock_guard guard(Facade().lock);
-    return Facade().proxy;
+    return Facade().proxyGameAnalytics;
 }
 
 const char* Flag(bool value) {
@@ -188,7 +188,7 @@ void GameAnalytics::Initialize(const Builder& builder, std::function<void()> cal
         {
             std::lock_guard guard(state.lock);
             state.config = config;
-            state.proxy = proxy;
+            state.proxyGameAnalytics = proxy;
         }
         if (!state.logListener) state.logListener = engine::Log::AddListener(ForwardLog);
     } catch (const std::exception& e) {
@@ -391,7 +391,7 @@ void GameAnalytics::ResetForNewProcess() {
     std::lock_guard guard(state.lock);
     state.logListener = 0;
     state.config.reset();
-    state.proxy.reset();
+    state.proxyGameAnalytics.reset();
     state.initialized.store(false);
     state.waiting.clear();
 }

@@ -12,7 +12,7 @@ namespace Trelmore {
 namespace {
 
 struct State {
-    std::unique_ptr<ProxyAnalytics> proxy;
+    std::unique_ptr<ProxyAnalytics> proxyAnalytics;
     std::vector<std::string> builder;
     State() { builder.reserve(kBuilderCapacity); }
     static constexpr size_t kBuilderCapacity = 64;
@@ -35,7 +35,7 @@ template <class T> std::optional<T> ParseNumber(const std::optional<std::string>
 }
 
 std::string RemoteValue(const std::string& key, const std::string& defaultValue) {
-    std::optional<std::string> answer = Facade().proxy->GetRemoteConfigValue(key, defaultValue);
+    std::optional<std::string> answer = Facade().proxyAnalytics->GetRemoteConfigValue(key, defaultValue);
     return answer.value_or(defaultValue);
 }
 
@@ -43,19 +43,19 @@ std::string RemoteValue(const std::string& key, const std::string& defaultValue)
 
 void GeneralAnalytics::Initialize() {
     State& state = Facade();
-    if (state.proxy) {
+    if (state.proxyAnalytics) {
         engine::Log::Info("{} Feature already initialized!", logName);
         return;
     }
     try {
-        state.proxy = std::make_unique<ProxyAnalytics>();
+        state.proxyAnalytics = std::make_unique<ProxyAnalytics>();
     } catch (const std::exception& e) {
         engine::Log::Exception("{} {}", logName, e.what());
     }
 }
 
 bool GeneralAnalytics::IsNotInitialized() {
-    if (Facade().proxy) return false;
+    if (Facade().proxyAnalytics) return false;
     engine::Log::Info("{} Feature needs to be initialized first!", logName);
     return true;
 }
@@ -78,7 +78,7 @@ void GeneralAnalytics::SetUserProperty(int32_t providers, const std::string& key
     try {
         std::string names = CollectProviders(providers);
         engine::Log::Info("{} SetUserProperty {} : {}", logName, key, value);
-        Facade().proxy->SetUserProperty(names, key, value);
+        Facade().proxyAnalytics->SetUserProperty(names, key, value);
     } catch (const std::exception& e) {
         engine::Log::Exception("{} {}", logName, e.what());
     }
@@ -90,7 +90,7 @@ void GeneralAnalytics::TrackRevenue(int32_t providers, const std::string& eventN
     try {
         std::string names = CollectProviders(providers);
         engine::Log::Info("{} TrackRevenue {} {} {} {}", logName, names, eventName, amount, currency);
-        Facade().proxy->TrackRevenue(names, eventName, amount, currency);
+        Facade().proxyAnalytics->TrackRevenue(names, eventName, amount, currency);
     } catch (const std::exception& e) {
         engine::Log::Exception("{} {}", logName, e.what());
     }
@@ -113,7 +113,7 @@ void GeneralAnalytics::SendEvent(const std::string& eventName, const std::string
     try {
         std::string names = CollectProviders(providers);
         engine::Log::Info("{} LogEvent {} {} {}", logName, names, eventName, jsonParams);
-        Facade().proxy->LogEvent(names, eventName, jsonParams);
+        Facade().proxyAnalytics->LogEvent(names, eventName, jsonParams);
     } catch (const std::exception& e) {
         engine::Log::Exception("{} {}", logName, e.what());
     }
@@ -135,7 +135,7 @@ void GeneralAnalytics::RemoteConfig::Fetch(std::function<void(const std::string&
         if (onFailed) onFailed();
     };
     engine::Log::Info("{} Fetching RemoteConfig...", logName);
-    Facade().proxy->FetchRemoteConfig();
+    Facade().proxyAnalytics->FetchRemoteConfig();
 }
 
 std::string GeneralAnalytics::RemoteConfig::Get(const std::string& key, const std::string& defaultValue) {
@@ -153,7 +153,7 @@ int32_t GeneralAnalytics::RemoteConfig::Get(const std::string& key, int32_t defa
     if (IsNotInitialized()) return defaultValue;
     try {
         engine::Log::Info("{} GetRemoteConfigValue for key:<{}> with defaultValue:<{}>", logName, key, defaultValue);
-        return ParseNumber<int32_t>(Facade().proxy->GetRemoteConfigValue(key, std::to_string(defaultValue)))
+        return ParseNumber<int32_t>(Facade().proxyAnalytics->GetRemoteConfigValue(key, std::to_string(defaultValue)))
             .value_or(defaultValue);
     } catch (const std::exception& e) {
         engine::Log::Exception("{} {}", logName, e.what());
@@ -166,7 +166,8 @@ float GeneralAnalytics::RemoteConfig::Get(const std::string& key, float defaultV
     try {
         const std::string defaultText = Jsoner::FloatText(defaultValue);
         engine::Log::Info("{} GetRemoteConfigValue for key:<{}> with defaultValue:<{}>", logName, key, defaultText);
-        return ParseNumber<float>(Facade().proxy->GetRemoteConfigValue(key, defaultText)).value_or(defaultValue);
+        return ParseNumber<float>(Facade().proxyAnalytics->GetRemoteConfigValue(key, defaultText))
+            .value_or(defaultValue);
     } catch (const std::exception& e) {
         engine::Log::Exception("{} {}", logName, e.what());
         return defaultValue;
@@ -174,7 +175,7 @@ float GeneralAnalytics::RemoteConfig::Get(const std::string& key, float defaultV
 }
 
 void GeneralAnalytics::ResetForNewProcess() {
-    Facade().proxy.reset();
+    Facade().proxyAnalytics.reset();
 }
 
 } // namespace Trelmore

@@ -13,7 +13,7 @@ namespace Trelmore {
 namespace {
 
 struct State {
-    std::unique_ptr<ProxyBilling> proxy;
+    std::unique_ptr<ProxyBilling> proxyBilling;
     bool initialized = false;
     std::string androidCustomRsaKey;
 };
@@ -82,6 +82,11 @@ void Billing::HistoryResult::Item::Read(const JsonReader& reader) {
     reader.Read("obfuscated_profile_id", obfuscated_profile_id);
 }
 
+void Billing::RestorePurchaseResult::Read(const JsonReader& reader) {
+    reader.Read("sku", sku);
+    reader.Read("token", token);
+}
+
 void Billing::HistoryResult::Read(const JsonReader& reader) {
     reader.Read("success", success);
     for (const JsonReader& element : reader.Objects("result")) {
@@ -104,7 +109,7 @@ void Billing::Initialize(std::function<void(bool)> callback) {
         if (callback) callback(Facade().initialized);
     };
     try {
-        state.proxy = std::make_unique<ProxyBilling>(std::string(kStoreName), std::string());
+        state.proxyBilling = std::make_unique<ProxyBilling>(std::string(kStoreName), std::string());
     } catch (const std::exception& e) {
         engine::Log::Exception("{} initialize failed: {}", logName, e.what());
         Callbacks::Slots().onBillingInitializationResult = nullptr;
@@ -126,7 +131,7 @@ void Billing::StartPurchase(const std::string& sku, std::function<void(PurchaseS
         if (callback) callback(ConvertPurchaseStatus(result.status), result.token);
     };
     try {
-        Facade().proxy->Purchase(sku, autoAck, autoConsume, accountId, profileId);
+        Facade().proxyBilling->Purchase(sku, autoAck, autoConsume, accountId, profileId);
     } catch (const std::exception& e) {
         engine::Log::Exception("{} purchase failed: {}", logName, e.what());
         Callbacks::Slots().onPurchaseResult = nullptr;
@@ -153,9 +158,9 @@ void Billing::FinishPurchase(const std::string& token, std::function<void(bool, 
     };
     try {
         if (isAndroidConsumable)
-            Facade().proxy->Consume(token);
+            Facade().proxyBilling->Consume(token);
         else
-            Facade().proxy->AcknowledgePurchase(token);
+            Facade().proxyBilling->AcknowledgePurchase(token);
     } catch (const std::exception& e) {
         engine::Log::Exception("{} finish failed: {}", logName, e.what());
         Callbacks::Slots().onConsumeOrAcknowledgeResult = nullptr;
@@ -178,7 +183,7 @@ void Billing::GetSkuDetails(std::function<void(bool, const std::vector<Detail>&)
         if (callback) callback(IsTrue(result.success), result.result);
     };
     try {
-        Facade().proxy->GetSkuDetails(joined);
+        Facade().proxyBilling->GetSkuDetails(joined);
     } catch (const std::exception& e) {
         engine::Log::Exception("{} product details failed: {}", logName, e.what());
         Callbacks::Slots().onSkuDetailsResult = nullptr;
@@ -202,7 +207,7 @@ void Billing::GetPurchases(std::function<void(bool, const std::vector<History>&)
         if (callback) callback(success, owned);
     };
     try {
-        Facade().proxy->GetPurchases();
+        Facade().proxyBilling->GetPurchases();
     } catch (const std::exception& e) {
         engine::Log::Exception("{} owned purchases failed: {}", logName, e.what());
         Callbacks::Slots().onPurchaseHistoryResult = nullptr;
@@ -215,7 +220,7 @@ void Billing::SetRsaKey(const std::string& key) {
 }
 
 bool Billing::IsNotInitialized() {
-    if (Facade().initialized && Facade().proxy) return false;
+    if (Facade().initialized && Facade().proxyBilling) return false;
     engine::Log::Info("{} Feature needs to be initialized first!", logName);
     return true;
 }

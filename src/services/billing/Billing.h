@@ -51,6 +51,11 @@ public:
         std::vector<Item> result;
         void Read(const JsonReader& reader);
     };
+    // The answer shape of a restored purchase; no answer of the store carries it yet.
+    struct RestorePurchaseResult {
+        std::string sku, token;
+        void Read(const JsonReader& reader);
+    };
 
     static void Initialize(std::function<void(bool)> callback);
     static void StartPurchase(const std::string& sku, std::function<void(PurchaseStatus, const std::string&)> callback,

@@ -12,14 +12,14 @@ namespace Trelmore {
 namespace {
 
 std::unique_ptr<ProxyGoogleUmp>& ProxySlot() {
-    static std::unique_ptr<ProxyGoogleUmp> proxy;
-    return proxy;
+    static std::unique_ptr<ProxyGoogleUmp> proxyGoogleUmp;
+    return proxyGoogleUmp;
 }
 
 ProxyGoogleUmp& TheProxy() {
-    auto& proxy = ProxySlot();
-    if (!proxy) proxy = std::make_unique<ProxyGoogleUmp>();
-    return *proxy;
+    auto& proxyGoogleUmp = ProxySlot();
+    if (!proxyGoogleUmp) proxyGoogleUmp = std::make_unique<ProxyGoogleUmp>();
+    return *proxyGoogleUmp;
 }
 
 const char* Flag(bool value) {

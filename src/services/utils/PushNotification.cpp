@@ -23,14 +23,14 @@ private:
 namespace {
 
 std::unique_ptr<ProxyPushNotification>& ProxySlot() {
-    static std::unique_ptr<ProxyPushNotification> proxy;
-    return proxy;
+    static std::unique_ptr<ProxyPushNotification> proxyPushNotification;
+    return proxyPushNotification;
 }
 
 ProxyPushNotification& TheProxy() {
-    auto& proxy = ProxySlot();
-    if (!proxy) proxy = std::make_unique<ProxyPushNotification>();
-    return *proxy;
+    auto& proxyPushNotification = ProxySlot();
+    if (!proxyPushNotification) proxyPushNotification = std::make_unique<ProxyPushNotification>();
+    return *proxyPushNotification;
 }
 
 template <class T> std::optional<T> Parse(const std::optional<std::string>& text) {

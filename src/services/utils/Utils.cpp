@@ -42,14 +42,14 @@ private:
 namespace {
 
 std::unique_ptr<ProxyUtils>& ProxySlot() {
-    static std::unique_ptr<ProxyUtils> proxy;
-    return proxy;
+    static std::unique_ptr<ProxyUtils> proxyUtils;
+    return proxyUtils;
 }
 
 ProxyUtils& TheProxy() {
-    auto& proxy = ProxySlot();
-    if (!proxy) proxy = std::make_unique<ProxyUtils>();
-    return *proxy;
+    auto& proxyUtils = ProxySlot();
+    if (!proxyUtils) proxyUtils = std::make_unique<ProxyUtils>();
+    return *proxyUtils;
 }
 
 } // namespace
