@@ -255,6 +255,10 @@ void NavigationSystem::SetAvoidance(NavAvoidance quality) {
     avoidance_ = quality;
 }
 
+const dtNavMesh* NavigationSystem::BuiltMesh() const {
+    return impl_->mesh.get();
+}
+
 void NavigationSystem::ReserveAgents(int count) {
     if (count <= capacity_) return;
     capacity_ = count;

@@ -16,6 +16,7 @@
 #include <vector>
 
 struct dtCrowdAgent;
+class dtNavMesh;
 
 namespace engine {
 
@@ -53,6 +54,8 @@ public:
     int TileCount() const { return lastTiles_; }
     int PolygonCount() const { return lastPolygons_; }
     double LastBuildMilliseconds() const { return lastBuildMilliseconds_; }
+    // The built mesh itself, for tools that measure this world's crowd against a bare one.
+    const dtNavMesh* BuiltMesh() const;
 
     // --- queries
     // The mesh point nearest to `point` within `maxDistance` (straight-line) on the areas of the mask.

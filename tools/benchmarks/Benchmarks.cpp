@@ -1,0 +1,171 @@
+// The game's speed figures: a battle frame at 200 and 2000 enemies, the bare crowd they are measured
+// against, a drawn frame, a portal's map rebuild and the start-up. Each frame figure is reported as
+// its median and 99th percentile in milliseconds besides the library's mean.
+#include "BattleStage.h"
+
+#include "battlefield/maps/MapGenerator.h"
+#include "characters/squad/SquadManager.h"
+#include "core/flow/GameManager.h"
+#include "engine/navigation/CrowdYardstick.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneObject.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+namespace bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr float kGoalCircleRadius = 6.0f; // world units the squad's stand-in goal circles at
+constexpr float kGoalTurnsPerSecond = 0.05f;
+constexpr float kHordeRingRadius = 18.0f;
+
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+void Report(benchmark::State& state, const std::vector<double>& frames) {
+    state.counters["median_ms"] = Percentile(frames, 0.5);
+    state.counters["p99_ms"] = Percentile(frames, 0.99);
+}
+
+// One stage per horde size, built once: a new scene per benchmark run would measure its loading.
+// It is ended before the program's own statics, which its world still uses.
+std::unique_ptr<BattleStage> stage;
+int stageSize = -1;
+
+BattleStage& Stage(int enemies) {
+    if (!stage || stageSize != enemies) {
+        stage.reset();
+        stage = std::make_unique<BattleStage>(enemies);
+        stageSize = enemies;
+    }
+    return *stage;
+}
+
+void BattleFrame(benchmark::State& state) {
+    BattleStage& stage = Stage(static_cast<int>(state.range(0)));
+    std::vector<double> frames;
+    for (auto _ : state) {
+        stage.KeepFighting();
+        auto start = Clock::now();
+        stage.Frame();
+        double ms = Milliseconds(Clock::now() - start);
+        frames.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    Report(state, frames);
+    state.counters["enemies"] = stage.LiveEnemies();
+    state.counters["heroes"] = stage.Heroes();
+}
+
+void CrowdOnly(benchmark::State& state) {
+    BattleStage& stage = Stage(static_cast<int>(state.range(0)));
+    auto& navigation = stage.Driver().World().Get<engine::NavigationSystem>();
+    glm::vec3 centre = stage.Game().SquadManager ? stage.Game().SquadManager->Owner().Position() : glm::vec3(0.0f);
+    engine::CrowdYardstick::Agents agents;
+    agents.count = static_cast<int>(state.range(0));
+    engine::CrowdYardstick crowd(navigation, agents, centre, kHordeRingRadius);
+    std::vector<double> frames;
+    float clock = 0.0f;
+    for (auto _ : state) {
+        clock += kFrameSeconds;
+        float angle = glm::two_pi<float>() * kGoalTurnsPerSecond * clock;
+        glm::vec3 goal = centre + glm::vec3(std::cos(angle), 0.0f, std::sin(angle)) * kGoalCircleRadius;
+        auto start = Clock::now();
+        crowd.Step(goal, kFrameSeconds);
+        double ms = Milliseconds(Clock::now() - start);
+        frames.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    Report(state, frames);
+    state.counters["agents"] = crowd.AgentCount();
+}
+
+void DrawFrame(benchmark::State& state) {
+    BattleStage& stage = Stage(static_cast<int>(state.range(0)));
+    auto& renderer = stage.Driver().World().Get<engine::RenderSystem>();
+    renderer.captureSamples = 0; // the game's own frame, not a smoothed screenshot
+    std::vector<double> frames;
+    for (auto _ : state) {
+        stage.KeepFighting();
+        stage.Frame();
+        auto start = Clock::now();
+        engine::Image frame = stage.Driver().Screenshot(); // drawn and read back: finished
+        double ms = Milliseconds(Clock::now() - start);
+        benchmark::DoNotOptimize(frame);
+        frames.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    Report(state, frames);
+    state.counters["draw_calls"] = renderer.LastStats().drawCalls;
+    state.counters["triangles"] = renderer.LastStats().triangles;
+}
+
+void MapRebuild(benchmark::State& state) {
+    BattleStage& stage = Stage(200);
+    rw::MapGenerator* maps = stage.Driver().World().FindObjectOfType<rw::MapGenerator>();
+    if (!maps) {
+        state.SkipWithError("no map generator in the scene");
+        return;
+    }
+    constexpr int kLands = 5;
+    int next = 0;
+    std::vector<double> rebuilds;
+    for (auto _ : state) {
+        next = (next + 1) % kLands;
+        auto start = Clock::now();
+        maps->SelectMap(static_cast<rw::MapType>(next));
+        stage.Frame(); // the mesh is rebuilt at the frame after the new map stands
+        double ms = Milliseconds(Clock::now() - start);
+        rebuilds.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+        stage.KeepFighting();
+    }
+    Report(state, rebuilds);
+}
+
+void Startup(benchmark::State& state) {
+    std::vector<double> starts;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        playtest::Driver driver;
+        driver.Boot();
+        bool menu = driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, 10.0f);
+        driver.Step(1); // the menu's first frame
+        double ms = Milliseconds(Clock::now() - start);
+        if (!menu) state.SkipWithError("the menu never came");
+        starts.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    Report(state, starts);
+}
+
+BENCHMARK(BattleFrame)->Arg(200)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(CrowdOnly)->Arg(200)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(DrawFrame)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(MapRebuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(Startup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+void EndStage() {
+    stage.reset();
+}
+
+} // namespace bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    bench::EndStage();
+    benchmark::Shutdown();
+    return 0;
+}
