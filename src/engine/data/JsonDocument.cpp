@@ -198,6 +198,9 @@ JsonDocument JsonDocument::Parse(std::string_view text) {
         *document.impl_->root = json::parse(text);
     } catch (const json::parse_error& e) {
         throw JsonError("", fmt::format("not valid JSON at byte {}", e.byte));
+    } catch (const json::exception&) {
+        // A number too large for a double ("1e309") is refused by the reader, not by the grammar.
+        throw JsonError("", "not valid JSON: a number out of range");
     }
     return document;
 }
