@@ -14,6 +14,8 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
+#include <fstream>
+#include <limits>
 #include <memory>
 
 namespace bench {
@@ -25,6 +27,22 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr float kGoalCircleRadius = 6.0f; // world units the squad's stand-in goal circles at
 constexpr float kGoalTurnsPerSecond = 0.05f;
 constexpr float kHordeRingRadius = 18.0f;
+constexpr glm::vec2 kMiddleCard{270.0f, 470.0f}; // view pixels of the card pick's middle card
+
+// The resident memory of this process in megabytes, as the system counts it.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kilobytes = 0.0;
+            status >> kilobytes;
+            return kilobytes / 1024.0;
+        }
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return 0.0;
+}
 
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -61,6 +79,7 @@ void BattleFrame(benchmark::State& state) {
         state.SetIterationTime(ms / 1000.0);
     }
     Report(state, frames);
+    state.counters["rss_mb"] = ResidentMegabytes();
     state.counters["enemies"] = stage.LiveEnemies();
     state.counters["heroes"] = stage.Heroes();
 }
@@ -104,6 +123,7 @@ void DrawFrame(benchmark::State& state) {
         state.SetIterationTime(ms / 1000.0);
     }
     Report(state, frames);
+    state.counters["rss_mb"] = ResidentMegabytes();
     state.counters["draw_calls"] = renderer.LastStats().drawCalls;
     state.counters["triangles"] = renderer.LastStats().triangles;
 }
@@ -131,6 +151,32 @@ void MapRebuild(benchmark::State& state) {
     Report(state, rebuilds);
 }
 
+// Thirty runs, each started, fought for a while and left for the menu, with a scene load between:
+// the memory after the last is compared with the memory after the first.
+void RunsAndReloads(benchmark::State& state) {
+    constexpr int kRuns = 30;
+    constexpr float kFightSeconds = 20.0f;
+    stage.reset();
+    for (auto _ : state) {
+        BattleStage run(200);
+        double first = 0.0;
+        for (int i = 0; i < kRuns; ++i) {
+            auto start = Clock::now();
+            run.Driver().Preferences().SetInt("Restart", 1);
+            run.Driver().Restart();
+            run.Driver().RunFor(2.0f);
+            run.Driver().Tap(kMiddleCard); // the first pick starts the fight
+            run.Driver().RunFor(kFightSeconds);
+            run.Driver().World().LoadScene("GAME");
+            run.Driver().RunFor(1.0f);
+            state.SetIterationTime(Milliseconds(Clock::now() - start) / 1000.0);
+            if (i == 0) first = ResidentMegabytes();
+        }
+        state.counters["rss_first_mb"] = first;
+        state.counters["rss_last_mb"] = ResidentMegabytes();
+    }
+}
+
 void Startup(benchmark::State& state) {
     std::vector<double> starts;
     for (auto _ : state) {
@@ -151,6 +197,7 @@ BENCHMARK(BattleFrame)->Arg(200)->Arg(2000)->UseManualTime()->Unit(benchmark::kM
 BENCHMARK(CrowdOnly)->Arg(200)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK(DrawFrame)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
 BENCHMARK(MapRebuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(RunsAndReloads)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Startup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
