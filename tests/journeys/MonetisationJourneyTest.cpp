@@ -29,7 +29,7 @@ constexpr float kAnswerSeconds = 0.5f;
 constexpr float kPastCountdownSeconds = 3.5f;
 constexpr const char* kCloseAd = "ServicesModal/AdCard/Close";
 constexpr const char* kBuy = "ServicesModal/StoreSheet/Buy";
-constexpr int32_t kGoldPack = 5000; // assets/tuning/InAppPacks.json
+constexpr int32_t kGoldPack = 5000; // assets/tuning/ShopOffers.json
 
 // What the glue raised on the bus, in order.
 struct BusRecord {

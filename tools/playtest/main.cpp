@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         playtest::RegisterTrapShots(gallery);
         playtest::RegisterCharacterShots(gallery);
         playtest::RegisterMenuShots(gallery);
+        playtest::RegisterShopShots(gallery);
         playtest::RegisterProgressionShots(gallery);
         playtest::RegisterShooterShots(gallery);
         playtest::RegisterBossShots(gallery);

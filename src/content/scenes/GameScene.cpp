@@ -126,7 +126,8 @@ void BuildGameScene(engine::Scene&) {
     auto& stats = managers.AddComponent<rw::StatsManager>();
     stats.levelSettings = Tuning().levels;
     // The chests cool down on the always-active managers, whichever tab is shown.
-    managers.AddComponent<rw::ChestTimerManager>().SetChests(Tuning().chests);
+    auto& chestTimers = managers.AddComponent<rw::ChestTimerManager>();
+    chestTimers.SetChests(Tuning().chests);
     auto& input = managers.AddComponent<rw::InputManager>();
     auto& terms = managers.AddComponent<rw::SavesTerm>();
     auto& pool = world.CreateObject("ObjectPool", &managers).AddComponent<rw::ObjectPool>();
@@ -150,6 +151,7 @@ void BuildGameScene(engine::Scene&) {
     BuildMenuScreen(canvas, game, ui);
     if (auto* knowledge = dynamic_cast<rw::KnowledgePanelView*>(ui.MenuPanel->knowledgePanel.Get()))
         knowledge->levelSettings = Tuning().levels;
+    rw::menuscreen::shopTab(canvas, *ui.MenuPanel, chestTimers, Tuning().chests, Tuning().shop);
     BuildMenuTutorial(canvas, game);
     BuildSaveIndicator(canvas, ui);
     BuildContinueOffer(canvas, ui, cameras.preview);

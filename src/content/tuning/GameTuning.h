@@ -9,6 +9,7 @@
 #include "core/tuning/ItemCardSettings.h"
 #include "core/tuning/LevelSettings.h"
 #include "core/tuning/PlayerCapSettings.h"
+#include "core/tuning/ShopOffers.h"
 #include "core/tuning/WeeklyRewardsSettings.h"
 
 #include <filesystem>
@@ -19,7 +20,8 @@ namespace content {
 struct GameTuning {
     rw::LevelSettings levels;
     rw::PlayerCapSettings caps;
-    std::vector<rw::BuyShopSettings> inAppPacks; // the store's currency packs
+    rw::ShopOffers shop;                         // the shop's packs, exchanges and skins
+    std::vector<rw::BuyShopSettings> inAppPacks; // the shop's packs sold for real money
     std::vector<rw::ChestShopSettings> chests;   // the shop's chests and their cool-downs
     rw::BuyShopSettings noAds;                   // the store's removal of advertisements
     std::vector<rw::Mission> missions;

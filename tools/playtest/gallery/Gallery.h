@@ -36,6 +36,7 @@ void RegisterBattleShots(Gallery& gallery);
 void RegisterTrapShots(Gallery& gallery);
 void RegisterCharacterShots(Gallery& gallery);
 void RegisterMenuShots(Gallery& gallery);
+void RegisterShopShots(Gallery& gallery);
 void RegisterProgressionShots(Gallery& gallery);
 void RegisterShooterShots(Gallery& gallery);
 void RegisterBossShots(Gallery& gallery);

@@ -1,7 +1,9 @@
 // The menu's economy and progression popups, each built under a given parent, hidden, with its view.
 #pragma once
 #include "content/ui/Kit.h"
+#include "core/tuning/ChestShopSettings.h"
 #include "core/tuning/ItemCardSettings.h"
+#include "core/tuning/ShopOffers.h"
 #include "core/tuning/WeeklyRewardsSettings.h"
 #include "menus/statistics/AchievementTextSettings.h"
 
@@ -12,6 +14,9 @@ class MissionPopupPanelView;
 class MapStatsPopUpPanelView;
 class WeeklyRewardsPanelView;
 class UpgradePanelView;
+class ShopPanelView;
+class MenuPanelView;
+class ChestTimerManager;
 } // namespace rw
 
 namespace rw::menuscreen {
@@ -26,6 +31,10 @@ MapStatsPopUpPanelView& statisticsPopup(RectTransform& parent);
 WeeklyRewardsPanelView& weeklyRewardsPopup(RectTransform& parent, const WeeklyRewardsSettings& settings);
 // The upgrade screen's rows for `cards`, filling a tab's page (shown by the tab itself).
 UpgradePanelView& upgradesPanel(RectTransform& parent, const std::vector<ItemCardSettings>& cards);
+// The shop tab's page in the menu's shop panel, its confirmation popup under `canvas`, and the
+// shortcuts into it: over the top bar's counters and, for the chests, on the map tab.
+ShopPanelView& shopTab(RectTransform& canvas, MenuPanelView& host, ChestTimerManager& timers,
+                       const std::vector<ChestShopSettings>& chestList, const ShopOffers& offers);
 // The seventeen statistics lines' halves in English and Turkish, in the statistics' order.
 std::vector<AchievementTextSettings> statisticsTexts();
 
