@@ -162,21 +162,27 @@ TEST_F(ShopJourney, AStorePackIsPaidOnceAlsoWhenTheGameIsKilledBeforeItsAnswer) 
     EXPECT_EQ(Gold(), 500 + 5000);
 }
 
-TEST_F(ShopJourney, ABoughtSkinShowsAsOwnedAndIsKept) {
+TEST_F(ShopJourney, AnEnergyPackAndASkinArePaidInDiamondsAndKept) {
     ASSERT_TRUE(Tap("Canvas/Menu/TopBar/DiamondShortcut"));
     ASSERT_TRUE(driver.TapObject(Cell("Packs/diamond_pack/Buy")));
     driver.RunFor(kAnswerSeconds);
     ASSERT_TRUE(Tap(kStoreBuy));
+    ASSERT_TRUE(Tap("Canvas/Menu/TopBar/EnergyShortcut"));
+    const int32_t energy = Stats().currentEnergy;
+    ASSERT_TRUE(Tap(Cell("EnergyPacks/energy_small/Buy"))); // 10 energy for 10 diamonds
+    ASSERT_TRUE(Tap(kPay));
+    EXPECT_EQ(Stats().currentEnergy, energy + 10);
+    EXPECT_EQ(Diamonds(), 15 + 500 - 10);
     // The skins close the shop's column, below the exchange.
     ASSERT_TRUE(Tap("Canvas/Menu/TopBar/GoldShortcut"));
     ASSERT_TRUE(Tap(Cell("Skins/MushroomFrost/Buy")));
     ASSERT_TRUE(Tap(kPay));
-    EXPECT_EQ(Diamonds(), 15 + 500 - 100);
+    EXPECT_EQ(Diamonds(), 15 + 500 - 10 - 100);
     EXPECT_TRUE(Shown(Cell("Skins/MushroomFrost/Owned")));
     EXPECT_FALSE(Shown(Cell("Skins/MushroomFrost/Buy")));
 
     Restart();
-    EXPECT_EQ(Diamonds(), 15 + 500 - 100);
+    EXPECT_EQ(Diamonds(), 15 + 500 - 10 - 100);
     ASSERT_TRUE(Tap("Canvas/Menu/TopBar/GoldShortcut"));
     EXPECT_TRUE(Shown(Cell("Skins/MushroomFrost/Owned")));
 }

@@ -20,7 +20,8 @@ void ChestSliderView::OnDisable() {
 }
 
 void ChestSliderView::Initialize() {
-    slider = Owner().GetComponentInChildren<engine::ui::Slider>();
+    // Also while the children are still being switched on with their parent.
+    slider = Owner().GetComponentInChildren<engine::ui::Slider>(/*includeInactive=*/true);
     if (slider) slider->SetRange(0.0f, 1.0f);
     if (!attentionTween.IsActive()) MakeAttentionTween();
 }

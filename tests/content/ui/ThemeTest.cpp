@@ -18,10 +18,12 @@ namespace kit = rw::kit;
 using kit::Theme;
 
 const char* const kIcons[] = {
-    "coin",  "diamond",  "energy", "money",     "ad",    "xp",      "lock",     "tick",         "dot",        "glow",
-    "close", "settings", "pause",  "play",      "home",  "restart", "heart",    "sword",        "shield",     "boot",
-    "clock", "chest",    "gift",   "trophy",    "pin",   "hero",    "upgrade",  "book",         "list",       "chart",
-    "cart",  "sound",    "music",  "vibration", "globe", "hand",    "mushroom", "chest_silver", "chest_gold", "plus"};
+    "coin",          "diamond",   "energy",  "money",    "ad",       "xp",           "lock",       "tick",
+    "dot",           "glow",      "close",   "settings", "pause",    "play",         "home",       "restart",
+    "heart",         "sword",     "shield",  "boot",     "clock",    "chest",        "gift",       "trophy",
+    "pin",           "hero",      "upgrade", "book",     "list",     "chart",        "cart",       "sound",
+    "music",         "vibration", "globe",   "hand",     "mushroom", "chest_silver", "chest_gold", "plus",
+    "mushroom_frost"};
 
 struct ThemeFixture : UiFixture {
     kit::PopupParts* shown = nullptr;

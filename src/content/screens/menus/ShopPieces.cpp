@@ -44,12 +44,12 @@ using battlescreen::shrinkToFit;
 constexpr float kColumnWidth = 2300.0f;
 constexpr float kHeaderHeight = 200.0f;
 constexpr float kGap = 60.0f;
-constexpr glm::vec2 kChestCell{1120.0f, 1280.0f};
-constexpr glm::vec2 kPackCell{720.0f, 1120.0f};
+constexpr glm::vec2 kChestCell{1120.0f, 1560.0f};
+constexpr glm::vec2 kPackCell{720.0f, 1260.0f};
 constexpr glm::vec2 kExchangeCell{kColumnWidth, 420.0f};
 constexpr int kChestColumns = 2;
 constexpr int kPackColumns = 3;
-constexpr float kChestIconSize = 520.0f;
+constexpr float kChestIconSize = 420.0f;
 constexpr float kPackIconSize = 340.0f;
 constexpr float kGoodHeight = 150.0f;
 constexpr float kCellButtonHeight = 360.0f;
@@ -72,12 +72,11 @@ constexpr float kShopScrollSeconds = 0.4f;
 constexpr glm::vec2 kShortcutSize{760.0f, 360.0f};
 constexpr float kShortcutTop = 20.0f;
 constexpr float kPlusSize = 130.0f;
-constexpr float kPlusOffset = 330.0f; // from the counter's centre to the plus sign
 constexpr float kChestButtonSize = 360.0f;
 constexpr float kChestButtonsTop = 640.0f + 380.0f; // under the weekly rewards button of the map tab
 constexpr float kChestButtonStep = 420.0f;
 constexpr float kEdge = 80.0f;
-constexpr glm::vec2 kChestBarSize{300.0f, 56.0f};
+constexpr glm::vec2 kChestBarSize{300.0f, 90.0f};
 
 RectTransform& Column(RectTransform& parent, const std::string& name) {
     RectTransform& column = kit::node(parent, name, {kColumnWidth, 0.0f});
@@ -144,18 +143,19 @@ ShopChestPanelView& ChestTemplate(RectTransform& grid, ChestTimerManager& timers
         ->Place({0.5f, 1.0f}, {kChestCell.x - 2 * kGap, 170.0f}, {0.0f, -kChestIconSize - 1.5f * kGap});
     shrinkToFit(timer);
     view.timerText = timer;
-    const glm::vec2 button{(kChestCell.x - 3 * kGap) * 0.5f, kCellButtonHeight};
+    // The price above, the advertisement below, each across the cell.
+    const glm::vec2 button{kChestCell.x - 2 * kGap, kCellButtonHeight};
     Offer buy = OfferButton(cell, "Buy", button, sure);
-    buy.parts.rect.Place({0.0f, 0.0f}, button, {kGap, kGap});
-    buy.parts.rect.pivot = {0.0f, 0.0f};
+    buy.parts.rect.Place({0.5f, 0.0f}, button, {0.0f, 2 * kGap + kCellButtonHeight});
+    buy.parts.rect.pivot = {0.5f, 0.0f};
     // A chest holds gold, energy and diamonds, in the slots its roll fills.
     buy.view.earnType = {ShopType::Gold, ShopType::Energy, ShopType::Diamond};
     view.payButton = buy.view;
     view.firstSpendIcon = buy.parts.icon;
     view.firstSpendText = buy.parts.amount;
     kit::PriceButtonParts ad = kit::priceButton(cell, "Ad", "ad", "", kit::ButtonRole::Battle, button);
-    ad.rect.Place({1.0f, 0.0f}, button, {-kGap, kGap});
-    ad.rect.pivot = {1.0f, 0.0f};
+    ad.rect.Place({0.5f, 0.0f}, button, {0.0f, kGap});
+    ad.rect.pivot = {0.5f, 0.0f};
     bilingualCaption(ad.amount, "Free", "Bedava");
     view.AdButton = ad.rect.Owner().AddComponent<AdButtonView>();
     view.secondSpendIcon = ad.icon;
@@ -170,6 +170,7 @@ ShopSlotPanelView& PackTemplate(RectTransform& grid, const std::string& name, co
     engine::ui::RectOf(view.mainIcon->Owner())->Place({0.5f, 1.0f}, glm::vec2(kPackIconSize), {0.0f, -kGap});
     RectTransform& goods = kit::node(cell, "Goods", {kPackCell.x - kGap, 2 * kGoodHeight});
     goods.Place({0.5f, 1.0f}, goods.sizeDelta, {0.0f, -kPackIconSize - 1.5f * kGap});
+    goods.pivot = {0.5f, 1.0f};
     auto& column = goods.Owner().AddComponent<engine::ui::VerticalLayoutGroup>();
     column.childAlignment = engine::ui::ChildAlignment::UpperCenter;
     kit::IconLabelParts good = kit::iconLabel(goods, "GoodTemplate", "coin", "0");
@@ -324,19 +325,19 @@ void SetIcons(ShopPanelView& shop) {
     shop.adIcon = engine::ui::IconCache::Get("ad", kCurrencyIconPixels);
 }
 
-// A transparent touch area over a top-bar counter, with a plus sign at its right, scrolling the
-// shop to `target`.
+// A transparent touch area over the top-bar counter `counter`, whose row ends in a plus sign, scrolling
+// the shop to `target`.
 template <class Shortcut>
-Shortcut& CounterShortcut(RectTransform& bar, const std::string& name, float x, engine::ui::ScrollRect& scroll,
-                          float target) {
+Shortcut& CounterShortcut(RectTransform& bar, const std::string& counter, const std::string& name, float x,
+                          engine::ui::ScrollRect& scroll, float target) {
     RectTransform& area = kit::node(bar, name, kShortcutSize);
     area.Place({x, 1.0f}, kShortcutSize, {0.0f, -kShortcutTop});
     area.pivot = {0.5f, 1.0f};
     area.Owner().AddComponent<engine::ui::Image>().color.a = 0.0f;
     area.Owner().AddComponent<engine::ui::Button>();
-    engine::ui::Image& plus = kit::icon(area, "Plus", "plus", kPlusSize);
-    engine::ui::RectOf(plus.Owner())
-        ->Place({0.5f, 1.0f}, glm::vec2(kPlusSize), {kPlusOffset, -kEdge + kShortcutTop - 25.0f});
+    // The plus sign follows the amount in the counter's row, so a long amount never runs under it.
+    engine::SceneObject* row = bar.Owner().Find(counter);
+    engine::ui::Image& plus = kit::icon(row ? *engine::ui::RectOf(*row) : area, "Plus", "plus", kPlusSize);
     plus.raycastTarget = false;
     auto& view = area.Owner().AddComponent<Shortcut>();
     view.icon = engine::ui::RectOf(plus.Owner());
@@ -387,11 +388,11 @@ void BuildShortcuts(MenuPanelView& host, ShopPanelView& shop, engine::ui::Scroll
     const ShopExtent extent = MeasureShop(shop, kit::Theme::Default().spacing);
     RectTransform& bar = *engine::ui::RectOf(top->Owner());
     // Over the energy, diamond and gold counters, in the bar's order.
-    top->energyButton = CounterShortcut<OpenEnergyAreaButtonView>(bar, "EnergyShortcut", 0.17f, scroll,
+    top->energyButton = CounterShortcut<OpenEnergyAreaButtonView>(bar, "Energy", "EnergyShortcut", 0.17f, scroll,
                                                                   ScrollTarget(extent.energy, extent));
-    top->diamondButton = CounterShortcut<OpenDiamondAreaButtonView>(bar, "DiamondShortcut", 0.5f, scroll,
+    top->diamondButton = CounterShortcut<OpenDiamondAreaButtonView>(bar, "Diamonds", "DiamondShortcut", 0.5f, scroll,
                                                                     ScrollTarget(extent.currency, extent));
-    top->goldButton = CounterShortcut<OpenExchangeAreaButtonView>(bar, "GoldShortcut", 0.83f, scroll,
+    top->goldButton = CounterShortcut<OpenExchangeAreaButtonView>(bar, "Gold", "GoldShortcut", 0.83f, scroll,
                                                                   ScrollTarget(extent.exchange, extent));
     // The chest shortcuts stand on the map tab, under its weekly rewards button.
     RectTransform& menu = *engine::ui::RectOf(host.Owner());
