@@ -57,6 +57,16 @@ const Scene kScenes[] = {
          d.RunFor(2.0f); // past the reward's fly-in
          Tap(d, "Canvas/Menu/BottomBar/Map");
      }},
+    {"chest-cooling-cell",
+     [](Driver& d) {
+         Tap(d, "Canvas/Menu/BottomBar/Shop");
+         Tap(d, kSilverAd);
+         d.RunFor(3.5f);
+         Tap(d, "ServicesModal/AdCard/Close");
+         d.RunFor(2.0f);
+         d.AdvanceClock(75); // part of the cool-down has run
+         d.RunFor(0.5f);
+     }},
     {"skin-owned",
      [](Driver& d) {
          Tap(d, "Canvas/Menu/TopBar/GoldShortcut");
