@@ -11,6 +11,7 @@
 #include "core/flow/GameManager.h"
 #include "core/pool/ObjectPool.h"
 #include "engine/navigation/NavigationSystem.h"
+#include "interface/battle/TimerTextView.h"
 
 #include <algorithm>
 #include <limits>
@@ -88,6 +89,9 @@ void BattleStage::HoldTheChapter() {
         wave.ChapterTime = kHeldChapterSeconds;
     driver_.Tap(kMiddleCard); // the run's first pick starts the chapter
     driver_.RunFor(1.0f);
+    // The countdown on screen read the first chapter's time before it was held.
+    if (auto* countdown = driver_.World().FindObjectOfType<rw::TimerTextView>())
+        countdown->chapterTimer = kHeldChapterSeconds;
     std::fill(game.LevelUpExps.begin(), game.LevelUpExps.end(), std::numeric_limits<int32_t>::max());
     game.WaveManager->StopRoutine(rw::WaveManager::kSpawnRoutine); // the stage keeps its own horde
 }

@@ -19,6 +19,7 @@ void RoutineScheduler::Start(Component& owner, std::string name, Routine routine
     state->root.GetHandle().promise().state = state.get();
     RoutineState& ref = *state;
     states_.push_back(std::move(state));
+    ++owned_[&owner];
     Resume(ref, frame);
     if (ticking_ == 0) Collect();
 }
@@ -28,6 +29,7 @@ void RoutineScheduler::Resume(RoutineState& state, uint64_t frame) {
     state.current.resume();
     state.running = false;
     state.suspendedFrame = frame;
+    if (state.finished) collectDue_ = true;
     auto& promise = state.root.GetHandle().promise();
     if (state.finished && promise.error) {
         try {
@@ -41,18 +43,21 @@ void RoutineScheduler::Resume(RoutineState& state, uint64_t frame) {
 }
 
 void RoutineScheduler::Stop(const Component& owner, std::string_view name) {
+    if (!HasRoutines(owner)) return;
     for (auto& s : states_)
-        if (s->owner == &owner && s->name == name) s->stopped = true;
+        if (s->owner == &owner && s->name == name) s->stopped = collectDue_ = true;
     if (ticking_ == 0) Collect();
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
+    if (!HasRoutines(owner)) return;
     for (auto& s : states_)
-        if (s->owner == &owner) s->stopped = true;
+        if (s->owner == &owner) s->stopped = collectDue_ = true;
     if (ticking_ == 0) Collect();
 }
 
 bool RoutineScheduler::IsRunning(const Component& owner, std::string_view name) const {
+    if (!HasRoutines(owner)) return false;
     for (auto& s : states_)
         if (s->owner == &owner && s->name == name && !s->stopped && !s->finished) return true;
     return false;
@@ -74,7 +79,7 @@ bool RoutineScheduler::Due(RoutineState& s, float scaledDelta, float realDelta, 
             return s.wait.condition && s.wait.condition();
         } catch (const std::exception& e) {
             Log::Exception("routine '{}' condition: {}", s.name, e.what());
-            s.stopped = true;
+            s.stopped = collectDue_ = true;
             return false;
         }
     }
@@ -93,9 +98,18 @@ void RoutineScheduler::Tick(float scaledDelta, float realDelta, uint64_t frame) 
 }
 
 void RoutineScheduler::Collect() {
+    if (!collectDue_) return;
+    collectDue_ = false;
     // A routine may be stopped from inside its own step; it is freed here, after that step returned.
-    states_.remove_if(
-        [](const std::unique_ptr<RoutineState>& s) { return (s->stopped || s->finished) && !s->running; });
+    states_.remove_if([this](const std::unique_ptr<RoutineState>& s) {
+        if (!s->stopped && !s->finished) return false;
+        if (s->running) {
+            collectDue_ = true; // freed at the next collection
+            return false;
+        }
+        if (auto it = owned_.find(s->owner); it != owned_.end() && --it->second == 0) owned_.erase(it);
+        return true;
+    });
 }
 
 size_t RoutineScheduler::Count() const {

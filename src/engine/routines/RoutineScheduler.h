@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace engine {
 
@@ -47,7 +48,13 @@ private:
     bool Due(RoutineState& state, float scaledDelta, float realDelta, uint64_t frame);
     void Collect();
 
+    bool HasRoutines(const Component& owner) const { return owned_.contains(&owner); }
+
     std::list<std::unique_ptr<RoutineState>> states_;
+    // Live routines per owner: most components that are stopped or destroyed have none, and need
+    // no walk over every routine of the world.
+    std::unordered_map<const Component*, int> owned_;
+    bool collectDue_ = false; // a routine finished or was stopped since the last collection
     int ticking_ = 0;
 };
 

@@ -147,7 +147,7 @@ void World::DeactivateTree(SceneObject& object) {
 
 int World::AddStageHook(FrameStage stage, std::function<void(const FrameTime&)> hook) {
     int id = nextHookId_++;
-    hooks_.push_back({id, stage, std::move(hook)});
+    hooks_.push_back({id, stage, std::make_shared<std::function<void(const FrameTime&)>>(std::move(hook))});
     return id;
 }
 
@@ -196,11 +196,12 @@ void World::Step(float realSeconds) {
         // By index: a system made during a stage (World::Get) may grow the list.
         for (size_t i = 0; i < systems_.size(); ++i)
             systems_[i].second->Tick(s, time_);
-        std::vector<std::function<void(const FrameTime&)>> hooks;
+        // A hook may add or remove hooks: the stage walks the ones it had at its start.
+        std::vector<std::shared_ptr<std::function<void(const FrameTime&)>>> hooks;
         for (auto& h : hooks_)
             if (h.stage == s) hooks.push_back(h.hook);
         for (auto& h : hooks)
-            Guard("stage hook", [&] { h(time_); });
+            Guard("stage hook", [&] { (*h)(time_); });
     };
 
     RunStarts();

@@ -63,6 +63,8 @@ public:
     // --- systems
     template <class S> S& Get();
     template <class S> S* Find() const;
+    // Runs `hook` at every `stage`, after the systems; the stored hook itself runs, so a hook that
+    // keeps state between frames keeps it.
     int AddStageHook(FrameStage stage, std::function<void(const FrameTime&)> hook);
     void RemoveStageHook(int id);
 
@@ -148,7 +150,7 @@ private:
     struct StageHook {
         int id;
         FrameStage stage;
-        std::function<void(const FrameTime&)> hook;
+        std::shared_ptr<std::function<void(const FrameTime&)>> hook; // shared so a stage may walk a copy
     };
     std::vector<StageHook> hooks_;
     int nextHookId_ = 1;

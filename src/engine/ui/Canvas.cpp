@@ -46,6 +46,14 @@ std::optional<glm::vec2> Canvas::CanvasToScreen(glm::vec2 canvasPoint) const {
     return *origin + glm::vec2(canvasPoint.x * s, -canvasPoint.y * s);
 }
 
+void Canvas::OnEnable() {
+    if (World* world = World::CurrentOrNull()) world->Get<UiSystem>().AddCanvas(*this);
+}
+
+void Canvas::OnDisable() {
+    if (World* world = World::CurrentOrNull()) world->Get<UiSystem>().RemoveCanvas(*this);
+}
+
 void Canvas::Awake() {
     World::Current().Get<EventSystem>();
 }

@@ -22,7 +22,7 @@ public:
     static constexpr float kReferenceWidth = 2600.0f; // canvas units across the screen
 
     CanvasMode mode = CanvasMode::ScreenOverlay;
-    // Overlay canvases draw in this order (higher on top); equal orders keep the hierarchy's order.
+    // Overlay canvases draw in this order (higher on top); of equal orders, the one enabled last is on top.
     int sortingOrder = 0;
     // World space: the object followed (the canvas's own object when empty) and an offset in metres.
     Ref<SceneObject> target;
@@ -41,6 +41,9 @@ public:
     glm::vec2 PixelSize() const { return Size() * ScaleFactor(); }
     // A canvas brings the pointer's event system into its world.
     void Awake() override;
+    // The interface keeps its list of canvases; it is told when one comes or goes.
+    void OnEnable() override;
+    void OnDisable() override;
     // Keeps the canvas object's own rectangle equal to the canvas; called before layout and drawing.
     void SyncRect();
 };

@@ -26,10 +26,19 @@ std::optional<glm::vec2> UiSystem::ProjectToScreen(const glm::vec3& world) const
     return worldToScreen_(world);
 }
 
+void UiSystem::AddCanvas(Canvas& canvas) {
+    RemoveCanvas(canvas);
+    canvases_.emplace_back(canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase_if(canvases_, [&canvas](const Ref<Canvas>& ref) { return !ref || ref.Get() == &canvas; });
+}
+
 std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
     std::vector<Canvas*> roots;
-    for (Canvas* c : world_.FindObjectsOfType<Canvas>())
-        if (c->Enabled() && c->IsRoot()) roots.push_back(c);
+    for (const Ref<Canvas>& ref : canvases_)
+        if (Canvas* c = ref.Get(); c && c->IsActiveAndEnabled() && c->IsRoot()) roots.push_back(c);
     std::ranges::stable_sort(roots, [](const Canvas* a, const Canvas* b) {
         bool aWorld = a->mode == CanvasMode::WorldSpace, bWorld = b->mode == CanvasMode::WorldSpace;
         if (aWorld != bWorld) return aWorld;

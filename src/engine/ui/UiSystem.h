@@ -35,6 +35,9 @@ public:
 
     // Root canvases in drawing order: world-space first, then overlays by sorting order.
     std::vector<Canvas*> CanvasesInDrawOrder() const;
+    // Canvases tell the interface when they come and go, in the order they are enabled.
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
     // Every visible graphic in drawing order (later ones on top).
     std::vector<DrawItem> CollectDrawItems();
     // Lays out every canvas now.
@@ -49,6 +52,9 @@ private:
 
     World& world_;
     WorldToScreen worldToScreen_;
+    // Every enabled canvas, in the order they were enabled: walking the whole world for them several
+    // times a frame would cost more than a battle's logic.
+    std::vector<Ref<Canvas>> canvases_;
 };
 
 } // namespace engine::ui
