@@ -33,8 +33,8 @@ namespace {
 constexpr float kTabHeight = 360.0f; // a whole touch target
 constexpr float kTabGap = 30.0f;
 constexpr glm::vec2 kRowSize{1800.0f, 130.0f};
-constexpr glm::vec2 kLabelCell{700.0f, 110.0f};
-constexpr float kNameShare = 0.62f; // of a label cell, the rest holds the value
+constexpr glm::vec2 kLabelCell{680.0f, 110.0f}; // three to a line
+constexpr float kNameShare = 0.62f;             // of a label cell, the rest holds the value
 
 struct Tab {
     engine::SceneObject& on;
@@ -48,7 +48,7 @@ Tab pageTab(RectTransform& strip, const std::string& name, const std::string& en
     const glm::vec2 at{side * (size.x + kTabGap) * 0.5f, 0.0f};
     kit::ButtonParts on = kit::button(strip, name + "On", english, kit::ButtonRole::Battle, size);
     on.rect.anchoredPosition = at;
-    on.button.interactable = false;
+    on.button.SetEnabled(false); // a plate, not a button, while its page shows
     bilingualCaption(*on.label, english, turkish);
     kit::ButtonParts off = kit::button(strip, name + "Tab", english, kit::ButtonRole::Neutral, size);
     off.rect.anchoredPosition = at;

@@ -58,6 +58,11 @@ RewardPileView& rewardPile(RectTransform& canvas, const PileDestinations& destin
     shadow.Owner().AddComponent<engine::ui::Image>().color = kit::Theme::Default().dim;
     shadow.Owner().SetActive(false);
     view.shadow = shadow.Owner();
+    // The icons fly over the dimmed menu and under the shown reward and its words.
+    Pile gold = pile(root, "GoldPile", "coin");
+    Pile xp = pile(root, "XpPile", "xp");
+    Pile diamonds = pile(root, "DiamondPile", "diamond");
+    Pile energy = pile(root, "EnergyPile", "energy");
     engine::ui::Image& glow = kit::icon(root, "Light", "glow", kGlowSize);
     glow.color = kGlow;
     glow.raycastTarget = false;
@@ -83,10 +88,6 @@ RewardPileView& rewardPile(RectTransform& canvas, const PileDestinations& destin
     collect.rect.Owner().SetActive(false);
     view.button = tap;
 
-    Pile gold = pile(root, "GoldPile", "coin");
-    Pile xp = pile(root, "XpPile", "xp");
-    Pile diamonds = pile(root, "DiamondPile", "diamond");
-    Pile energy = pile(root, "EnergyPile", "energy");
     view.goldContainer = gold.container;
     view.goldTemplate = gold.iconTemplate;
     view.xpContainer = xp.container;
