@@ -7,6 +7,7 @@
 #include "core/save/SaveRecord.h"
 #include "engine/data/Json.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "playtest/driver/Driver.h"
 
@@ -151,6 +152,20 @@ TEST(ProgressionJourney, KnowledgeGiftsOfReachedLevelsPayOnceAcrossTapsAndAResta
     ExpectNoErrors(driver);
 }
 
+// The label of the `n`-th shown row of a list, at `inner` inside the row.
+std::string RowLabel(playtest::Driver& driver, const char* list, size_t n, std::string_view inner) {
+    engine::SceneObject* rows = driver.Find(list);
+    if (!rows) return {};
+    size_t shown = 0;
+    for (const auto& child : rows->Children()) {
+        if (!child->ActiveSelf() || shown++ != n) continue;
+        engine::SceneObject* target = child->Find(inner);
+        auto* label = target ? target->GetComponent<engine::ui::Label>() : nullptr;
+        return label ? label->text : std::string();
+    }
+    return {};
+}
+
 TEST(ProgressionJourney, AnUpgradeBoughtByTapIsPaidOnceAndKept) {
     playtest::Driver driver;
     rw::SaveRecord record = Returning();
@@ -173,6 +188,22 @@ TEST(ProgressionJourney, AnUpgradeBoughtByTapIsPaidOnceAndKept) {
     ReachMenu(driver);
     EXPECT_EQ(Stored(driver).Levels[0], 1);
     EXPECT_EQ(Stored(driver).currentGold, 10);
+
+    // In battle the squad starts with the bought health, as the pause popup's statistics show.
+    ASSERT_TRUE(driver.TapObject("Canvas/Menu/Tabs/Map/Content/BattleButton"));
+    constexpr const char* kFirstHero = "Canvas/GamePanel/Body/CardPick/Body/Content/Cards/Card0";
+    ASSERT_TRUE(driver.RunUntil([&] { return Shown(driver, kFirstHero); }, kSettleSeconds * 2.0f));
+    driver.RunFor(1.0f);
+    ASSERT_TRUE(driver.TapObject(kFirstHero));
+    driver.RunFor(kSettleSeconds);
+    ASSERT_TRUE(driver.TapObject("Canvas/GamePanel/Body/TopBar/Body/Pause"));
+    driver.RunFor(0.5f);
+    ASSERT_TRUE(driver.TapObject("Canvas/GamePanel/Body/Pause/Body/Tabs/StatsTab"));
+    driver.Step();
+    const auto& upgrade = content::Tuning().upgrades[0];
+    const std::string health =
+        std::to_string(static_cast<int>(upgrade.Value)) + "/" + std::to_string(content::Tuning().caps.Health);
+    EXPECT_EQ(RowLabel(driver, "Canvas/GamePanel/Body/Pause/Body/StatsPage/List/Content", 1, "Value"), health);
     ExpectNoErrors(driver);
 }
 
