@@ -4,10 +4,11 @@
 #include "battlefield/waves/WaveManager.h"
 #include "core/flow/GameManager.h"
 #include "engine/tweens/Tweens.h"
+#include "interface/views/TextViewBase.h"
 #include "menus/economy/StatsManager.h"
+#include "menus/rewards/RewardPileView.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 namespace rw {
 
@@ -56,15 +57,17 @@ void LastPlayedRewardsPanelView::ShowRewards() {
     }
     if (popup) popup->SetActive(true);
     StatsManager* stats = Stats();
+    // The kind's word in the chosen language, as the fly-in writes it.
+    const int32_t language = TextViewBase::CurrentLanguage();
     if (lastGold != 0) {
         state = kGoldShown;
         ShowIcon(gold.Get());
-        if (text) text->SetText(fmt::format("{} Gold", lastGold));
+        if (text) text->SetText(RewardPileView::RewardText("Gold", lastGold, language));
         if (stats) stats->lastEarnedGold = 0;
     } else {
         state = kXpShown;
         ShowIcon(xp.Get());
-        if (text) text->SetText(fmt::format("{} XP", ExperienceOf(lastXP)));
+        if (text) text->SetText(RewardPileView::RewardText("XP", ExperienceOf(lastXP), language));
         if (stats) stats->lastEarnedXp = 0;
     }
     if (ButtonViewBase* collect = Button.Get()) {

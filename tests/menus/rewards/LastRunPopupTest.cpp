@@ -18,8 +18,9 @@ struct LastRunPopupTest : MenuFixture {
     StatsManager* stats = nullptr;
     LastPlayedRewardsPanelView* popup = nullptr;
 
-    void Open(int32_t gold, int32_t chapters) {
+    void Open(int32_t gold, int32_t chapters, int32_t language = 0) {
         BuildRun();
+        save->LanguageCount = language;
         stats = &world->CreateObject("Stats").AddComponent<StatsManager>();
         game->StatsManager = stats;
         stats->lastEarnedGold = gold;
@@ -67,6 +68,11 @@ TEST_F(LastRunPopupTest, WithoutGoldTheExperienceShowsAtOnceAndWithNothingItStay
 TEST_F(LastRunPopupTest, MoreChaptersThanTheTableCountOnlyTheTable) {
     Open(0, 9);
     EXPECT_EQ(Text(), "280 XP");
+}
+
+TEST_F(LastRunPopupTest, TheKindsWordFollowsTheLanguage) {
+    Open(40, 0, /*language=*/1);
+    EXPECT_EQ(Text(), "40 Altın");
 }
 
 } // namespace
