@@ -14,14 +14,15 @@ using namespace menutest;
 
 struct RewardPileTest : MenuFixture {
     RewardPileView* pile = nullptr;
+    kit::RectTransform* counter = nullptr;
 
     void Open(int32_t language = 0) {
         BuildRun();
         save->LanguageCount = language;
         kit::RectTransform& canvas = kit::canvas("Canvas");
-        kit::RectTransform& counter = kit::node(canvas, "Counter");
-        counter.Place({0.5f, 1.0f}, glm::vec2(100.0f), {0.0f, -100.0f});
-        pile = &menuscreen::rewardPile(canvas, {&counter, &counter, &counter, &counter});
+        counter = &kit::node(canvas, "Counter");
+        counter->Place({0.8f, 1.0f}, glm::vec2(100.0f), {0.0f, -100.0f});
+        pile = &menuscreen::rewardPile(canvas, {counter, counter, counter, counter});
     }
     // Icons of a kind on screen now, the hidden template aside.
     static int Flying(const engine::Ref<kit::RectTransform>& container) {
@@ -55,6 +56,24 @@ TEST_F(RewardPileTest, AQueueShowsEachKindAndFliesItsIconsOnATap) {
     EXPECT_FALSE(TapShown()) << "the queue is over";
     EXPECT_FALSE(pile->shadow->ActiveSelf());
     EXPECT_EQ(Text(), "");
+}
+
+TEST_F(RewardPileTest, IconsStartAtTheRewardsPlaceAndLandOnTheCounter) {
+    Open();
+    kit::RectTransform& chest = kit::node(*engine::ui::RectOf(pile->Owner()), "Chest");
+    chest.Place({0.2f, 0.3f}, glm::vec2(300.0f));
+    auto canvasPoint = [](const kit::RectTransform& rect) {
+        return glm::vec2(rect.LocalToCanvas() * glm::vec3(0.0f, 0.0f, 1.0f));
+    };
+    pile->GetSingleReward("Gold", 1, &chest);
+    kit::RectTransform* icon = nullptr;
+    for (const auto& child : pile->goldContainer->Owner().Children())
+        if (child->ActiveSelf()) icon = engine::ui::RectOf(*child);
+    ASSERT_NE(icon, nullptr);
+    const float near = 1.0f; // canvas units
+    EXPECT_LT(glm::distance(canvasPoint(*icon), canvasPoint(chest)), near);
+    Step(static_cast<int>(0.95f / kFrame)); // the move ends 0.9 s after the launch
+    EXPECT_LT(glm::distance(canvasPoint(*icon), canvasPoint(*counter)), near);
 }
 
 TEST_F(RewardPileTest, ZerosAreSkippedAndAQueueOfZerosShowsNothing) {
