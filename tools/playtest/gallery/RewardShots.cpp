@@ -1,6 +1,6 @@
 // The menu's reward and progression screens in the gallery, in the real game scene: the knowledge
-// tab partway through the track, the reward fly-in of a finished run before and during its flight,
-// and the last-run popup, in English and Turkish on a 9:16 and a 9:21 screen.
+// tab partway through the track, the upgrade tab with some levels bought, the reward fly-in of a finished run before
+// and during its flight, and the last-run popup, in English and Turkish on a 9:16 and a 9:21 screen.
 #include "playtest/gallery/Gallery.h"
 
 #include "engine/scene/SceneObject.h"
@@ -44,6 +44,13 @@ void Knowledge(Driver& driver, int language) {
     driver.RunFor(3.0f);
 }
 
+void UpgradeTab(Driver& driver, int language) {
+    BootOn(driver, language, R"("currentLevel":3,"Levels":[2,1,0,3])");
+    CloseWeekly(driver);
+    driver.TapObject("Canvas/Menu/BottomBar/Upgrade");
+    driver.RunFor(1.5f);
+}
+
 void Payout(Driver& driver, int language) {
     BootOn(driver, language, R"("currentLevel":2,"killValue":2500,"WaveCount":3)");
 }
@@ -75,6 +82,7 @@ void RegisterRewardShots(Gallery& gallery) {
             if (tall) options.viewHeight = kTallHeight;
             const std::string suffix = std::string(language == 0 ? "-en" : "-tr") + (tall ? "-921" : "");
             gallery.Add({"menu-knowledge" + suffix, [language](Driver& d) { Knowledge(d, language); }, options});
+            gallery.Add({"menu-upgrade-tab" + suffix, [language](Driver& d) { UpgradeTab(d, language); }, options});
             gallery.Add({"menu-reward-pile" + suffix, [language](Driver& d) { Payout(d, language); }, options});
             gallery.Add({"menu-reward-flight" + suffix, [language](Driver& d) { Flight(d, language); }, options});
             gallery.Add({"menu-last-run" + suffix, [language](Driver& d) { LastRun(d, language); }, options});
