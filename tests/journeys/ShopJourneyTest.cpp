@@ -85,6 +85,14 @@ protected:
         driver.RunFor(kSettleSeconds);
         return tapped;
     }
+    // The reward fly-in shows a chest's rewards one tap each; the player collects them all.
+    void CollectRewards() {
+        constexpr const char* kCollect = "Canvas/RewardPile/Collect";
+        for (int tap = 0; tap < kMaxRewards && Shown(kCollect); ++tap)
+            driver.TapObject(kCollect);
+        driver.RunFor(kSettleSeconds);
+    }
+    static constexpr int kMaxRewards = 8;
     rw::StatsManager& Stats() const { return *rw::GameManager::Instance->StatsManager; }
     int32_t Gold() const { return Stats().currentGold; }
     int32_t Diamonds() const { return Stats().currentDiamond; }
@@ -197,6 +205,7 @@ TEST_F(ShopJourney, AChestOpenedByItsAdvertisementCoolsDownAcrossARestart) {
     driver.RunFor(kPastCountdownSeconds);
     ASSERT_TRUE(driver.TapObject(kCloseAd));
     driver.RunFor(kSettleSeconds);
+    CollectRewards();
     EXPECT_GE(Gold(), gold + 50);
     EXPECT_LT(Gold(), gold + 500);
     EXPECT_EQ(driver.LabelText(silver + "Timer"), "00:10:00");

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
         playtest::RegisterMenuShots(gallery);
         playtest::RegisterShopShots(gallery);
         playtest::RegisterProgressionShots(gallery);
+        playtest::RegisterRewardShots(gallery);
         playtest::RegisterShooterShots(gallery);
         playtest::RegisterBossShots(gallery);
         playtest::RegisterSkillShots(gallery);

@@ -31,10 +31,13 @@
 #include "menus/knowledge/KnowledgePanelView.h"
 #include "menus/missions/MissionManager.h"
 #include "menus/missions/MissionPopupPanelView.h"
+#include "menus/rewards/LastPlayedRewardsPanelView.h"
+#include "menus/rewards/RewardPileView.h"
 #include "menus/rewards/WeeklyRewardsPanelView.h"
 #include "menus/shop/ChestTimerManager.h"
 #include "menus/statistics/AchievementManager.h"
 #include "menus/statistics/MapStatsPopUpPanelView.h"
+#include "menus/upgrades/UpgradePanelView.h"
 
 namespace content {
 
@@ -108,6 +111,23 @@ void BuildSaveIndicator(RectTransform& canvas, rw::UIManager& ui) {
     badge.Owner().SetActive(false);
 }
 
+RectTransform* RectOf(const engine::SceneObject& root, std::string_view path) {
+    engine::SceneObject* found = root.Find(path);
+    return found ? engine::ui::RectOf(*found) : nullptr;
+}
+
+// The last-run popup with its map-tab button, then the fly-in over everything built before it.
+void BuildRewardScreens(RectTransform& canvas, rw::UIManager& ui) {
+    const engine::SceneObject& root = canvas.Owner();
+    rw::menuscreen::PileDestinations counters{
+        RectOf(root, "Menu/TopBar/Gold/Icon"), RectOf(root, "Menu/TopBar/LevelIcon"),
+        RectOf(root, "Menu/TopBar/Diamonds/Icon"), RectOf(root, "Menu/TopBar/Energy/Icon")};
+    rw::LastPlayedRewardsPanelView& lastRun = rw::menuscreen::lastRunPopup(canvas, counters);
+    if (RectTransform* statistics = RectOf(root, "Menu/Tabs/Map/StatisticsButton"))
+        rw::menuscreen::lastRunButton(*statistics, lastRun);
+    ui.rewardPileView = rw::menuscreen::rewardPile(canvas, counters);
+}
+
 } // namespace
 
 void BuildGameScene(engine::Scene&) {
@@ -149,8 +169,12 @@ void BuildGameScene(engine::Scene&) {
     ui.joystick = joystick.area.Owner();
     ui.joystickBackground = joystick.joystick.background->Owner();
     BuildMenuScreen(canvas, game, ui);
-    if (auto* knowledge = dynamic_cast<rw::KnowledgePanelView*>(ui.MenuPanel->knowledgePanel.Get()))
+    if (auto* knowledge = dynamic_cast<rw::KnowledgePanelView*>(ui.MenuPanel->knowledgePanel.Get())) {
         knowledge->levelSettings = Tuning().levels;
+        rw::menuscreen::knowledgeTrack(*RectOf(canvas.Owner(), "Menu/Tabs/Knowledge/Content"), *knowledge);
+    }
+    ui.MenuPanel->upgradePanel =
+        rw::menuscreen::upgradesPanel(*RectOf(canvas.Owner(), "Menu/Tabs/Upgrade/Content"), Tuning().upgrades);
     rw::menuscreen::shopTab(canvas, *ui.MenuPanel, chestTimers, Tuning().chests, Tuning().shop);
     BuildMenuTutorial(canvas, game);
     BuildSaveIndicator(canvas, ui);
@@ -172,6 +196,7 @@ void BuildGameScene(engine::Scene&) {
     rw::WeeklyRewardsPanelView& weeklyPopup = rw::menuscreen::weeklyRewardsPopup(canvas, Tuning().weekly);
     ui.weeklyRewardsPanel = weeklyPopup;
     ConnectMenuPopups(ui, missionsPopup, statisticsPopup, weeklyPopup);
+    BuildRewardScreens(canvas, ui);
     game.CharacterCardsOpenManager = unlocks;
     game.SkinManager = skins;
     game.Joystick = joystick.joystick;

@@ -2,6 +2,7 @@
 
 #include "core/events/EventManager.h"
 #include "engine/scene/SceneObject.h"
+#include "menus/knowledge/KnowledgePanelView.h"
 
 namespace rw {
 
@@ -11,8 +12,8 @@ void KnowledgeButtonView::Initialize() {
 }
 
 void KnowledgeButtonView::UpdateNotification() {
-    // The knowledge track answers GetIsAvailable; until it is in the menu nothing is claimable.
-    ChangeNotification(false);
+    KnowledgePanelView* track = knowledgePanelView.Get();
+    ChangeNotification(track && track->GetIsAvailable());
 }
 
 void KnowledgeButtonView::ChangeNotification(bool visibility) {

@@ -4,10 +4,13 @@
 
 namespace rw {
 
+class KnowledgePanelView;
+
 class KnowledgeButtonView : public BottomTabButtonView {
     RW_COMPONENT(KnowledgeButtonView)
 public:
     engine::Ref<engine::SceneObject> notificationObject;
+    engine::Ref<KnowledgePanelView> knowledgePanelView;
 
     void Initialize() override;
     // Shows the marker while a knowledge gift can be claimed.

@@ -30,6 +30,13 @@ void MissionPopupButtonView::UpdateNotification() {
 
 void MissionPopupButtonView::ChangeNotification(bool visibility) {
     if (notificationObject) notificationObject->SetActive(visibility);
+    engine::TweenPlayer* pulse = markerTween.Get();
+    if (!pulse) return;
+    // A hidden marker rests in its first pose, so it shows from there the next time.
+    if (visibility)
+        pulse->Play();
+    else
+        pulse->Rewind();
 }
 
 void MissionPopupButtonView::OnClickButton() {

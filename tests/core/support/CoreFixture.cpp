@@ -38,6 +38,7 @@ Shape ShapeOf(rw::EventTypes type) {
     case EventTypes::RewardedDone:
     case EventTypes::Purchase:
     case EventTypes::BuyWithMoney:
+    case EventTypes::RewardPileSoundEvent:
         return Shape::String;
     case EventTypes::OnDataLoadCompleted:
     case EventTypes::ChangeSoundOn:

@@ -7,6 +7,7 @@
 #include "characters/items/ItemSpecificEfects.h"
 #include "characters/squad/SquadManager.h"
 #include "content/screens/battle/BattleScreen.h"
+#include "content/tuning/GameTuning.h"
 #include "core/events/EventManager.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/GameServicesManager.h"
@@ -20,6 +21,8 @@
 #include "interface/battle/ItemPanelView.h"
 #include "menus/economy/StatsManager.h"
 #include "playtest/gallery/Gallery.h"
+
+#include <string>
 
 namespace playtest {
 
@@ -102,6 +105,9 @@ GamePanelView& Battle(Driver& driver, int language) {
     panel.Owner().SetActive(true);
     panel.Initialize();
     driver.RunFor(0.1f);
+    // The scene's set-up read the language from the record; the shot's language is put back over it.
+    ui.LanguageCount = language;
+    EventManager::InvokeEvent(EventTypes::TextChange);
     return panel;
 }
 
@@ -121,6 +127,37 @@ void Pause(Driver& driver) {
     GamePanelView& panel = Battle(driver, 0);
     panel.statsPanel->settingsOpenView->Owner().GetComponent<engine::ui::Button>()->Press();
     driver.RunFor(0.5f);
+}
+
+// A squad part-way through a run: some stats raised, one at its cap, one below zero.
+void RaiseStats(Driver& driver) {
+    ItemSpecificEfects& pool = *GameManager::Instance->ItemSpecificEfects;
+    pool.PlayerCaps = content::Tuning().caps;
+    pool.Damage = 12.7f;
+    pool.Health = 45.0f;
+    pool.ArmorRadius = static_cast<float>(pool.PlayerCaps.Armor);
+    pool.CritChance = 8.0f;
+    pool.DodgeChance = -3.0f;
+    pool.AttackSpeed = 0.4f;
+    pool.Speed = 1.5f;
+    pool.MeleePower = 6;
+    driver.RunFor(0.1f);
+}
+
+void PauseStats(Driver& driver, int language) {
+    GamePanelView& panel = Battle(driver, language);
+    RaiseStats(driver);
+    panel.statsPanel->settingsOpenView->Owner().GetComponent<engine::ui::Button>()->Press();
+    driver.RunFor(0.5f);
+    driver.TapObject("Overlay/GamePanel/Body/Pause/Body/Tabs/StatsTab");
+    driver.RunFor(0.3f);
+}
+
+void InventoryStats(Driver& driver, int language) {
+    Battle(driver, language);
+    RaiseStats(driver);
+    driver.TapObject("Overlay/GamePanel/Body/InventoryButton");
+    driver.RunFor(0.6f);
 }
 
 void GameEnd(Driver& driver) {
@@ -144,6 +181,14 @@ void RegisterBattleShots(Gallery& gallery) {
     gallery.Add({"battle-item-shop", [](Driver& d) { ItemShop(d, 0); }, {}});
     gallery.Add({"battle-item-shop-tr", [](Driver& d) { ItemShop(d, 1); }, {}});
     gallery.Add({"battle-pause", Pause, {}});
+    for (int language : {0, 1})
+        for (bool tall : {false, true}) {
+            DriverOptions options;
+            if (tall) options.viewHeight = 1260; // 9:21
+            const std::string suffix = std::string(language == 0 ? "-en" : "-tr") + (tall ? "-921" : "");
+            gallery.Add({"battle-pause-stats" + suffix, [language](Driver& d) { PauseStats(d, language); }, options});
+            gallery.Add({"battle-inventory" + suffix, [language](Driver& d) { InventoryStats(d, language); }, options});
+        }
     gallery.Add({"battle-game-end", GameEnd, {}});
     gallery.Add({"battle-curtain", Curtain, {}});
 }

@@ -38,6 +38,7 @@ void RegisterCharacterShots(Gallery& gallery);
 void RegisterMenuShots(Gallery& gallery);
 void RegisterShopShots(Gallery& gallery);
 void RegisterProgressionShots(Gallery& gallery);
+void RegisterRewardShots(Gallery& gallery);
 void RegisterShooterShots(Gallery& gallery);
 void RegisterBossShots(Gallery& gallery);
 void RegisterSkillShots(Gallery& gallery);

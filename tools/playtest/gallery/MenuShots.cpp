@@ -2,6 +2,8 @@
 // 9:16 and a 9:21 screen, as a returning player opens them.
 #include "playtest/gallery/Gallery.h"
 
+#include "engine/scene/SceneObject.h"
+
 #include <string>
 
 namespace playtest {
@@ -26,6 +28,11 @@ void OpenMenu(Driver& driver, int language) {
 
 void OpenSettings(Driver& driver, int language) {
     OpenMenu(driver, language);
+    // The day's weekly reward greets a returning player; it is closed first.
+    if (engine::SceneObject* weekly = driver.Find("Canvas/WeeklyRewards"); weekly && weekly->ActiveInHierarchy()) {
+        driver.TapObject("Canvas/WeeklyRewards/Body/Close");
+        driver.RunFor(0.5f);
+    }
     driver.TapObject(kSettingsButton);
     driver.RunFor(0.5f);
 }

@@ -1,4 +1,5 @@
 #include "content/screens/battle/BattlePieces.h"
+#include "content/screens/battle/StatsPieces.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "interface/battle/InventoryOpenButtonView.h"
 #include "interface/battle/InventoryPanelView.h"
@@ -10,6 +11,7 @@ namespace rw::battlescreen {
 namespace {
 constexpr glm::vec2 kCellSize{420.0f, 420.0f};
 constexpr float kCellStartScale = 0.6f; // cells pop in from this scale
+constexpr float kStatsHeight = 760.0f;  // the squad's stat labels under the skills
 } // namespace
 
 // A summary cell: a frame that fades in with the card's icon as its child 0, both transparent at start.
@@ -32,12 +34,13 @@ InventoryPanelView& inventory(RectTransform& parent) {
     open.rect.Place({1.0f, 1.0f}, glm::vec2(kit::Theme::Default().closeSize), {-40.0f, -760.0f});
     open.rect.Owner().AddComponent<InventoryOpenButtonView>();
 
-    kit::PopupParts popup = kit::popup(parent, "Inventory", "Skills", {2300.0f, 1900.0f});
+    kit::PopupParts popup = kit::popup(parent, "Inventory", "Skills", {2300.0f, 1900.0f + kStatsHeight});
     bilingualCaption(popup.title, "Skills", "Yetenekler");
     popup.close.Owner().AddComponent<SettingsCloseButtonView>().buttonType = ButtonType::CloseButton;
     auto& grid = popup.content.Owner().AddComponent<engine::ui::GridLayoutGroup>();
     grid.cellSize = kCellSize;
     grid.spacing = glm::vec2(kit::Theme::Default().spacing);
+    statLabels(popup.body, popup.content, kStatsHeight);
     auto& view = popup.root.Owner().AddComponent<InventoryPanelView>();
     view.itemContainer = &popup.content.Owner();
     view.itemOrderTemplate = &skillCell(popup.content);

@@ -1,4 +1,5 @@
 #include "content/screens/battle/BattlePieces.h"
+#include "content/screens/battle/StatsPieces.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "interface/battle/HomeButtonView.h"
 #include "interface/battle/PausePanelView.h"
@@ -8,7 +9,7 @@
 namespace rw::battlescreen {
 
 PausePanelView& pausePopup(RectTransform& parent) {
-    kit::PopupParts popup = kit::popup(parent, "Pause", "Paused", {2000.0f, 1700.0f});
+    kit::PopupParts popup = kit::popup(parent, "Pause", "Paused", {2000.0f, 2200.0f});
     bilingualCaption(popup.title, "Paused", "Duraklatıldı");
     popup.close.Owner().AddComponent<SettingsCloseButtonView>().buttonType = ButtonType::CloseButton;
     auto& column = popup.content.Owner().AddComponent<engine::ui::VerticalLayoutGroup>();
@@ -26,6 +27,7 @@ PausePanelView& pausePopup(RectTransform& parent) {
     bilingualCaption(*home.label, "Home", "Ana Menü");
     home.rect.Owner().AddComponent<HomeButtonView>();
     auto& view = popup.root.Owner().AddComponent<PausePanelView>();
+    statsPage(view, popup);
     popup.root.Owner().SetActive(false);
     return view;
 }

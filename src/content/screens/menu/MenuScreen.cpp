@@ -1,5 +1,6 @@
 #include "content/screens/menu/MenuScreen.h"
 
+#include "content/screens/menus/MenuPieces.h"
 #include "content/ui/Kit.h"
 #include "core/flow/GameManager.h"
 #include "core/presentation/UIManager.h"
@@ -61,7 +62,7 @@ constexpr glm::vec2 kTabSize{300.0f, 300.0f};
 constexpr glm::vec2 kMapCardSize{1900.0f, 1900.0f};
 constexpr int kMapPicturePixels = 512;
 constexpr glm::vec2 kBattleSize{1500.0f, 380.0f};
-constexpr glm::vec2 kSettingsBodySize{2200.0f, 1800.0f};
+constexpr glm::vec2 kSettingsBodySize{2200.0f, 2100.0f};
 constexpr glm::vec2 kSettingRowSize{1900.0f, 260.0f};
 constexpr glm::vec2 kSwitchSize{360.0f, 200.0f};
 constexpr int kBattleEnergy = 5;
@@ -184,7 +185,9 @@ rw::BottomPanelView& BuildBottomBar(RectTransform& menu, const std::vector<RectT
     bottom.heroesButton = TabButton<rw::HeroesButtonView>(bar, kTabs[1], 1);
     bottom.shopButton = TabButton<rw::ShopButtonView>(bar, kTabs[2], 2);
     bottom.upgradeButton = TabButton<rw::UpgradeButtonView>(bar, kTabs[3], 3);
-    bottom.knowladgeButton = TabButton<rw::KnowledgeButtonView>(bar, kTabs[4], 4);
+    auto& knowledge = TabButton<rw::KnowledgeButtonView>(bar, kTabs[4], 4);
+    knowledge.notificationObject = rw::menuscreen::notificationMarker(*engine::ui::RectOf(knowledge.Owner())).object;
+    bottom.knowladgeButton = knowledge;
     bottom.selectedSize = {kTabSize.x * 1.3f, kTabSize.y * 1.3f};
     bottom.reducedSize = kTabSize;
     bottom.childImageOriginalPos = {0.0f, kTabIconRest, 0.0f};
@@ -257,6 +260,7 @@ rw::SettingsPanelView& BuildSettingsPopup(RectTransform& canvas) {
         code.raycastTarget = false;
         languages.languages.push_back(toggle.Owner().AddComponent<rw::LanguageToggleView>());
     }
+    rw::menuscreen::quitButton(popup.content, -1250.0f);
     popup.close.Owner().AddComponent<rw::SettingsPopupCloseButtonView>();
     settings.closeButton = popup.close.Owner().GetComponent<rw::SettingsPopupCloseButtonView>();
     settings.languagePanelView = languages;
@@ -352,9 +356,12 @@ void BuildMenuScreen(RectTransform& canvas, rw::GameManager& game, rw::UIManager
     host.heroePanel = panels[1]->Owner().AddComponent<rw::PanelViewBase>();
     host.shopPanel = panels[2]->Owner().AddComponent<rw::ShopPanelView>();
     host.upgradePanel = panels[3]->Owner().AddComponent<rw::PanelViewBase>();
-    host.knowledgePanel = panels[4]->Owner().AddComponent<rw::KnowledgePanelView>();
+    auto& knowledge = panels[4]->Owner().AddComponent<rw::KnowledgePanelView>();
+    host.knowledgePanel = knowledge;
     host.topPanel = BuildTopBar(menu);
-    host.bottomPanel = BuildBottomBar(menu, panels);
+    rw::BottomPanelView& bottom = BuildBottomBar(menu, panels);
+    host.bottomPanel = bottom;
+    static_cast<rw::KnowledgeButtonView*>(bottom.knowladgeButton.Get())->knowledgePanelView = knowledge;
     rw::SettingsPanelView& settings = BuildSettingsPopup(canvas);
     BuildMapTab(map, *panels[0], settings);
     ui.MenuPanel = host;
@@ -390,6 +397,9 @@ void ConnectMenuPopups(rw::UIManager& ui, rw::MissionPopupPanelView& missions, r
     auto& mission = CornerOpener<rw::MissionPopupButtonView>(panel, "MissionsButton", "list", 1.0f, 1);
     AimAt(mission, missions);
     mission.missionPopupPanelView = missions;
+    rw::menuscreen::Marker marker = rw::menuscreen::notificationMarker(*engine::ui::RectOf(mission.Owner()));
+    mission.notificationObject = marker.object;
+    mission.markerTween = marker.pulse;
     map->missionPopupButton = mission;
     auto& stats = CornerOpener<rw::StatsPopupButtonView>(panel, "StatisticsButton", "chart", 1.0f, 2);
     AimAt(stats, statistics);

@@ -5,6 +5,7 @@
 #include "core/tuning/ItemCardSettings.h"
 #include "core/tuning/ShopOffers.h"
 #include "core/tuning/WeeklyRewardsSettings.h"
+#include "engine/tweens/TweenPlayer.h"
 #include "menus/statistics/AchievementTextSettings.h"
 
 #include <vector>
@@ -17,6 +18,9 @@ class UpgradePanelView;
 class ShopPanelView;
 class MenuPanelView;
 class ChestTimerManager;
+class KnowledgePanelView;
+class RewardPileView;
+class LastPlayedRewardsPanelView;
 } // namespace rw
 
 namespace rw::menuscreen {
@@ -35,6 +39,32 @@ UpgradePanelView& upgradesPanel(RectTransform& parent, const std::vector<ItemCar
 // shortcuts into it: over the top bar's counters and, for the chests, on the map tab.
 ShopPanelView& shopTab(RectTransform& canvas, MenuPanelView& host, ChestTimerManager& timers,
                        const std::vector<ChestShopSettings>& chestList, const ShopOffers& offers);
+// The knowledge track's rows for `track`'s level table, filling a tab's page.
+void knowledgeTrack(RectTransform& content, KnowledgePanelView& track);
+
+// The counters the reward icons fly into.
+struct PileDestinations {
+    RectTransform* gold = nullptr;
+    RectTransform* xp = nullptr;
+    RectTransform* diamond = nullptr;
+    RectTransform* energy = nullptr;
+};
+// The reward fly-in overlay over the whole of `canvas`; build it after every popup it flies over.
+RewardPileView& rewardPile(RectTransform& canvas, const PileDestinations& destinations);
+// The last run's payout shown again, gold then experience, each collected with its flight.
+LastPlayedRewardsPanelView& lastRunPopup(RectTransform& parent, const PileDestinations& destinations);
+
+// A button's notification marker, hidden, with its pulse.
+struct Marker {
+    engine::SceneObject& object;
+    engine::TweenPlayer& pulse;
+};
+Marker notificationMarker(RectTransform& button);
+// The settings popup's quit button, `y` below the top of its contents.
+void quitButton(RectTransform& content, float y);
+// A corner button one step below `below` that opens the last-run popup.
+void lastRunButton(RectTransform& below, LastPlayedRewardsPanelView& popup);
+
 // The seventeen statistics lines' halves in English and Turkish, in the statistics' order.
 std::vector<AchievementTextSettings> statisticsTexts();
 

@@ -64,11 +64,13 @@ engine::SceneObject& upgradeRow(RectTransform& list) {
 
 UpgradePanelView& upgradesPanel(RectTransform& parent, const std::vector<ItemCardSettings>& cards) {
     RectTransform& root = kit::node(parent, "UpgradePanel", kListSize);
+    root.Stretch(); // the rows scroll within the page, under its title
     auto& view = root.Owner().AddComponent<UpgradePanelView>();
     view.ItemCardSettings = cards;
     view.animationDuration = kAnimationSeconds;
     view.colors.assign(std::begin(kRowColours), std::end(kRowColours));
     kit::ScrollListParts list = kit::scrollList(root, "List", kListSize);
+    list.view.Stretch();
     list.content.Owner().GetComponent<engine::ui::VerticalLayoutGroup>()->spacing = kit::Theme::Default().spacing;
     view.container = list.content.Owner();
     view.rowTemplate = upgradeRow(list.content);

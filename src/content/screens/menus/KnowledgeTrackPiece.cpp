@@ -1,0 +1,136 @@
+// The knowledge track: a scrolling column of level rows, each with its level badge, the bar through
+// that level, its reward cells and a gift button; rows and cells are clones of hidden templates.
+#include "content/screens/battle/BattlePieces.h"
+#include "content/screens/menus/MenuPieces.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/IconCache.h"
+#include "interface/labels/KnowledgeSliderView.h"
+#include "menus/knowledge/KnowledgeExpPanelView.h"
+#include "menus/knowledge/KnowledgePanelView.h"
+#include "menus/knowledge/KnowledgeRewardButtonView.h"
+#include "menus/knowledge/KnowledgeRewardPanelView.h"
+#include "menus/knowledge/RewardParentPanelView.h"
+
+namespace rw::menuscreen {
+namespace {
+
+constexpr glm::vec2 kRowSize{2300.0f, 440.0f};
+constexpr float kBadgeSize = 300.0f;
+constexpr float kEdge = 40.0f;
+constexpr glm::vec2 kBarSize{1340.0f, 70.0f};
+constexpr glm::vec2 kCellsSize{1340.0f, 250.0f};
+constexpr glm::vec2 kCellSize{400.0f, 250.0f};
+constexpr float kCellIconSize = 150.0f;
+constexpr float kMarkSize = 110.0f;
+constexpr float kGiftSize = 330.0f;
+constexpr float kMiddleLeft = kEdge + kBadgeSize + 60.0f;
+constexpr int kIconPixels = 128;
+constexpr glm::vec4 kFrameGlow{1.0f, 0.93f, 0.45f, 0.9f};
+
+void SlicedLike(engine::ui::Image& image, kit::ButtonRole role) {
+    const kit::SlicedSprite& sprite = kit::Theme::Default().Button(role);
+    image.sprite = sprite.image;
+    image.type = engine::ui::ImageType::Sliced;
+    image.border = glm::vec4(sprite.border);
+    image.borderScale = kit::Theme::Default().sliceScale;
+}
+
+RewardParentPanelView& levelBadge(RectTransform& row) {
+    RectTransform& badge = kit::node(row, "Header", glm::vec2(kBadgeSize));
+    badge.Place({0.0f, 0.5f}, glm::vec2(kBadgeSize), {kEdge, 0.0f});
+    badge.pivot = {0.0f, 0.5f};
+    auto& header = badge.Owner().AddComponent<RewardParentPanelView>();
+    engine::ui::Image& glow = kit::icon(badge, "LightFrame", "glow", kBadgeSize * 1.35f);
+    glow.color = kFrameGlow;
+    RectTransform& plate = kit::node(badge, "Plate");
+    plate.Stretch();
+    auto& face = plate.Owner().AddComponent<engine::ui::Image>();
+    SlicedLike(face, kit::ButtonRole::Neutral);
+    engine::ui::Label& number = kit::label(plate, "Level", "1", kit::TextStyle::Title);
+    battlescreen::shrinkToFit(number);
+    const kit::Theme& theme = kit::Theme::Default();
+    header.background = face;
+    header.lightFrame = glow;
+    header.levelText = number;
+    header.enableBackground = theme.Button(kit::ButtonRole::Battle).image;
+    header.disableBackground = theme.Button(kit::ButtonRole::Act).image;
+    header.willOpenBackground = theme.Button(kit::ButtonRole::Neutral).image;
+    return header;
+}
+
+engine::SceneObject& rewardCell(RectTransform& cells, KnowledgePanelView& track) {
+    RectTransform& cell = kit::panel(cells, "Reward", kit::PanelTone::Inset);
+    cell.sizeDelta = kCellSize;
+    auto& view = cell.Owner().AddComponent<KnowledgeRewardPanelView>();
+    view.knowledgePanel = track;
+    engine::ui::Image& icon = kit::icon(cell, "Icon", "coin", kCellIconSize);
+    kit::RectTransform& iconRect = *engine::ui::RectOf(icon.Owner());
+    iconRect.Place({0.0f, 0.5f}, glm::vec2(kCellIconSize), {30.0f, 0.0f});
+    iconRect.pivot = {0.0f, 0.5f};
+    view.rewardIcon = icon;
+    engine::ui::Label& amount = kit::label(cell, "Amount", "0", kit::TextStyle::Amount);
+    engine::ui::RectOf(amount.Owner())->Place({1.0f, 0.5f}, {200.0f, 150.0f}, {-20.0f, 0.0f});
+    engine::ui::RectOf(amount.Owner())->pivot = {1.0f, 0.5f};
+    battlescreen::shrinkToFit(amount);
+    view.rewardText = amount;
+    engine::ui::Image& lock = kit::icon(cell, "Lock", "lock", kMarkSize);
+    engine::ui::RectOf(lock.Owner())->Place({1.0f, 1.0f}, glm::vec2(kMarkSize), {10.0f, 10.0f});
+    view.locked = lock;
+    engine::ui::Image& tick = kit::icon(cell, "Tick", "tick", kMarkSize);
+    engine::ui::RectOf(tick.Owner())->Place({1.0f, 1.0f}, glm::vec2(kMarkSize), {10.0f, 10.0f});
+    view.tick = tick;
+    cell.Owner().SetActive(false);
+    return cell.Owner();
+}
+
+KnowledgeRewardButtonView& giftButton(RectTransform& row, KnowledgePanelView& track) {
+    // The gift covers its own square area at the row's end.
+    RectTransform& area = kit::node(row, "GiftArea", glm::vec2(kGiftSize));
+    area.Place({1.0f, 0.5f}, glm::vec2(kGiftSize), {-kEdge, 0.0f});
+    area.pivot = {1.0f, 0.5f};
+    kit::ButtonParts gift = kit::iconButton(area, "Gift", "gift", kit::ButtonRole::Act, kGiftSize);
+    auto& view = gift.rect.Owner().AddComponent<KnowledgeRewardButtonView>();
+    view.container = area;
+    view.knowledgePanel = track;
+    view.buttonType = ButtonType::RewardButton;
+    return view;
+}
+
+engine::SceneObject& trackRow(RectTransform& list, KnowledgePanelView& track) {
+    RectTransform& row = kit::panel(list, "Level", kit::PanelTone::Body);
+    row.sizeDelta = kRowSize;
+    auto& view = row.Owner().AddComponent<KnowledgeExpPanelView>();
+    view.rewardParent = levelBadge(row);
+    kit::ProgressBarParts bar = kit::progressBar(row, "Bar", kBarSize);
+    bar.rect.Place({0.0f, 1.0f}, kBarSize, {kMiddleLeft, -50.0f});
+    bar.rect.pivot = {0.0f, 1.0f};
+    bar.slider.interactable = false;
+    view.expSlider = bar.rect.Owner().AddComponent<KnowledgeSliderView>();
+    RectTransform& cells = kit::node(row, "Rewards", kCellsSize);
+    cells.Place({0.0f, 0.0f}, kCellsSize, {kMiddleLeft, 40.0f});
+    cells.pivot = {0.0f, 0.0f};
+    auto& layout = cells.Owner().AddComponent<engine::ui::HorizontalLayoutGroup>();
+    layout.spacing = kit::Theme::Default().spacing;
+    layout.childAlignment = engine::ui::ChildAlignment::MiddleLeft;
+    view.container = cells.Owner();
+    view.rewardTemplate = rewardCell(cells, track);
+    view.buttonView = giftButton(row, track);
+    row.Owner().SetActive(false);
+    return row.Owner();
+}
+
+} // namespace
+
+void knowledgeTrack(RectTransform& content, KnowledgePanelView& track) {
+    track.moneyIcon = engine::ui::IconCache::Get("money", kIconPixels);
+    track.energyIcon = engine::ui::IconCache::Get("energy", kIconPixels);
+    track.diamondIcon = engine::ui::IconCache::Get("diamond", kIconPixels);
+    track.goldIcon = engine::ui::IconCache::Get("coin", kIconPixels);
+    track.adIcon = engine::ui::IconCache::Get("ad", kIconPixels);
+    kit::ScrollListParts list = kit::scrollList(content, "Track", {kRowSize.x, 100.0f});
+    list.view.Stretch();
+    track.container = list.content.Owner();
+    track.rowTemplate = trackRow(list.content, track);
+}
+
+} // namespace rw::menuscreen

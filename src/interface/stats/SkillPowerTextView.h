@@ -1,0 +1,21 @@
+// A stat label of the skills' power against its cap.
+#pragma once
+#include "characters/items/ItemSpecificEfects.h"
+#include "interface/stats/BaseStatsTextView.h"
+
+namespace rw {
+
+class SkillPowerTextView : public BaseStatsTextView {
+    RW_COMPONENT(SkillPowerTextView)
+public:
+    void SetValue() override {
+        const ItemSpecificEfects* pool = Pool();
+        if (!pool) return;
+        const ItemSpecificEfects& p = *pool;
+        const PlayerCapSettings& c = p.PlayerCaps;
+        const auto f = [](auto n) { return static_cast<float>(n); };
+        Show(Cut(p.SkillPower), f(c.SkillPower));
+    }
+};
+
+} // namespace rw
