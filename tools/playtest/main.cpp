@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
         playtest::RegisterShopShots(gallery);
         playtest::RegisterProgressionShots(gallery);
         playtest::RegisterShooterShots(gallery);
+        playtest::RegisterMageShots(gallery);
         playtest::RegisterBossShots(gallery);
         playtest::RegisterSkillShots(gallery);
         playtest::RegisterTutorialShots(gallery);

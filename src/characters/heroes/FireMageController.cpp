@@ -3,6 +3,7 @@
 
 #include "battlefield/enemies/EnemyManager.h"
 #include "battlefield/projectiles/BaseProjectileController.h"
+#include "characters/base/CharacterEffect.h"
 #include "characters/enemies/EnemyController.h"
 #include "characters/heroes/HeroAreaHit.h"
 #include "core/flow/GameManager.h"
@@ -19,6 +20,13 @@ void FireMageController::Initialize(int level) {
 }
 
 void FireMageController::ShowTrail(bool shown) {
+    // Flames rise at the mage's feet while the trail burns.
+    if (CharacterEffect* flames = playerVariables ? playerVariables->UltiParticle.Get() : nullptr) {
+        if (shown)
+            flames->Play();
+        else
+            flames->Stop();
+    }
     if (!trailRenderer) return;
     trailRenderer->Clear();
     trailRenderer->SetEnabled(shown);

@@ -53,9 +53,17 @@ constexpr glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
 constexpr float kGoldGlow = 0.25f;
 constexpr glm::vec4 kSkinTone{1.0f, 0.84f, 0.7f, 1.0f};
 constexpr glm::vec4 kWood{0.5f, 0.32f, 0.16f, 1.0f};
-constexpr float kStaffLength = 1.25f; // metres, held upright in the right hand
+constexpr float kStaffLength = 1.6f; // metres, held upright in the right hand
 constexpr float kOrbGlow = 0.7f;
 
+// Embers that rise from the fire mage's feet while its trail burns; left behind in the world.
+const EffectStyle kFlames{.color = {1.0f, 0.42f, 0.08f, 1.0f},
+                          .rate = 55.0f,
+                          .speed = 1.1f,
+                          .size = 0.34f,
+                          .lifetime = 0.8f,
+                          .gravity = -0.35f,
+                          .radius = 0.45f};
 const EffectStyle kUlti{
     .color = {0.6f, 0.85f, 1.0f, 1.0f}, .rate = 30.0f, .speed = 1.6f, .size = 0.22f, .lifetime = 0.5f, .radius = 0.7f};
 
@@ -145,24 +153,23 @@ engine::SceneObject& Hat(engine::SceneObject& head, const char* name, const Mage
                            PieceShape::Spike);
         glm::vec4 brim = k.kind == ObjectType::IceMage ? glm::vec4(0.95f, 0.98f, 1.0f, 1) : colour * 0.8f;
         brim.a = 1.0f;
-        figurePiece(*hat, "Brim", {0.0f, -size * 0.55f, 0.0f}, glm::vec3(1.45f, 0.1f, 1.45f) * size, brim,
-                    PieceShape::Block);
+        figurePiece(*hat, "Brim", {0.0f, -size * 0.55f, 0.0f}, glm::vec3(1.5f, 0.12f, 1.5f) * size, brim);
         if (k.kind == ObjectType::IceMage)
             figurePiece(*hat, "Crystal", {0.0f, -size * 0.25f, size * 0.42f}, glm::vec3(0.22f, 0.3f, 0.12f) * size,
                         k.orb[skin], PieceShape::Spike, kOrbGlow);
-        bandAt = -size * 0.45f;
+        bandAt = -size * 0.42f;
     }
     if (big)
-        figurePiece(*hat, "GoldBand", {0.0f, bandAt, 0.0f}, glm::vec3(0.92f, 0.08f, 0.92f) * size, kGold,
-                    PieceShape::Block, kGoldGlow);
+        figurePiece(*hat, "GoldBand", {0.0f, bandAt, 0.0f}, glm::vec3(0.9f, 0.16f, 0.9f) * size, kGold,
+                    PieceShape::Ball, kGoldGlow);
     return *hat;
 }
 
 // The staff with its glowing head; each skin has its own head, shown with its hat.
 std::vector<engine::SceneObject*> Staff(engine::SceneObject& holder, const MageLook& k, bool big) {
     engine::SceneObject& staff =
-        figurePiece(holder, "Staff", {0.0f, 0.3f, 0.0f}, {0.08f, kStaffLength, 0.08f}, kWood, PieceShape::Stick);
-    const float orbSize = big ? 0.4f : 0.3f;
+        figurePiece(holder, "Staff", {0.0f, 0.45f, 0.0f}, {0.08f, kStaffLength, 0.08f}, kWood, PieceShape::Stick);
+    const float orbSize = big ? 0.38f : 0.3f;
     std::vector<engine::SceneObject*> heads;
     for (int i = 0; i < kSkinCount; ++i) {
         engine::SceneObject& head = figurePiece(staff, "StaffHead", {0.0f, kStaffLength * 0.55f, 0.0f},
@@ -183,8 +190,8 @@ std::vector<engine::SceneObject*> Staff(engine::SceneObject& holder, const MageL
 void BigRegalia(engine::SceneObject& torso, const MageLook& k, const BipedProportions& body) {
     glm::vec4 cape = k.hat[0] * 0.8f;
     cape.a = 1.0f;
-    figurePiece(torso, "Cape", {0.0f, body.torsoHeight * 0.35f, -body.torsoDepth * 0.55f},
-                {body.torsoWidth * 1.05f, body.torsoHeight * 1.15f, 0.06f}, cape, PieceShape::Block);
+    figurePiece(torso, "Cape", {0.0f, body.torsoHeight * 0.3f, -body.torsoDepth * 0.55f},
+                {body.torsoWidth * 0.95f, body.torsoHeight * 1.3f, 0.12f}, cape);
     for (float side : {-1.0f, 1.0f})
         figurePiece(torso, "Shoulder", {side * body.torsoWidth * 0.5f, body.torsoHeight * 0.9f, 0.0f},
                     glm::vec3(0.24f, 0.14f, 0.24f), kGold, PieceShape::Ball, kGoldGlow);
@@ -200,8 +207,9 @@ void AddSkins(PlayerVariables& variables, engine::SceneObject& head,
         skin.MeshRenderer = variables.MeshRenderer;
         EffectStyle glow = kUlti;
         glow.color = k.orb[i];
+        if (k.kind == ObjectType::FireMage) glow = kFlames; // flames at its feet feed the trail
         skin.UltiParticle =
-            characterEffect(variables.Owner(), std::string("Ulti") + names[i], 1.0f, true, {0.0f, 0.6f, 0.0f}, glow);
+            characterEffect(variables.Owner(), std::string("Ulti") + names[i], 1.0f, true, {0.0f, 0.3f, 0.0f}, glow);
         skin.Selected = i == 0;
         variables.CharacterSkins.push_back(std::move(skin));
     }
@@ -216,9 +224,9 @@ engine::TrailRenderer& BurningTrail(engine::SceneObject& figure, bool big) {
     trail.minVertexDistance = 0.4f; // metres between burning points
     trail.startWidth = big ? 1.6f : 1.3f;
     trail.endWidth = 0.5f;
-    trail.startColor = {1.0f, 0.75f, 0.2f, 0.95f};
-    trail.endColor = {0.9f, 0.15f, 0.05f, 0.0f};
-    trail.blend = engine::BlendMode::Additive;
+    trail.startColor = {1.0f, 0.5f, 0.08f, 0.95f};
+    trail.endColor = {0.85f, 0.1f, 0.04f, 0.0f};
+    trail.blend = engine::BlendMode::Transparent; // glowing on bright grass would wash out to yellow
     trail.SetEnabled(false);
     return trail;
 }
@@ -308,6 +316,11 @@ void Bones(const Rig& rig, const BipedProportions& body) {
                                                   glm::vec3(s * 0.24f, s * 0.24f, s * 0.1f), kSocket);
         figurePiece(socket, "Spirit", {0.0f, 0.0f, s * 0.05f}, glm::vec3(s * 0.09f), kSpirit, PieceShape::Ball, 0.9f);
     }
+    // The necromancer's colours, so that a friend is never taken for one of the enemy's skeletons.
+    constexpr glm::vec4 kSummoner{0.45f, 0.2f, 0.62f, 1.0f};
+    figurePiece(head, "Cowl", {0.0f, s * 0.95f, -s * 0.05f}, glm::vec3(s * 1.05f, s * 0.5f, s * 1.05f), kSummoner);
+    figurePiece(torso, "Scarf", {0.0f, body.torsoHeight * 0.95f, 0.0f},
+                {body.torsoWidth * 1.15f, 0.12f, body.torsoDepth * 1.3f}, kSummoner);
     figurePiece(head, "Jaw", {0.0f, s * 0.12f, s * 0.12f}, glm::vec3(s * 0.62f, s * 0.18f, s * 0.6f), kBone,
                 PieceShape::Block);
     if (engine::SceneObject* weapon = rig.Part("Weapon")) {
@@ -463,8 +476,8 @@ engine::SceneObject& SnowStormTemplate(engine::SceneObject& templates, float rad
     constexpr float kSpinSeconds = 0.9f; // one turn of the funnel
     engine::SceneObject& storm = Child(templates, "SnowStorm");
     content::MeshBuilder reach;
-    reach.Torus(radius, 0.07f, {0.85f, 0.97f, 1.0f, 0.9f}, content::Place({0, 0.06f, 0}), 32);
-    reach.Disc(radius, {0.6f, 0.85f, 1.0f, 0.25f}, content::Place({0, 0.04f, 0}), 32);
+    reach.Torus(radius, 0.08f, {0.55f, 0.85f, 1.0f, 0.95f}, content::Place({0, 0.06f, 0}), 32);
+    reach.Disc(radius, {0.45f, 0.75f, 1.0f, 0.3f}, content::Place({0, 0.04f, 0}), 32);
     auto& ring =
         Child(storm, "Reach").AddComponent<engine::MeshRenderer>(reach.Build(), engine::Material(glm::vec4(1.0f)));
     ring.material.SetColor("_EmissionColor", glm::vec4(0.4f, 0.6f, 0.8f, 1.0f));

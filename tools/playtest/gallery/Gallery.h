@@ -39,6 +39,7 @@ void RegisterMenuShots(Gallery& gallery);
 void RegisterShopShots(Gallery& gallery);
 void RegisterProgressionShots(Gallery& gallery);
 void RegisterShooterShots(Gallery& gallery);
+void RegisterMageShots(Gallery& gallery);
 void RegisterBossShots(Gallery& gallery);
 void RegisterSkillShots(Gallery& gallery);
 void RegisterTutorialShots(Gallery& gallery);
