@@ -329,6 +329,21 @@ TEST_F(MageFixture, TheUltimateRaisesItsSkeletonsOneToThreeUnitsAwayAndTheyJoinT
     }
 }
 
+TEST_F(MageFixture, WhenThePoolRunsOutOfSkeletonsTheRestOfTheRiseIsSkippedAndTheUltimateGoesOn) {
+    AddSkeletons();
+    pool->Pools.back().Size = 1;
+    pool->Pools.back().MaxSize = 1;
+    Go();
+    auto& necro = MakeHero<rw::NecromancerController>(ObjectType::Necromancer, ObjectType::NecroBullet);
+    squad->Players.emplace_back(&necro);
+    necro.playerVariables->PlayerSettings.buffCircleValue = 3.0f;
+    necro.isUltiActive = true;
+    necro.SkillEffect();
+    EXPECT_EQ(squad->Players.size(), 2u) << "one skeleton rose, the pool had no more";
+    necro.SkillDoneEvent();
+    EXPECT_FALSE(necro.isUltiActive);
+}
+
 // --- the skeleton
 
 TEST_F(MageFixture, ASkeletonJoinsTheSquadOnceAndKeepsItsPlaceThroughASecondSetUp) {
