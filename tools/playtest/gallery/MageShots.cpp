@@ -14,6 +14,7 @@
 #include "content/kit/MeshBuilder.h"
 #include "content/screens/battle/BattlePieces.h"
 #include "core/events/EventManager.h"
+#include "core/events/PoolTypeArgs.h"
 #include "core/flow/GameManager.h"
 #include "core/pool/ObjectPool.h"
 #include "engine/animation/Animator.h"
@@ -228,6 +229,37 @@ void SkeletonRise(Driver& driver) {
     driver.RunFor(0.8f);
 }
 
+// The three mages in a real run of the game scene, the fire mage's trail burning among the waves.
+void RealBattle(Driver& driver) {
+    constexpr const char* kReturningPlayer =
+        R"({"TutorialCount":2,"AcceptTerm":true,"currentLevel":1,"currentEnergy":20})";
+    constexpr glm::vec2 kMiddleCard{270.0f, 470.0f}; // view pixels of the card pick's middle card
+    driver.Preferences().SetString("SaveData", kReturningPlayer);
+    driver.Preferences().SetInt("Restart", 1);
+    driver.Preferences().Save();
+    driver.Kill();
+    driver.Boot();
+    driver.RunFor(2.0f);
+    if (engine::SceneObject* weekly = driver.Find("Canvas/WeeklyRewards"); weekly && weekly->ActiveInHierarchy())
+        driver.TapObject("Canvas/WeeklyRewards/Body/Close");
+    auto running = [] { return rw::GameManager::Instance && rw::GameManager::Instance->IsGameStart(); };
+    if (!running()) driver.Tap(kMiddleCard); // the first pick
+    driver.RunUntil(running, 3.0f);
+    for (ObjectType kind : {ObjectType::FireMage, ObjectType::IceMage, ObjectType::Necromancer})
+        rw::EventManager::InvokeEvent(rw::EventTypes::CreatePlayer, rw::PoolTypeArgs(kind));
+    rw::PlayerController* fire = nullptr;
+    for (const auto& member : rw::GameManager::Instance->SquadManager->Players)
+        if (member && rw::SquadManager::KindOf(*member) == ObjectType::FireMage) fire = member.Get();
+    if (!fire) return;
+    // Steer the squad in a slow circle while the waves come, taking each level-up's middle card.
+    const glm::vec2 stick{270.0f, 800.0f};
+    for (int i = 0; i < 60 && !fire->isUltiActive; ++i) {
+        if (!running()) driver.Tap(kMiddleCard);
+        driver.RunFor(0.25f);
+    }
+    driver.Drag(stick, stick + glm::vec2(60.0f, -40.0f), 1.2f, 0.0f);
+}
+
 } // namespace
 
 void RegisterMageShots(Gallery& gallery) {
@@ -235,6 +267,7 @@ void RegisterMageShots(Gallery& gallery) {
     gallery.Add({"mage-ulti-fire-trail", FireTrail, {}});
     gallery.Add({"mage-ulti-snow-storm", SnowStorm, {}});
     gallery.Add({"mage-ulti-skeleton-rise", SkeletonRise, {}});
+    gallery.Add({"mage-battle", RealBattle, {}});
 }
 
 } // namespace playtest
