@@ -211,6 +211,25 @@ TEST_P(StormTiming, AnEnemyThatStaysIsStunnedFirstAfterTwoLessTheLevelThenEveryS
 INSTANTIATE_TEST_SUITE_P(Levels, StormTiming,
                          ::testing::Values(StormCase{0.0f, 2.0f, 1.0f}, StormCase{1.0f, 1.0f, 2.0f}));
 
+TEST_F(MageFixture, AnEnemyThatStepsOutOfTheStormAndBackWaitsForAFirstStunAgain) {
+    AddStorm();
+    Go();
+    auto& mage = MakeHero<rw::IceMageController>(ObjectType::IceMage, ObjectType::Ice);
+    mage.playerVariables->PlayerSettings.buffTime = 20;
+    mage.playerVariables->PlayerSettings.buffCircleValue = 2.0f;
+    auto& foe = StandingEnemy({0.0f, 0.0f, 3.0f});
+    mage.isUltiActive = true;
+    mage.SkillEffect();
+    Run(1.5f);
+    foe.Owner().SetPosition({0.0f, 0.0f, 6.0f}); // out of reach for a moment
+    Run(0.1f);
+    foe.Owner().SetPosition({0.0f, 0.0f, 3.0f});
+    Run(1.8f);
+    EXPECT_FALSE(foe.isStunned) << "its wait started again when it came back";
+    Run(0.3f);
+    EXPECT_TRUE(foe.isStunned);
+}
+
 TEST_F(MageFixture, TheStormHitsEveryoneInsideEveryFifthOfASecondStaysWhereItRoseAndEndsTheUltimate) {
     AddStorm();
     Go();
