@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
         playtest::RegisterProgressionShots(gallery);
         playtest::RegisterRewardShots(gallery);
         playtest::RegisterShooterShots(gallery);
+        playtest::RegisterMageShots(gallery);
         playtest::RegisterBossShots(gallery);
         playtest::RegisterSkillShots(gallery);
         playtest::RegisterTutorialShots(gallery);

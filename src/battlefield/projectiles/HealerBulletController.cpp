@@ -24,7 +24,8 @@ void HealerBulletController::SetEnemy(EnemyController* enemyController) {
 }
 
 void HealerBulletController::Movement(glm::vec3) {
-    if (!enemy) return;
+    // A bolt already on its way keeps its course: the shooter's throw comes after SetEnemy.
+    if (!enemy || IsLaunched()) return;
     MarkLaunched();
     SetHost(enemy.Get());
     engine::SceneObject& self = Owner();

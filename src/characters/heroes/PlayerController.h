@@ -103,6 +103,10 @@ protected:
     void MeleeHit();
     // One swing's damage against one enemy: ultimate power while it runs, berserker, critical.
     HitRoll RollMeleeHit(int r) const;
+    // While the ultimate runs without moving, its clip holds animation, movement and facing.
+    bool UltimateHolds() const;
+    // Waits for the hero's next attack to start an ultimate that cannot start while running.
+    engine::Routine SkillRoutine();
 
 private:
     void ComputeRates(const ItemSpecificEfects* items);
@@ -112,15 +116,11 @@ private:
     void DestroySegments();
     void ShowDodge();
     bool TakesNoHit() const;
-    // While the ultimate runs without moving, its clip holds animation, movement and facing.
-    bool UltimateHolds() const;
     void PlaySettingsClip(const AssetRef& clip);
     // Buffs in force end with a set-up: their counts and particles start from zero.
     void ClearBuffCounts();
     // The ultimate's charge: fills over unpaused run time, then lets the ultimate start.
     engine::Routine UltiCheck();
-    // Waits for the hero's next attack to start an ultimate that cannot start while running.
-    engine::Routine SkillRoutine();
     engine::Routine DamageStack();
     engine::Routine DelayRoutine();
     engine::Routine CollisionDamage();

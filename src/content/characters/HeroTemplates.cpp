@@ -7,6 +7,7 @@
 #include "characters/heroes/ShadowMushroomController.h"
 #include "content/characters/CharacterParts.h"
 #include "content/characters/FigureLook.h"
+#include "content/characters/HeroPieces.h"
 #include "content/kit/rigs/BipedRig.h"
 #include "engine/scene/World.h"
 
@@ -60,24 +61,6 @@ FigureLook MushroomLook() {
             .eyes = {0.12f, 0.08f, 0.1f, 1.0f},
             .accent = {0.62f, 0.38f, 0.18f, 1.0f}}; // a wooden club
 }
-
-// The hero's effects: a bright confetti pop at death, dust while it sprints, green sparkles when
-// healed, a red aura while powered up and a yellow stream while quickened.
-const EffectStyle kHeroBurst{
-    .color = {1.0f, 0.95f, 0.6f, 1.0f}, .burst = 26, .speed = 4.0f, .size = 0.3f, .lifetime = 0.6f, .gravity = 0.6f};
-const EffectStyle kDust{
-    .color = {0.8f, 0.72f, 0.58f, 0.8f}, .rate = 16.0f, .speed = 0.8f, .size = 0.22f, .lifetime = 0.4f, .radius = 0.2f};
-const EffectStyle kHeal{
-    .color = {0.4f, 1.0f, 0.45f, 1.0f}, .burst = 16, .speed = 1.5f, .size = 0.2f, .lifetime = 0.7f, .gravity = -0.3f};
-const EffectStyle kPower{.color = {1.0f, 0.35f, 0.2f, 1.0f},
-                         .rate = 18.0f,
-                         .speed = 1.0f,
-                         .size = 0.2f,
-                         .lifetime = 0.5f,
-                         .gravity = -0.3f,
-                         .radius = 0.5f};
-const EffectStyle kSpeed{
-    .color = {1.0f, 0.9f, 0.3f, 1.0f}, .rate = 18.0f, .speed = 1.0f, .size = 0.18f, .lifetime = 0.4f, .radius = 0.5f};
 
 struct CapColors {
     glm::vec4 cap;
@@ -141,22 +124,6 @@ void AddSkins(PlayerVariables& variables, engine::SceneObject& head, float headS
     }
 }
 
-void AddBars(PlayerVariables& variables, engine::SceneObject& figure) {
-    OverheadBars bars = overheadBars(figure, {});
-    variables.HealthSlider = bars.health;
-    variables.DamageSlider = bars.damage;
-    variables.ManaSlider = bars.mana;
-    variables.segementParent = bars.ticks;
-    variables.segemet = bars.tick;
-}
-
-void AddEffects(PlayerVariables& variables, engine::SceneObject& figure) {
-    variables.DeadParticle = characterEffect(figure, "DeathBurst", 0.8f, false, {0.0f, 0.6f, 0.0f}, kHeroBurst);
-    variables.RunParticle = characterEffect(figure, "RunDust", 0.5f, true, {}, kDust);
-    variables.HealingParticle = characterEffect(figure, "HealSparkles", 0.8f, false, {0.0f, 1.0f, 0.0f}, kHeal);
-    variables.PowerParticle = characterEffect(figure, "PowerAura", 1.0f, true, {0.0f, 0.5f, 0.0f}, kPower);
-    variables.SpeedParticle = characterEffect(figure, "SpeedTrail", 1.0f, true, {0.0f, 0.5f, 0.0f}, kSpeed);
-}
 } // namespace
 
 namespace {
@@ -182,8 +149,8 @@ PlayerVariables& mushroomFigure(engine::SceneObject& figure, bool big, ObjectTyp
     variables.HitColor = hitFlashMaterial();
     variables.AttackPositions.emplace_back(attackPoint(figure, kStrikePoint));
     footprint(figure, variables, kFootHalfWidth, kFootHalfDepth);
-    AddEffects(variables, figure);
-    AddBars(variables, figure);
+    heroEffects(variables, figure);
+    heroBars(variables, figure);
     Face(*rig.Part("Head"), body.headSize);
     AddSkins(variables, *rig.Part("Head"), body.headSize, big);
     variables.UltiParticle = variables.CharacterSkins.front().UltiParticle;

@@ -8,6 +8,7 @@
 #include "characters/squad/CircleAreaController.h"
 #include "characters/squad/SquadManager.h"
 #include "content/characters/CharacterPool.h"
+#include "content/characters/MageTemplates.h"
 #include "content/characters/ShooterTemplates.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/maps/Battlefield.h"
@@ -132,6 +133,7 @@ void BuildBattle(rw::GameManager& game, rw::ObjectPool& pool, rw::UIManager& ui,
     AddEntries(pool, rw::characterPoolEntries(templates, characterTuning));
     AddEntries(pool, rw::shooterHeroPoolEntries(templates, characterTuning));
     AddEntries(pool, rw::shotPoolEntries(templates));
+    AddEntries(pool, rw::magePoolEntries(templates, characterTuning));
     AddEntries(pool, std::move(field.pools));
     AddEntries(pool, orbPoolEntries(templates));
     pool.Pools.push_back({rw::ObjectType::DamageTest, rw::battlescreen::damageNumber(&templates), kDamageNumbers, 0});

@@ -40,6 +40,7 @@ void RegisterShopShots(Gallery& gallery);
 void RegisterProgressionShots(Gallery& gallery);
 void RegisterRewardShots(Gallery& gallery);
 void RegisterShooterShots(Gallery& gallery);
+void RegisterMageShots(Gallery& gallery);
 void RegisterBossShots(Gallery& gallery);
 void RegisterSkillShots(Gallery& gallery);
 void RegisterTutorialShots(Gallery& gallery);

@@ -1,0 +1,44 @@
+// The heroes' bars and standard effects.
+#include "content/characters/HeroPieces.h"
+
+#include "characters/heroes/PlayerVariables.h"
+#include "content/characters/CharacterParts.h"
+
+namespace rw {
+
+namespace {
+const EffectStyle kHeroBurst{
+    .color = {1.0f, 0.95f, 0.6f, 1.0f}, .burst = 26, .speed = 4.0f, .size = 0.3f, .lifetime = 0.6f, .gravity = 0.6f};
+const EffectStyle kDust{
+    .color = {0.8f, 0.72f, 0.58f, 0.8f}, .rate = 16.0f, .speed = 0.8f, .size = 0.22f, .lifetime = 0.4f, .radius = 0.2f};
+const EffectStyle kHeal{
+    .color = {0.4f, 1.0f, 0.45f, 1.0f}, .burst = 16, .speed = 1.5f, .size = 0.2f, .lifetime = 0.7f, .gravity = -0.3f};
+const EffectStyle kPower{.color = {1.0f, 0.35f, 0.2f, 1.0f},
+                         .rate = 18.0f,
+                         .speed = 1.0f,
+                         .size = 0.2f,
+                         .lifetime = 0.5f,
+                         .gravity = -0.3f,
+                         .radius = 0.5f};
+const EffectStyle kSpeed{
+    .color = {1.0f, 0.9f, 0.3f, 1.0f}, .rate = 18.0f, .speed = 1.0f, .size = 0.18f, .lifetime = 0.4f, .radius = 0.5f};
+} // namespace
+
+void heroBars(PlayerVariables& variables, engine::SceneObject& figure) {
+    OverheadBars bars = overheadBars(figure, {});
+    variables.HealthSlider = bars.health;
+    variables.DamageSlider = bars.damage;
+    variables.ManaSlider = bars.mana;
+    variables.segementParent = bars.ticks;
+    variables.segemet = bars.tick;
+}
+
+void heroEffects(PlayerVariables& variables, engine::SceneObject& figure) {
+    variables.DeadParticle = characterEffect(figure, "DeathBurst", 0.8f, false, {0.0f, 0.6f, 0.0f}, kHeroBurst);
+    variables.RunParticle = characterEffect(figure, "RunDust", 0.5f, true, {}, kDust);
+    variables.HealingParticle = characterEffect(figure, "HealSparkles", 0.8f, false, {0.0f, 1.0f, 0.0f}, kHeal);
+    variables.PowerParticle = characterEffect(figure, "PowerAura", 1.0f, true, {0.0f, 0.5f, 0.0f}, kPower);
+    variables.SpeedParticle = characterEffect(figure, "SpeedTrail", 1.0f, true, {0.0f, 0.5f, 0.0f}, kSpeed);
+}
+
+} // namespace rw
