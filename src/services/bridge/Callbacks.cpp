@@ -16,8 +16,8 @@ namespace {
 
 struct ActionQueue {
     std::recursive_mutex lock;
-    std::vector<std::function<void()>> actions;
-    ActionQueue() { actions.reserve(kInitialCapacity); }
+    std::vector<std::function<void()>> mainThreadActions;
+    ActionQueue() { mainThreadActions.reserve(kInitialCapacity); }
     static constexpr size_t kInitialCapacity = 16;
 };
 
@@ -160,15 +160,15 @@ Callbacks& Callbacks::OnRuntimeInitialize(engine::World& world) {
 void Callbacks::CallInMainThread(std::function<void()> action) {
     ActionQueue& queue = Queue();
     std::lock_guard guard(queue.lock);
-    queue.actions.push_back(std::move(action));
+    queue.mainThreadActions.push_back(std::move(action));
 }
 
 void Callbacks::DrainQueue() {
     ActionQueue& queue = Queue();
     std::lock_guard guard(queue.lock);
-    for (size_t index = 0; index < queue.actions.size(); ++index) {
+    for (size_t index = 0; index < queue.mainThreadActions.size(); ++index) {
         // Moved out before it runs: an action that queues another may grow the list under our feet.
-        std::function<void()> action = std::move(queue.actions[index]);
+        std::function<void()> action = std::move(queue.mainThreadActions[index]);
         if (!action) continue;
         try {
             action();
@@ -176,7 +176,7 @@ void Callbacks::DrainQueue() {
             // A failing handler must not stop the answers behind it.
         }
     }
-    queue.actions.clear();
+    queue.mainThreadActions.clear();
 }
 
 bool Callbacks::Receive(std::string_view message, std::optional<std::string> argument) {
@@ -197,7 +197,7 @@ void Callbacks::ResetForNewProcess() {
     Slots() = HandlerSlots{};
     ActionQueue& queue = Queue();
     std::lock_guard guard(queue.lock);
-    queue.actions.clear();
+    queue.mainThreadActions.clear();
 }
 
 } // namespace Trelmore
