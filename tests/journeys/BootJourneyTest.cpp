@@ -10,6 +10,11 @@
 #include "playtest/driver/Driver.h"
 #include "services/playservices/GameServices.h"
 
+#include "services/local/LocalPlayServices.h"
+#include "services/local/LocalServices.h"
+
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -203,6 +208,30 @@ TEST(BootJourney, SignedInPlayerKeepsProgressInTheCloudFileOnly) {
     ASSERT_TRUE(ReachScene(driver, "TUTORIAL"));
     EXPECT_TRUE(rw::GameServicesManager::Instance->SaveManager->AcceptTerm);
     EXPECT_EQ(driver.Errors(), 0);
+}
+
+TEST(BootJourney, DamagedCloudFileIsNeverOverwrittenAndTheDevicesRecordGoesOn) {
+    playtest::Driver driver;
+    driver.Boot();
+    driver.Step(3);
+    Trelmore::GameServices::SignIn([](const auto&) {}, true, ""); // this player plays signed in
+    driver.Step(3);
+    Store(driver, "SaveData", engine::ToJson(ReturningPlayer(20)));
+    const std::filesystem::path cloud = driver.Services().PlayServices().SavePath("CloudSave");
+    driver.Kill();
+    const std::string damaged = R"({"TutorialCount":"two","currentGold":)";
+    std::filesystem::create_directories(cloud.parent_path());
+    std::ofstream(cloud) << damaged;
+
+    driver.Boot();
+    ASSERT_TRUE(ReachScene(driver, "GAME")) << "the device's record takes over";
+    auto* record = rw::GameServicesManager::Instance->SaveManager.Get();
+    EXPECT_TRUE(record->IsLocal);
+    EXPECT_EQ(record->currentGold, 100);
+    driver.RunFor(2.0f); // the menu saves its slices
+    std::ifstream in(cloud);
+    const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(after, damaged) << "the cloud progress is left for the player to recover";
 }
 
 TEST(BootJourney, LostConnectionPausesARunningBattleUntilItReturns) {

@@ -66,8 +66,10 @@ void StartLoadingScreen::ShowBarValue(float value) {
 
 engine::Routine StartLoadingScreen::Loading() {
     if (backgroundImage) backgroundImage->Owner().SetActive(true);
-    barValue_ = sliderMinValue;
-    if (loadingSlider) loadingSlider->SetValue(sliderMinValue);
+    // Without sign-in the record is read inside the sign-in answer, before the bar starts: a load
+    // that has already finished keeps the bar full instead of filling it again from empty.
+    barValue_ = loadHandled_ ? sliderMaxValue : sliderMinValue;
+    ShowBarValue(barValue_);
     if (sliderText) sliderText->Owner().SetActive(true);
     FadeGraphic(sliderBackground.Get(), kBarBackgroundAlpha, kShowSeconds);
     FadeGraphic(sliderFill.Get(), 1.0f, kShowSeconds);

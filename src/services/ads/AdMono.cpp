@@ -2,7 +2,10 @@
 #include "services/ads/AdMono.h"
 
 #include "engine/base/Image.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Draw2D.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/World.h"
 #include "services/ads/Ad.h"
 
 #include <cmath>
@@ -11,6 +14,20 @@ namespace Trelmore {
 
 const std::shared_ptr<const engine::Image> AdMono::bannerTexture =
     std::make_shared<const engine::Image>(1, 1, kStripColour);
+
+void AdMono::OnEnable() {
+    engine::World& world = engine::World::Current();
+    overlay_ = world.Get<engine::RenderSystem>().AddOverlaySource([&world](engine::DrawList2D& list) {
+        const engine::Screen& screen = world.Get<engine::Screen>();
+        DrawBanner(list, screen.Width(), screen.Height());
+    });
+}
+
+void AdMono::OnDisable() {
+    if (overlay_ == 0) return;
+    if (auto* render = engine::World::Current().Find<engine::RenderSystem>()) render->RemoveOverlaySource(overlay_);
+    overlay_ = 0;
+}
 
 void AdMono::Start() {
     StartRoutine("PollBanner", PollBanner());

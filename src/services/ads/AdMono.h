@@ -22,6 +22,9 @@ public:
     static constexpr glm::u8vec4 kStripColour{20, 26, 51, 255}; // a quiet dark strip under the banner
 
     void Start() override;
+    // The strip is drawn over every screen, after the interface, while the host object lives.
+    void OnEnable() override;
+    void OnDisable() override;
     // The banner strip in pixels (x, y, width, height); its height rounds halves to even.
     static glm::ivec4 BannerStrip(int screenWidth, int screenHeight);
     // Adds the strip's quad while the banner shows.
@@ -32,6 +35,7 @@ public:
 
 private:
     engine::Routine PollBanner();
+    int overlay_ = 0; // the renderer's id of the strip's overlay source; 0 while none is added
 };
 
 } // namespace Trelmore

@@ -2,13 +2,13 @@
 #include "services/analytics/GameAnalytics.h"
 
 #include "engine/base/Log.h"
+#include "engine/data/JsonDocument.h"
 #include "services/bridge/Callbacks.h"
 #include "services/bridge/Jsoner.h"
 #include "services/bridge/Proxy.h"
 
 #include <atomic>
 #include <mutex>
-#include <nlohmann/json.hpp>
 
 namespace Trelmore {
 
@@ -141,24 +141,32 @@ GameAnalytics::Builder::Builder(std::string key, std::string secret)
     : gameKey(std::move(key)), secretKey(std::move(secret)) {}
 
 std::string GameAnalytics::Builder::ToJson(bool hideSecret) const {
-    nlohmann::ordered_json json;
-    json["gameKey"] = gameKey;
-    json["secretKey"] = hideSecret ? std::string() : secretKey;
-    json["userId"] = userId;
-    json["buildVersion"] = buildVersion;
-    json["resourceCurrencies"] = resourceCurrencies;
-    json["resourceItemTypes"] = resourceItemTypes;
-    json["customDimensions01"] = customDimensions01;
-    json["customDimensions02"] = customDimensions02;
-    json["customDimensions03"] = customDimensions03;
-    json["infoLog"] = infoLog;
-    json["verboseLog"] = verboseLog;
-    json["submitEngineDebug"] = submitEngineDebug;
-    json["submitEngineInfo"] = submitEngineInfo;
-    json["submitEngineWarning"] = submitEngineWarning;
-    json["submitEngineError"] = submitEngineError;
-    json["submitEngineCritical"] = submitEngineCritical;
-    return json.dump();
+    engine::JsonDocument document;
+    engine::JsonBuilder json = document.Root();
+    json.SetObject();
+    auto texts = [&json](std::string_view key, const std::vector<std::string>& values) {
+        engine::JsonBuilder list = json.Member(key);
+        list.SetArray();
+        for (const std::string& value : values)
+            list.Append().SetString(value);
+    };
+    json.Member("gameKey").SetString(gameKey);
+    json.Member("secretKey").SetString(hideSecret ? std::string() : secretKey);
+    json.Member("userId").SetString(userId);
+    json.Member("buildVersion").SetString(buildVersion);
+    texts("resourceCurrencies", resourceCurrencies);
+    texts("resourceItemTypes", resourceItemTypes);
+    texts("customDimensions01", customDimensions01);
+    texts("customDimensions02", customDimensions02);
+    texts("customDimensions03", customDimensions03);
+    json.Member("infoLog").SetBool(infoLog);
+    json.Member("verboseLog").SetBool(verboseLog);
+    json.Member("submitEngineDebug").SetBool(submitEngineDebug);
+    json.Member("submitEngineInfo").SetBool(submitEngineInfo);
+    json.Member("submitEngineWarning").SetBool(submitEngineWarning);
+    json.Member("submitEngineError").SetBool(submitEngineError);
+    json.Member("submitEngineCritical").SetBool(submitEngineCritical);
+    return document.Dump();
 }
 
 void GameAnalytics::Initialize(const Builder& builder, std::function<void()> callback) {

@@ -2,12 +2,12 @@
 #include "services/bridge/Callbacks.h"
 
 #include "engine/base/Log.h"
+#include "engine/data/JsonDocument.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <unordered_map>
 #include <vector>
 
@@ -16,8 +16,8 @@ namespace {
 
 struct ActionQueue {
     std::recursive_mutex lock;
-    std::vector<std::function<void()>> actions;
-    ActionQueue() { actions.reserve(kInitialCapacity); }
+    std::vector<std::function<void()>> mainThreadActions;
+    ActionQueue() { mainThreadActions.reserve(kInitialCapacity); }
     static constexpr size_t kInitialCapacity = 16;
 };
 
@@ -113,20 +113,33 @@ const std::unordered_map<std::string_view, Receiver>& Receivers() {
     return receivers;
 }
 
-void BlankSecrets(nlohmann::ordered_json& value, Redact redact) {
-    static const std::vector<std::string> signKeys = {"token", "serverAuthCode", "iosSignature", "iosSalt"};
-    static const std::vector<std::string> tokenKeys = {"token"};
-    const auto& keys = redact == Redact::Sign ? signKeys : tokenKeys;
-    if (value.is_object()) {
-        for (auto& [key, member] : value.items()) {
-            if (std::find(keys.begin(), keys.end(), key) != keys.end() && member.is_string())
-                member = "";
+// Copies `in` into `out`, writing the members named in `secrets` as empty texts.
+void CopyBlanked(const engine::JsonValue& in, engine::JsonBuilder out, const std::vector<std::string_view>& secrets) {
+    if (in.IsObject()) {
+        out.SetObject();
+        for (const auto& [key, member] : in.Members()) {
+            bool secret = member.IsString() && std::find(secrets.begin(), secrets.end(), key) != secrets.end();
+            if (secret)
+                out.Member(key).SetString("");
             else
-                BlankSecrets(member, redact);
+                CopyBlanked(member, out.Member(key), secrets);
         }
-    } else if (value.is_array()) {
-        for (auto& element : value)
-            BlankSecrets(element, redact);
+    } else if (in.IsArray()) {
+        out.SetArray();
+        for (size_t i = 0; i < in.Size(); ++i)
+            CopyBlanked(in.At(i), out.Append(), secrets);
+    } else if (in.IsString()) {
+        out.SetString(in.String());
+    } else if (in.IsBool()) {
+        out.SetBool(in.Bool());
+    } else if (in.IsUnsigned()) {
+        out.SetUint(in.Uint64());
+    } else if (in.IsInteger()) {
+        out.SetInt(in.Int64());
+    } else if (in.IsNumber()) {
+        out.SetDouble(in.Double());
+    } else {
+        out.SetNull();
     }
 }
 
@@ -134,10 +147,16 @@ void BlankSecrets(nlohmann::ordered_json& value, Redact redact) {
 std::string Loggable(const std::optional<std::string>& argument, Redact redact) {
     if (!argument) return "null";
     if (redact == Redact::None) return *argument;
-    auto parsed = nlohmann::ordered_json::parse(*argument, nullptr, false);
-    if (parsed.is_discarded()) return "";
-    BlankSecrets(parsed, redact);
-    return parsed.dump();
+    static const std::vector<std::string_view> signKeys = {"token", "serverAuthCode", "iosSignature", "iosSalt"};
+    static const std::vector<std::string_view> tokenKeys = {"token"};
+    try {
+        engine::JsonDocument parsed = engine::JsonDocument::Parse(*argument);
+        engine::JsonDocument blanked;
+        CopyBlanked(parsed.Value(), blanked.Root(), redact == Redact::Sign ? signKeys : tokenKeys);
+        return blanked.Dump();
+    } catch (const engine::JsonError&) {
+        return "";
+    }
 }
 
 } // namespace
@@ -160,15 +179,15 @@ Callbacks& Callbacks::OnRuntimeInitialize(engine::World& world) {
 void Callbacks::CallInMainThread(std::function<void()> action) {
     ActionQueue& queue = Queue();
     std::lock_guard guard(queue.lock);
-    queue.actions.push_back(std::move(action));
+    queue.mainThreadActions.push_back(std::move(action));
 }
 
 void Callbacks::DrainQueue() {
     ActionQueue& queue = Queue();
     std::lock_guard guard(queue.lock);
-    for (size_t index = 0; index < queue.actions.size(); ++index) {
+    for (size_t index = 0; index < queue.mainThreadActions.size(); ++index) {
         // Moved out before it runs: an action that queues another may grow the list under our feet.
-        std::function<void()> action = std::move(queue.actions[index]);
+        std::function<void()> action = std::move(queue.mainThreadActions[index]);
         if (!action) continue;
         try {
             action();
@@ -176,7 +195,7 @@ void Callbacks::DrainQueue() {
             // A failing handler must not stop the answers behind it.
         }
     }
-    queue.actions.clear();
+    queue.mainThreadActions.clear();
 }
 
 bool Callbacks::Receive(std::string_view message, std::optional<std::string> argument) {
@@ -197,7 +216,7 @@ void Callbacks::ResetForNewProcess() {
     Slots() = HandlerSlots{};
     ActionQueue& queue = Queue();
     std::lock_guard guard(queue.lock);
-    queue.actions.clear();
+    queue.mainThreadActions.clear();
 }
 
 } // namespace Trelmore

@@ -1,24 +1,31 @@
-// JSON field reading on top of the JSON library, kept out of every header.
+// JSON field reading on top of the engine's JSON document, kept out of every header.
 #include "services/bridge/JsonReader.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/data/JsonDocument.h"
+
+#include <optional>
 
 namespace Trelmore {
 
+// One object of a parsed answer; the document is shared by the readers of its nested objects.
 struct JsonReader::Node {
-    nlohmann::json value;
+    std::shared_ptr<const engine::JsonDocument> document;
+    std::optional<engine::JsonValue> value;
 };
 
 JsonReader::JsonReader(std::string_view text) : node_(std::make_unique<Node>()) {
-    node_->value = nlohmann::json::parse(text, nullptr, false);
-    if (node_->value.is_discarded())
+    try {
+        node_->document = std::make_shared<const engine::JsonDocument>(engine::JsonDocument::Parse(text));
+    } catch (const engine::JsonError&) {
         error_ = "not JSON";
-    else if (!node_->value.is_object())
-        error_ = "not a JSON object";
+        return;
+    }
+    node_->value = node_->document->Value();
+    if (!node_->value->IsObject()) error_ = "not a JSON object";
 }
 
 JsonReader::JsonReader(std::unique_ptr<Node> node) : node_(std::move(node)) {
-    if (!node_->value.is_object()) error_ = "not a JSON object";
+    if (!node_->value || !node_->value->IsObject()) error_ = "not a JSON object";
 }
 
 JsonReader::~JsonReader() = default;
@@ -31,11 +38,12 @@ bool JsonReader::Valid() const {
 
 namespace {
 
-const nlohmann::json* Field(const nlohmann::json& object, std::string_view key) {
-    if (!object.is_object()) return nullptr;
-    auto found = object.find(key);
-    if (found == object.end() || found->is_null()) return nullptr;
-    return &*found;
+// The named member, or nothing when it is absent or null (the record keeps its default then).
+std::optional<engine::JsonValue> Field(const std::optional<engine::JsonValue>& object, std::string_view key) {
+    if (!object || !object->IsObject()) return std::nullopt;
+    std::optional<engine::JsonValue> found = object->Member(key);
+    if (!found || found->IsNull()) return std::nullopt;
+    return found;
 }
 
 [[noreturn]] void Mismatched(std::string_view key) {
@@ -45,48 +53,49 @@ const nlohmann::json* Field(const nlohmann::json& object, std::string_view key) 
 } // namespace
 
 void JsonReader::Read(std::string_view key, std::string& out) const {
-    if (const auto* field = Field(node_->value, key)) {
-        if (!field->is_string()) Mismatched(key);
-        out = field->get<std::string>();
+    if (auto field = Field(node_->value, key)) {
+        if (!field->IsString()) Mismatched(key);
+        out = std::string(field->String());
     }
 }
 
 void JsonReader::Read(std::string_view key, bool& out) const {
-    if (const auto* field = Field(node_->value, key)) {
-        if (!field->is_boolean()) Mismatched(key);
-        out = field->get<bool>();
+    if (auto field = Field(node_->value, key)) {
+        if (!field->IsBool()) Mismatched(key);
+        out = field->Bool();
     }
 }
 
 void JsonReader::Read(std::string_view key, int32_t& out) const {
-    if (const auto* field = Field(node_->value, key)) {
-        if (!field->is_number_integer()) Mismatched(key);
-        out = field->get<int32_t>();
+    if (auto field = Field(node_->value, key)) {
+        if (!field->IsInteger()) Mismatched(key);
+        out = static_cast<int32_t>(field->Int64());
     }
 }
 
 void JsonReader::Read(std::string_view key, int64_t& out) const {
-    if (const auto* field = Field(node_->value, key)) {
-        if (!field->is_number_integer()) Mismatched(key);
-        out = field->get<int64_t>();
+    if (auto field = Field(node_->value, key)) {
+        if (!field->IsInteger()) Mismatched(key);
+        out = field->Int64();
     }
 }
 
 void JsonReader::Read(std::string_view key, float& out) const {
-    if (const auto* field = Field(node_->value, key)) {
-        if (!field->is_number()) Mismatched(key);
-        out = field->get<float>();
+    if (auto field = Field(node_->value, key)) {
+        if (!field->IsNumber()) Mismatched(key);
+        out = static_cast<float>(field->Double());
     }
 }
 
 std::vector<JsonReader> JsonReader::Objects(std::string_view key) const {
     std::vector<JsonReader> out;
-    const auto* field = Field(node_->value, key);
+    auto field = Field(node_->value, key);
     if (!field) return out;
-    if (!field->is_array()) Mismatched(key);
-    for (const auto& element : *field) {
-        if (!element.is_object()) Mismatched(key);
-        out.push_back(JsonReader(std::make_unique<Node>(Node{element})));
+    if (!field->IsArray()) Mismatched(key);
+    for (size_t i = 0; i < field->Size(); ++i) {
+        engine::JsonValue element = field->At(i);
+        if (!element.IsObject()) Mismatched(key);
+        out.push_back(JsonReader(std::make_unique<Node>(Node{node_->document, element})));
     }
     return out;
 }

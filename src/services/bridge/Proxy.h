@@ -21,6 +21,10 @@ public:
 
 protected:
     Proxy() = default;
+
+    // The services object: made by the first getter call, then held for the life of the process.
+    static NativeHandle objectTrelmore;
+
     static std::string Describe(const NativeHandle& object) { return object ? object->Describe() : ""; }
 
     // Calls that do nothing on a missing object; failures of the call itself are thrown.

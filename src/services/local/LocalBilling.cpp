@@ -2,25 +2,72 @@
 #include "services/local/LocalBilling.h"
 
 #include "engine/base/Log.h"
+#include "engine/data/JsonDocument.h"
 #include "services/bridge/Jsoner.h"
 #include "services/local/AtomicFile.h"
 #include "services/local/LocalServices.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 namespace Trelmore {
 namespace {
 
 constexpr std::string_view kPurchasesFile = "purchases.json";
 
-nlohmann::ordered_json PurchaseJson(const LocalBilling::Owned& owned) {
-    return {{"sku", owned.sku},
-            {"token", owned.token},
-            {"status", owned.status},
-            {"payload", owned.payload},
-            {"obfuscated_account_id", owned.accountId},
-            {"obfuscated_profile_id", owned.profileId}};
+void WritePurchase(engine::JsonBuilder out, const LocalBilling::Owned& owned) {
+    out.SetObject();
+    out.Member("sku").SetString(owned.sku);
+    out.Member("token").SetString(owned.token);
+    out.Member("status").SetString(owned.status);
+    out.Member("payload").SetString(owned.payload);
+    out.Member("obfuscated_account_id").SetString(owned.accountId);
+    out.Member("obfuscated_profile_id").SetString(owned.profileId);
+}
+
+void WritePurchases(engine::JsonBuilder out, const std::vector<LocalBilling::Owned>& owned) {
+    out.SetArray();
+    for (const auto& purchase : owned)
+        WritePurchase(out.Append(), purchase);
+}
+
+// The answer of a list request: success "true" and the list that `fill` writes.
+template <class Fill> std::string ListAnswer(Fill&& fill) {
+    engine::JsonDocument document;
+    engine::JsonBuilder answer = document.Root();
+    answer.SetObject();
+    answer.Member("success").SetString("true");
+    fill(answer.Member("result"));
+    return document.Dump();
+}
+
+// A text member of a stored purchase, or `fallback` when it is absent or not a text.
+std::string TextOf(const engine::JsonValue& entry, std::string_view key, std::string_view fallback) {
+    std::optional<engine::JsonValue> member = entry.Member(key);
+    return std::string(member && member->IsString() ? member->String() : fallback);
+}
+
+// The details of every known product among the comma-joined ids, in their order.
+void WriteDetails(engine::JsonBuilder list, const std::map<std::string, ServicesSettings::Product>& products,
+                  const std::string& joinedIds) {
+    list.SetArray();
+    size_t start = 0;
+    while (start <= joinedIds.size() && !joinedIds.empty()) {
+        size_t comma = joinedIds.find(',', start);
+        std::string id = joinedIds.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (auto product = products.find(id); product != products.end()) {
+            const auto& p = product->second;
+            engine::JsonBuilder detail = list.Append();
+            detail.SetObject();
+            detail.Member("sku").SetString(id);
+            detail.Member("title").SetString(p.title);
+            detail.Member("description").SetString(p.description);
+            detail.Member("priceFormatted").SetString(p.priceFormatted);
+            detail.Member("priceCurrency").SetString(p.priceCurrency);
+            detail.Member("priceAmount").SetFloat(p.priceAmount);
+        }
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
 }
 
 } // namespace
@@ -75,7 +122,9 @@ void LocalBilling::Buy() {
         owned_.push_back(owned);
         Store();
     }
-    Answer("purchase", "OnPurchaseResult", PurchaseJson(owned).dump());
+    engine::JsonDocument answer;
+    WritePurchase(answer.Root(), owned);
+    Answer("purchase", "OnPurchaseResult", answer.Dump());
 }
 
 void LocalBilling::Cancel() {
@@ -95,44 +144,26 @@ void LocalBilling::Finish(const std::string& method, const std::string& token, b
             found->status = "acked";
         Store();
     }
-    nlohmann::ordered_json answer = {{"success", known ? "true" : "false"}, {"token", token}};
-    Answer(method, "OnConsumeOrAcknowledgeResult", answer.dump());
+    engine::JsonDocument answer;
+    answer.Root().SetObject();
+    answer.Root().Member("success").SetString(known ? "true" : "false");
+    answer.Root().Member("token").SetString(token);
+    Answer(method, "OnConsumeOrAcknowledgeResult", answer.Dump());
 }
 
 std::string LocalBilling::Details(const std::string& joinedIds) const {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    const auto& products = services_.Settings().settings.products;
-    size_t start = 0;
-    while (start <= joinedIds.size() && !joinedIds.empty()) {
-        size_t comma = joinedIds.find(',', start);
-        std::string id = joinedIds.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (auto product = products.find(id); product != products.end()) {
-            const auto& p = product->second;
-            list.push_back({{"sku", id},
-                            {"title", p.title},
-                            {"description", p.description},
-                            {"priceFormatted", p.priceFormatted},
-                            {"priceCurrency", p.priceCurrency},
-                            {"priceAmount", p.priceAmount}});
-        }
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return nlohmann::ordered_json{{"success", "true"}, {"result", list}}.dump();
+    return ListAnswer(
+        [&](engine::JsonBuilder list) { WriteDetails(list, services_.Settings().settings.products, joinedIds); });
 }
 
 std::string LocalBilling::OwnedList() const {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const auto& owned : owned_)
-        list.push_back(PurchaseJson(owned));
-    return nlohmann::ordered_json{{"success", "true"}, {"result", list}}.dump();
+    return ListAnswer([&](engine::JsonBuilder list) { WritePurchases(list, owned_); });
 }
 
 void LocalBilling::Store() {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const auto& owned : owned_)
-        list.push_back(PurchaseJson(owned));
-    services_.RunOnDisk([path = services_.Folder() / kPurchasesFile, text = list.dump()] {
+    engine::JsonDocument list;
+    WritePurchases(list.Root(), owned_);
+    services_.RunOnDisk([path = services_.Folder() / kPurchasesFile, text = list.Dump()] {
         if (!AtomicFile::Write(path, text)) engine::Log::Error("Local store: could not write the owned purchases");
     });
 }
@@ -140,8 +171,14 @@ void LocalBilling::Store() {
 void LocalBilling::Restore() {
     AtomicFile::ReadResult read = AtomicFile::Read(services_.Folder() / kPurchasesFile);
     if (read.status == AtomicFile::ReadStatus::Missing) return;
-    auto list = nlohmann::json::parse(read.text, nullptr, false);
-    if (read.status == AtomicFile::ReadStatus::Failed || !list.is_array()) {
+    std::optional<engine::JsonDocument> list;
+    if (read.status == AtomicFile::ReadStatus::Ok) {
+        try {
+            list = engine::JsonDocument::Parse(read.text);
+        } catch (const engine::JsonError&) {
+        }
+    }
+    if (!list || !list->Value().IsArray()) {
         // Kept aside rather than overwritten by the next purchase.
         std::error_code error;
         const auto path = services_.Folder() / kPurchasesFile;
@@ -149,14 +186,16 @@ void LocalBilling::Restore() {
         engine::Log::Error("Local store: the owned purchases could not be read; kept aside");
         return;
     }
-    for (const auto& entry : list) {
-        if (!entry.is_object()) continue;
-        Owned owned{entry.value("sku", ""),
-                    entry.value("token", ""),
-                    entry.value("status", "purchased"),
-                    entry.value("payload", ""),
-                    entry.value("obfuscated_account_id", ""),
-                    entry.value("obfuscated_profile_id", "")};
+    const engine::JsonValue entries = list->Value();
+    for (size_t i = 0; i < entries.Size(); ++i) {
+        const engine::JsonValue entry = entries.At(i);
+        if (!entry.IsObject()) continue;
+        Owned owned{TextOf(entry, "sku", ""),
+                    TextOf(entry, "token", ""),
+                    TextOf(entry, "status", "purchased"),
+                    TextOf(entry, "payload", ""),
+                    TextOf(entry, "obfuscated_account_id", ""),
+                    TextOf(entry, "obfuscated_profile_id", "")};
         if (!owned.token.empty()) owned_.push_back(std::move(owned));
     }
 }

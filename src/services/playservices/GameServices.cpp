@@ -11,7 +11,7 @@ namespace Trelmore {
 namespace {
 
 struct State {
-    std::unique_ptr<ProxyGameServices> proxy;
+    std::unique_ptr<ProxyGameServices> proxyGameServices;
     bool signedIn = false;
     std::function<void(bool)> dataLoadCompleted;
 };
@@ -23,8 +23,8 @@ State& Facade() {
 
 ProxyGameServices& TheProxy() {
     State& state = Facade();
-    if (!state.proxy) state.proxy = std::make_unique<ProxyGameServices>();
-    return *state.proxy;
+    if (!state.proxyGameServices) state.proxyGameServices = std::make_unique<ProxyGameServices>();
+    return *state.proxyGameServices;
 }
 
 std::optional<GameServices::SignResult> ParseSign(const std::optional<std::string>& text) {
@@ -140,7 +140,7 @@ void GameServices::SetDataLoadCompleted(std::function<void(bool)> raise) {
 }
 
 void GameServices::ResetForNewProcess() {
-    Facade().proxy.reset();
+    Facade().proxyGameServices.reset();
     Facade().signedIn = false;
 }
 

@@ -14,6 +14,8 @@ namespace {
 using rw::EventManager;
 using rw::EventTypes;
 
+constexpr const char* kTermsPopup = "Canvas/StartLoadingScreen/Terms/Body";
+
 struct StartLoadingScreenTest : coretest::CoreFixture {
     rw::StartLoadingScreen* screen = nullptr;
     engine::ui::Slider* slider = nullptr;
@@ -97,6 +99,23 @@ TEST_F(StartLoadingScreenTest, FailedCloudReadFallsBackToTheDevicesRecord) {
     EXPECT_EQ(record.TutorialCount, 2);
     Step();
     EXPECT_EQ(world->ActiveScene()->Name(), "GAME");
+}
+
+TEST(FirstBoot, BarStaysFullWhileTheTermsWaitAfterTheLocalLoad) {
+    // Without sign-in the record is read inside the sign-in answer, before the bar is started.
+    playtest::Driver driver;
+    driver.Boot();
+    ASSERT_TRUE(driver.RunUntil(
+        [&] { return driver.Find(kTermsPopup) && driver.Find(kTermsPopup)->ActiveInHierarchy(); }, 2.0f));
+    auto* screen = driver.World().FindObjectOfType<rw::StartLoadingScreen>();
+    ASSERT_NE(screen, nullptr);
+    for (int second = 0; second < 3; ++second) {
+        driver.RunFor(1.0f);
+        EXPECT_EQ(screen->sliderText->text, "%100");
+        EXPECT_EQ(screen->loadingSlider->Value(), 100.0f);
+    }
+    EXPECT_EQ(driver.SceneName(), "LOAD");
+    EXPECT_EQ(driver.Errors(), 0);
 }
 
 TEST(BootAgain, SecondBootSceneDiscardsItsCopiesAndGoesOnToTheGame) {
