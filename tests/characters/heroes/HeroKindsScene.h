@@ -18,7 +18,7 @@ using rw::ObjectType;
 
 inline constexpr float kSceneEnemyHealth = 100000.0f;
 
-struct HeroKindsScene : CharacterFixture, ::testing::WithParamInterface<std::tuple<ObjectType, bool>> {
+struct HeroScene : CharacterFixture {
     rw::Level2CharacterCards* upgrades = nullptr;
 
     void SetUp() override {
@@ -40,11 +40,6 @@ struct HeroKindsScene : CharacterFixture, ::testing::WithParamInterface<std::tup
         game->Level2CharacterCards = *upgrades;
         pool->Initialize();
         registry->Initialize(); // fallen enemies leave the registry, as at a run start
-    }
-    ObjectType Kind() const {
-        auto [small, big] = GetParam();
-        if (!big) return small;
-        return *engine::EnumFromName<ObjectType>(std::string(engine::EnumName(small)) + "Big");
     }
     rw::EnemyController& Foe(glm::vec3 at) {
         rw::EnemyController& enemy = SpawnEnemy(ObjectType::Dog, at);
@@ -71,6 +66,15 @@ struct HeroKindsScene : CharacterFixture, ::testing::WithParamInterface<std::tup
                      buddy.speedCount > 0;
         }
         return fought;
+    }
+};
+
+// The table's row: a small kind, and whether its merged form is meant.
+struct HeroKindsScene : HeroScene, ::testing::WithParamInterface<std::tuple<ObjectType, bool>> {
+    ObjectType Kind() const {
+        auto [small, big] = GetParam();
+        if (!big) return small;
+        return *engine::EnumFromName<ObjectType>(std::string(engine::EnumName(small)) + "Big");
     }
 };
 
