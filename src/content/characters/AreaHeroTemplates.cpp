@@ -262,10 +262,15 @@ Figure BuildFigure(SceneObject& parent, const KindLook& k, bool big, const Playe
     return f;
 }
 
-// The Big form's mark on its headgear: a band of gold.
-void GoldTrim(SceneObject& hat, glm::vec3 size, float below) {
-    figurePiece(hat, "GoldBand", {0.0f, -below, 0.0f}, glm::vec3(size.x * 1.05f, 0.07f, size.z * 1.05f), kGold,
-                PieceShape::Block, kGoldGlow);
+// The Big form's mark on its headgear: a small crown of gold points on top.
+void GoldCrown(SceneObject& hat, float top, float headSize) {
+    constexpr int kPoints = 3;
+    for (int i = 0; i < kPoints; ++i) {
+        const float x = (static_cast<float>(i) - 1.0f) * 0.16f * headSize;
+        const float tall = i == 1 ? 0.36f : 0.26f;
+        figurePiece(hat, "CrownPoint", {x, top + tall * headSize * 0.4f, 0.0f},
+                    glm::vec3(0.14f, tall, 0.14f) * headSize, kGold, PieceShape::Spike, kGoldGlow);
+    }
 }
 
 CharacterSkins& AddSkin(Figure& f, std::vector<engine::Ref<SceneObject>> parts, CharacterEffect& ulti, int index) {
@@ -390,9 +395,9 @@ SceneObject& BomberTemplate(SceneObject& parent, bool big, const PlayeerSettings
         const BomberSkin& s = kBomberSkins[i];
         SceneObject& hat = figurePiece(*f.head, i == 0 ? "Beanie" : "HardHat", {0.0f, headSize * 0.98f, 0.0f}, hatSize,
                                        s.hat, PieceShape::Ball);
-        figurePiece(hat, "Brim", {0.0f, -hatSize.y * 0.3f, hatSize.z * 0.2f},
-                    glm::vec3(hatSize.x * 1.1f, hatSize.y * 0.2f, hatSize.z * 0.9f), s.trim, PieceShape::Block);
-        if (big) GoldTrim(hat, hatSize, hatSize.y * 0.1f);
+        figurePiece(hat, "Cuff", {0.0f, -hatSize.y * 0.3f, 0.0f},
+                    glm::vec3(hatSize.x * 1.04f, hatSize.y * 0.35f, hatSize.z * 1.04f), s.trim, PieceShape::Ball);
+        if (big) GoldCrown(hat, hatSize.y * 0.45f, headSize);
         CharacterEffect& ulti =
             characterEffect(figure, i == 0 ? "UltiSparks" : "UltiSparksSecond", 1.0f, true, {0.0f, 1.2f, 0.0f},
                             {.color = s.band, .rate = 24.0f, .speed = 1.2f, .size = 0.2f});
@@ -443,7 +448,7 @@ SceneObject& HavocTemplate(SceneObject& parent, bool big, const PlayeerSettings&
             figurePiece(crest, "Spike", {0.0f, headSize * 1.05f, z}, glm::vec3(0.12f, 0.42f, 0.2f) * headSize,
                         crests[i], PieceShape::Spike);
         }
-        if (big) GoldTrim(crest, glm::vec3(0.2f, 0.0f, 0.9f) * headSize, -headSize * 0.92f);
+        if (big) GoldCrown(crest, headSize * 1.3f, headSize);
         // The trail: a haze that stays where the hero walked for as long as its points hurt.
         CharacterEffect& trail =
             characterEffect(figure, i == 0 ? "ToxicTrail" : "ToxicTrailPink", 1.0f, true, {0.0f, 0.3f, 0.0f},
@@ -466,6 +471,24 @@ SceneObject& HavocTemplate(SceneObject& parent, bool big, const PlayeerSettings&
 }
 
 // --- spear guy
+
+// The thrust: a glowing line and sparks running forward from the hero's front over the attack
+// points the ultimate sweeps at upgrade level 0; the merged form's upgrade scales it outward.
+CharacterEffect& Thrust(SceneObject& figure, const char* name, glm::vec4 colour) {
+    const float reach = kSpearFirstPoint + kSpearPointStep * static_cast<float>(SpearGuyController::kBasePoints - 1);
+    CharacterEffect& thrust = characterEffect(figure, name, 0.3f, false, {0.0f, 0.7f, 0.4f}, {.color = colour});
+    ParticlesOf(thrust).emission.rateOverTime = 0.0f; // the sparks are the child's
+    CharacterEffect& sparks =
+        characterEffect(thrust.Owner(), "Sparks", 0.3f, false, {0.0f, 0.0f, reach * 0.5f},
+                        {.color = colour, .burst = 30, .speed = 0.6f, .size = 0.3f, .lifetime = 0.25f});
+    sparks.Owner().SetActive(true); // it plays with its parent
+    ParticlesOf(sparks).shape.shape = engine::EmitShape::Box;
+    ParticlesOf(sparks).shape.boxSize = {0.5f, 0.4f, reach};
+    SceneObject& line = figurePiece(thrust.Owner(), "Line", {0.0f, 0.0f, reach * 0.5f}, {0.18f, reach, 0.18f}, colour,
+                                    PieceShape::Spike, 0.9f);
+    line.SetLocalEulerAngles({90.0f, 0.0f, 0.0f}); // the cone's point ahead
+    return thrust;
+}
 
 SceneObject& SpearGuyTemplate(SceneObject& parent, bool big, const PlayeerSettings& settings) {
     const KindLook& k = SpearGuyLook();
@@ -504,7 +527,7 @@ SceneObject& SpearGuyTemplate(SceneObject& parent, bool big, const PlayeerSettin
                                           helmetSize, l.helmet, PieceShape::Ball);
         figurePiece(helmet, "Crest", {0.0f, helmetSize.y * 0.55f, -helmetSize.z * 0.05f},
                     glm::vec3(0.14f, 0.5f, 0.9f) * headSize, l.crest, PieceShape::Block);
-        if (big) GoldTrim(helmet, helmetSize, helmetSize.y * 0.1f);
+        if (big) GoldCrown(helmet, helmetSize.y * 0.45f, headSize);
         // The spear points forward from the hand; its depth grows with the upgrade.
         SceneObject& spear = engine::World::Current().CreateObject(i == 0 ? "Spear" : "SpearSilver", &Holder(f));
         SceneObject& shaft = figurePiece(spear, "Shaft", {0.0f, 0.0f, kSpearLength * 0.35f},
@@ -513,23 +536,19 @@ SceneObject& SpearGuyTemplate(SceneObject& parent, bool big, const PlayeerSettin
         SceneObject& tip = figurePiece(spear, "Tip", {0.0f, 0.0f, kSpearLength * 0.35f + kSpearLength * 0.55f},
                                        {0.16f, 0.32f, 0.16f}, l.tip, PieceShape::Spike, 0.2f);
         tip.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-        // The thrust: a glowing line of sparks over the swept attack points.
-        const float reach = kSpearPointStep * static_cast<float>(SpearGuyController::kBasePoints);
-        CharacterEffect& thrust = characterEffect(
-            figure, i == 0 ? "Thrust" : "ThrustSilver", 0.3f, false, {0.0f, 0.7f, kSpearFirstPoint + reach * 0.4f},
-            {.color = l.thrust, .burst = 30, .speed = 0.6f, .size = 0.3f, .lifetime = 0.25f});
-        engine::ParticleSystem& sparks = ParticlesOf(thrust);
-        sparks.shape.shape = engine::EmitShape::Box;
-        sparks.shape.boxSize = {0.5f, 0.4f, reach + 0.6f};
-        SceneObject& line =
-            figurePiece(thrust.Owner(), "Line", {}, {0.22f, reach + 0.8f, 0.22f}, l.thrust, PieceShape::Spike, 0.9f);
-        line.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-        CharacterSkins& skin =
-            AddSkin(f, {engine::Ref<SceneObject>(helmet), engine::Ref<SceneObject>(spear)}, thrust, i);
+        CharacterSkins skin;
+        skin.Skin = {engine::Ref<SceneObject>(helmet), engine::Ref<SceneObject>(spear)};
+        skin.MeshRenderer = *f.renderer;
         skin.Spear = spear;
+        skin.Selected = i == 0;
+        f.variables->CharacterSkins.push_back(std::move(skin));
     }
-    Finish(f);
-    // The thrust's line glows on its own: it is not part of the body's look.
+    bodyLook(figure, *f.renderer, biped::kTorso);
+    // Made after the body's look, so that the thrust glows on its own and never flashes with a hit.
+    for (int i = 0; i < kSkinCount; ++i)
+        f.variables->CharacterSkins[i].UltiParticle =
+            Thrust(figure, i == 0 ? "Thrust" : "ThrustSilver", looks[i].thrust);
+    f.variables->UltiParticle = f.variables->CharacterSkins.front().UltiParticle;
     figure.AddComponent<SpearGuyController>().playerVariables = *f.variables;
     return figure;
 }
@@ -564,7 +583,7 @@ SceneObject& TankTemplate(SceneObject& parent, bool big, const PlayeerSettings& 
                                             glm::vec3(0.18f, 0.5f, 0.18f) * headSize, horns[i], PieceShape::Spike);
             horn.SetLocalEulerAngles({0.0f, 0.0f, -side * 35.0f});
         }
-        if (big) GoldTrim(helmet, helmetSize, helmetSize.y * 0.1f);
+        if (big) GoldCrown(helmet, helmetSize.y * 0.45f, headSize);
         CharacterEffect& aura =
             characterEffect(figure, i == 0 ? "GoldAura" : "GoldAuraRed", 1.0f, true, {0.0f, 0.8f, 0.0f},
                             {.color = kFireYellow,
@@ -580,7 +599,7 @@ SceneObject& TankTemplate(SceneObject& parent, bool big, const PlayeerSettings& 
     auto& tank = figure.AddComponent<TankController>();
     tank.playerVariables = *f.variables;
     tank._goldMaterial = std::make_shared<const CharacterMaterial>(
-        CharacterMaterial{.name = "TankGold", .color = {1.0f, 0.85f, 0.35f, 1.0f}, .emission = 0.35f});
+        CharacterMaterial{.name = "TankGold", .color = {1.0f, 0.72f, 0.18f, 1.0f}, .emission = 0.2f});
     return figure;
 }
 

@@ -1,6 +1,8 @@
-// The shooting and support heroes' sheet: each kind a block of its small and merged forms in both
-// skins, under the battle camera's angle, some idling and some shooting.
+// The heroes' sheets, shooting and support heroes on one and area and melee heroes on the other:
+// each kind a block of its small and merged forms in both skins, under the battle camera's angle,
+// some idling and some attacking.
 #include "characters/heroes/PlayerVariables.h"
+#include "content/characters/AreaHeroTemplates.h"
 #include "content/characters/ShooterTemplates.h"
 #include "content/kit/MeshBuilder.h"
 #include "engine/animation/Animator.h"
@@ -39,9 +41,11 @@ void WearSkin(SceneObject& hero, size_t index) {
             part->SetActive(i == index);
 }
 
-void Shooters(Driver& driver) {
+using Entries = std::vector<rw::ObjectPool::Pool> (*)(SceneObject&, const rw::CharacterTuning&);
+
+void HeroSheet(Driver& driver, Entries build) {
     engine::World& world = driver.World();
-    SceneObject& sheet = world.CreateObject("ShooterSheet");
+    SceneObject& sheet = world.CreateObject("HeroSheet");
     world.KeepAcrossLoads(sheet);
     SceneObject& camera = world.CreateObject("Camera", &sheet);
     camera.SetPosition({-13, 19, -14});
@@ -54,17 +58,18 @@ void Shooters(Driver& driver) {
 
     SceneObject& holder = world.CreateObject("Templates", &sheet);
     holder.SetActive(false);
-    auto entries = rw::shooterHeroPoolEntries(holder, rw::CharacterTuning::Load());
+    auto entries = build(holder, rw::CharacterTuning::Load());
     const glm::vec3 eye = camera.Position();
     const glm::vec3 forward = glm::normalize(glm::vec3(-eye.x, 0.0f, -eye.z));
     const glm::vec3 right{forward.z, 0.0f, -forward.x};
     const int kinds = static_cast<int>(entries.size() / 2);
+    const int bands = (kinds + kKindsPerBand - 1) / kKindsPerBand;
     // Each kind is a block of four: small and merged side by side, default skin in front of the second.
     for (int k = 0; k < kinds; ++k) {
         int band = k / kKindsPerBand;
         int inBand = std::min(kKindsPerBand, kinds - band * kKindsPerBand);
         float blockAcross = (static_cast<float>(k % kKindsPerBand) - static_cast<float>(inBand - 1) / 2.0f) * kBlockGap;
-        float blockRow = (static_cast<float>(band) - 1.0f) * 1.35f * kBlockGap;
+        float blockRow = (static_cast<float>(band) - static_cast<float>(bands - 1) / 2.0f) * 1.35f * kBlockGap;
         for (int form = 0; form < 2; ++form)
             for (int skin = 0; skin < 2; ++skin) {
                 glm::vec3 at = (blockAcross + (static_cast<float>(form) - 0.5f) * kColumnGap) * right +
@@ -83,7 +88,8 @@ void Shooters(Driver& driver) {
 } // namespace
 
 void RegisterShooterShots(Gallery& gallery) {
-    gallery.Add({"shooter-heroes", Shooters, {}});
+    gallery.Add({"shooter-heroes", [](Driver& d) { HeroSheet(d, rw::shooterHeroPoolEntries); }, {}});
+    gallery.Add({"area-heroes", [](Driver& d) { HeroSheet(d, rw::areaHeroPoolEntries); }, {}});
 }
 
 } // namespace playtest
