@@ -55,8 +55,7 @@ void BomberController::OnEnable() {
 
 void BomberController::OnDisable() {
     EventManager::UnregisterEvent(EventTypes::ChapterUp, this, &BomberController::ResetChapterUp);
-    // Thrown bombs would stay on the map without their hero.
-    ResetBomb();
+    // Thrown bombs would stay on the map without their hero: the TNT and the mini bombs go home.
     ResetChapterUp();
     RangedPlayerController::OnDisable();
 }
@@ -84,6 +83,7 @@ void BomberController::ResetBomb() {
     if (bombParent) PutBack(*bombParent);
 }
 
+// A new chapter's map has no place for bombs of the last one: all of them go home, the TNT too.
 void BomberController::ResetChapterUp() {
     StopRoutine("Level2BombInitialize");
     for (SecondLevelUltiParts& mini : SecondLevelUlti)

@@ -46,7 +46,7 @@ public:
     void SecondLevel();
     // Brings the TNT bomb home: its flight stopped, hidden, back under the hero.
     void ResetBomb();
-    // Brings every mini bomb home the same way.
+    // Brings every mini bomb and the TNT home the same way.
     void ResetChapterUp();
     // Mini bombs the merged form throws for the upgrade level, never more than the template has.
     int MiniBombCount() const;

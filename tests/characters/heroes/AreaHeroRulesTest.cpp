@@ -12,6 +12,7 @@
 #include "characters/heroes/SpearGuyController.h"
 #include "characters/heroes/TankController.h"
 #include "core/events/EventManager.h"
+#include "engine/base/Log.h"
 #include "engine/tweens/Tweens.h"
 
 #include <glm/geometric.hpp>
@@ -389,6 +390,26 @@ TEST_F(AreaHeroRules, ATrailOfAnEarlierChapterIsGoneAfterTheChapterChange) {
     EXPECT_FALSE(hero.tracking);
     EXPECT_TRUE(hero.trackedPositions.empty());
     EXPECT_FALSE(hero.IsRoutineRunning("ApplyDamage"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AreaHeroRules, AScenePassingAwayWithBombsInFlightAndSlamsPendingLeavesNothingBehind) {
+    upgrades->Bomber_UltiCount = 4;
+    upgrades->Tank_UltiCount = 3;
+    auto& bomber = Spawn<rw::BomberController>(ObjectType::BomberBig);
+    auto& tank = Spawn<rw::TankController>(ObjectType::TankBig, {3.0f, 0, 0});
+    Foes({{0, 0, 4.0f}});
+    bomber.UseSkill();
+    Run(0.5f); // the TNT is in the air, away from its hero
+    tank.ApplyAttackEvent();
+    world->RegisterScene("Elsewhere", [](engine::Scene&) {});
+    world->LoadSceneNow("Elsewhere");
+    Run(1.5f);
+    EXPECT_EQ(engine::Tweens::KillAll(), 0) << "a flight or a slam outlived its scene";
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
 } // namespace
