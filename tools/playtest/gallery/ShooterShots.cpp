@@ -5,9 +5,13 @@
 #include "content/characters/AreaHeroTemplates.h"
 #include "content/characters/ShooterTemplates.h"
 #include "content/kit/MeshBuilder.h"
+#include "content/ui/Kit.h"
 #include "engine/animation/Animator.h"
+#include "engine/data/Reflect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "playtest/gallery/Gallery.h"
 
 #include <algorithm>
@@ -39,6 +43,22 @@ void WearSkin(SceneObject& hero, size_t index) {
     for (size_t i = 0; i < variables->CharacterSkins.size(); ++i)
         for (auto& part : variables->CharacterSkins[i].Skin)
             part->SetActive(i == index);
+}
+
+// The kind's name on the ground in front of its block, held up by a world-space canvas.
+void Caption(engine::World& world, SceneObject& sheet, glm::vec3 at, const std::string& text) {
+    constexpr glm::vec2 kCaptionSize{900.0f, 140.0f}; // canvas units
+    constexpr float kCanvasUnitsToMetres = 0.01f;
+    SceneObject& anchor = world.CreateObject("CaptionAt", &sheet);
+    anchor.SetPosition(at);
+    SceneObject& holder = world.CreateObject("Caption", &sheet);
+    auto& rect = holder.AddComponent<engine::ui::RectTransform>();
+    rect.sizeDelta = kCaptionSize;
+    auto& canvas = holder.AddComponent<engine::ui::Canvas>();
+    canvas.mode = engine::ui::CanvasMode::WorldSpace;
+    canvas.target = anchor;
+    holder.SetLocalScale(kCanvasUnitsToMetres);
+    rw::kit::label(rect, "Name", text, rw::kit::TextStyle::Title);
 }
 
 using Entries = std::vector<rw::ObjectPool::Pool> (*)(SceneObject&, const rw::CharacterTuning&);
@@ -78,6 +98,8 @@ void HeroSheet(Driver& driver, Entries build) {
                     Place(world, sheet, *entries[2 * k + form].Template, at, skin ? "Attack" : "Movement");
                 WearSkin(hero, static_cast<size_t>(skin));
             }
+        const glm::vec3 front = blockAcross * right + (blockRow - kRowGap) * forward;
+        Caption(world, sheet, front, std::string(engine::EnumName(entries[2 * k].Type)));
     }
     driver.RunFor(0.3f);
     for (const auto& root : world.ActiveScene()->Roots())
