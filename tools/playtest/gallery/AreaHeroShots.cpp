@@ -15,6 +15,8 @@
 #include "content/characters/CharacterPool.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/screens/battle/BattlePieces.h"
+#include "core/events/EventManager.h"
+#include "core/events/PoolTypeArgs.h"
 #include "core/flow/GameManager.h"
 #include "core/pool/ObjectPool.h"
 #include "engine/navigation/NavGeometry.h"
@@ -34,6 +36,9 @@ using rw::ObjectType;
 
 constexpr float kEnemyHealth = 1e6f; // they stand and take it, so that every hit shows
 constexpr float kMeadow = 14.0f;     // metres of ground round the hero
+constexpr const char* kReturningPlayer = R"({"TutorialCount":2,"AcceptTerm":true,"currentLevel":1,"currentEnergy":20})";
+constexpr glm::vec2 kMiddleCard{270.0f, 470.0f}; // view pixels of the card pick's middle card
+constexpr int kMerge = 3;                        // three of a kind make the Big form
 
 struct HeroScene {
     rw::GameManager* game = nullptr;
@@ -183,6 +188,25 @@ void TankSlams(Driver& driver, HeroScene& scene) {
     driver.RunFor(0.65f);
 }
 
+// The real game: a returning player's run with the four merged heroes in the squad, a few seconds
+// into the fight, from the battle camera.
+void InBattle(Driver& driver) {
+    driver.Preferences().SetString("SaveData", kReturningPlayer);
+    driver.Preferences().SetInt("Restart", 1);
+    driver.Preferences().Save();
+    driver.Kill();
+    driver.Boot();
+    driver.RunFor(2.0f);
+    if (SceneObject* weekly = driver.Find("Canvas/WeeklyRewards"); weekly && weekly->ActiveInHierarchy())
+        driver.TapObject("Canvas/WeeklyRewards/Body/Close");
+    driver.Tap(kMiddleCard);
+    driver.RunFor(0.5f);
+    for (ObjectType kind : rw::areaHeroKinds())
+        for (int i = 0; i < kMerge; ++i)
+            rw::EventManager::InvokeEvent(rw::EventTypes::CreatePlayer, rw::PoolTypeArgs(kind));
+    driver.RunFor(7.0f);
+}
+
 } // namespace
 
 void RegisterAreaHeroShots(Gallery& gallery) {
@@ -191,6 +215,7 @@ void RegisterAreaHeroShots(Gallery& gallery) {
     gallery.Add(Shot("ulti-havoc-trail", HavocTrail));
     gallery.Add(Shot("ulti-spear-thrust", SpearThrust));
     gallery.Add(Shot("ulti-tank-slams", TankSlams));
+    gallery.Add({"area-heroes-in-battle", InBattle, {}});
 }
 
 } // namespace playtest
