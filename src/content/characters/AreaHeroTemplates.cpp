@@ -327,7 +327,7 @@ SceneObject& TntLook(SceneObject& parent, const BomberSkin& skin, int index, flo
 engine::ParticleSystem& FuseSparks(SceneObject& parent, glm::vec3 at, float size, bool playOnShow) {
     CharacterEffect& fuse = characterEffect(
         parent, "Fuse", 1.0f, true, at,
-        {.color = kFireYellow, .rate = 40.0f, .speed = 1.4f, .size = 0.14f * size, .lifetime = 0.3f, .radius = 0.05f});
+        {.color = kFireYellow, .rate = 70.0f, .speed = 1.8f, .size = 0.24f * size, .lifetime = 0.3f, .radius = 0.05f});
     engine::ParticleSystem& sparks = ParticlesOf(fuse);
     sparks.main.playOnAwake = playOnShow;
     fuse.Owner().SetActive(playOnShow);
