@@ -1,6 +1,7 @@
 // The bomber, havoc, spear guy and tank, small and merged with their upgrades, from their real
 // templates against a real enemy: each fights, fires its ultimate, holds it through a pause, ends
-// it and fights on, then does it all again on the same pooled object after a death; afterwards
+// it and fights on, starts over at a chapter change in mid-ultimate, then does it all again on the
+// same pooled object after a death; afterwards
 // every bomb, smoke and dust cloud is home and nothing of an ultimate is left on the hero.
 #include "HeroKindsScene.h"
 
@@ -106,6 +107,9 @@ TEST_P(AreaHeroKinds, FightsFiresItsUltimateHoldsItThroughAPauseEndsItAndFightsO
         for (float t = 0.0f; t < 8.0f && fired == 0; t += kFrame)
             fought = RunAndWatch(kFrame, foe, hero, hero, fired, ended) || fought;
         ASSERT_EQ(fired, 1) << "it fired its ultimate";
+        // A kind that cannot start it while running waits for its next attack.
+        for (float t = 0.0f; t < 5.0f && !UltimateRunning(hero); t += kFrame)
+            RunAndWatch(kFrame, foe, hero, hero, fired, ended);
         RunAndWatch(0.1f, foe, hero, hero, fired, ended);
         ASSERT_TRUE(UltimateRunning(hero));
         Pause();
@@ -121,7 +125,32 @@ TEST_P(AreaHeroKinds, FightsFiresItsUltimateHoldsItThroughAPauseEndsItAndFightsO
         Run(3.0f);
         EXPECT_LT(foe.health, before) << "it fights on";
 
-        foe.Die();
+        // A chapter change in the middle of the next ultimate: the hero starts over and fights on.
+        int firedBefore = fired;
+        for (float t = 0.0f; t < 8.0f && !UltimateRunning(hero); t += kFrame)
+            RunAndWatch(kFrame, foe, hero, hero, fired, ended);
+        ASSERT_TRUE(UltimateRunning(hero));
+        rw::EventManager::InvokeEvent(rw::EventTypes::ChapterUp);
+        squad->CircleAreaController->radius = 6.0f; // the fixture's circle, which the squad re-read from its settings
+        squad->CircleAreaController->speed = 5.0f;
+        hero.Owner().SetPosition(glm::vec3(0.0f)); // on its slot of the new map, as the squad places it
+        EXPECT_FALSE(hero.isUltiActive);
+        ExpectBombsHome(hero);
+        if (auto* havoc = dynamic_cast<rw::HavocController*>(&hero)) {
+            EXPECT_FALSE(havoc->tracking);
+            EXPECT_TRUE(havoc->trackedPositions.empty());
+        }
+        firedBefore = fired;
+        hero.ultiTimer = 1.0f; // the set-up read the tuning's charge time again
+        foe.Die();             // the old chapter's enemies leave; the new chapter's arrive
+        rw::EnemyController& next = Foe({0.0f, 0.0f, 3.0f});
+        next.SetSpeed(0.0f); // it stands inside the circle, which does not follow the heroes here
+        const float beforeChapter = next.health;
+        RunAndWatch(8.0f, next, hero, hero, fired, ended);
+        EXPECT_GT(fired, firedBefore) << "an ultimate in the new chapter";
+        EXPECT_LT(next.health, beforeChapter) << "it fights on in the new chapter";
+
+        next.Die();
         hero.Die(); // falls mid-fight, whatever it was doing, and goes back to the pool
         Run(1.5f);
         EXPECT_FALSE(hero.Owner().ActiveSelf());
