@@ -210,11 +210,11 @@ void InBattle(Driver& driver) {
 } // namespace
 
 void RegisterAreaHeroShots(Gallery& gallery) {
-    gallery.Add(Shot("ulti-bomber-fuse", BomberFuse));
-    gallery.Add(Shot("ulti-bomber-blast", BomberBlast));
-    gallery.Add(Shot("ulti-havoc-trail", HavocTrail));
-    gallery.Add(Shot("ulti-spear-thrust", SpearThrust));
-    gallery.Add(Shot("ulti-tank-slams", TankSlams));
+    gallery.Add(Shot("area-ulti-bomber-fuse", BomberFuse));
+    gallery.Add(Shot("area-ulti-bomber-blast", BomberBlast));
+    gallery.Add(Shot("area-ulti-havoc-trail", HavocTrail));
+    gallery.Add(Shot("area-ulti-spear-thrust", SpearThrust));
+    gallery.Add(Shot("area-ulti-tank-slams", TankSlams));
     gallery.Add({"area-heroes-in-battle", InBattle, {}});
 }
 
