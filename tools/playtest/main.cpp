@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         playtest::RegisterRewardShots(gallery);
         playtest::RegisterShooterShots(gallery);
         playtest::RegisterMageShots(gallery);
+        playtest::RegisterAreaHeroShots(gallery);
         playtest::RegisterBossShots(gallery);
         playtest::RegisterSkillShots(gallery);
         playtest::RegisterTutorialShots(gallery);

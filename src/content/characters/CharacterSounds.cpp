@@ -77,6 +77,31 @@ SoundRecipe Spin() {
     return {.tones = {wobble}, .gate = 0.4f, .volume = 0.7f};
 }
 
+// A crackling hiss: a burning fuse, or a cloud of smoke spreading.
+SoundRecipe Fizz(float cutoff, float seconds) {
+    Tone hiss{.waveform = Waveform::Noise,
+              .envelope = {0.01f, seconds, 0.2f, 0.15f},
+              .filter = {FilterMode::HighPass, cutoff, 0.3f},
+              .gain = 0.4f};
+    return {.tones = {hiss}, .gate = seconds, .volume = 0.55f};
+}
+
+// A deep thump under a rumble: a bomb going off.
+SoundRecipe Boom(float pitch, float volume) {
+    Tone thump{.waveform = Waveform::Sine,
+               .frequency = pitch,
+               .sweepTo = pitch * 0.3f,
+               .sweepSeconds = 0.3f,
+               .envelope = {0.002f, 0.35f, 0.0f, 0.1f},
+               .drive = 0.4f,
+               .gain = 0.8f};
+    Tone rumble{.waveform = Waveform::Noise,
+                .envelope = {0.002f, 0.45f, 0.0f, 0.15f},
+                .filter = {FilterMode::LowPass, 1800.0f, 0.3f},
+                .gain = 0.6f};
+    return {.tones = {thump, rumble}, .gate = 0.1f, .volume = volume};
+}
+
 } // namespace
 
 std::map<AssetRef, SoundRecipe> characterSounds() {
@@ -84,6 +109,14 @@ std::map<AssetRef, SoundRecipe> characterSounds() {
         {"hero_join", Arrival(392.0f, 784.0f, 0.8f)},
         {"melee_swing", Swing(1800.0f)},
         {"mushroom_spin", Spin()},
+        {"bomb_toss", Swing(1400.0f)},
+        {"tnt_fuse", Fizz(3200.0f, 0.5f)},
+        {"tnt_blast", Boom(80.0f, 0.9f)},
+        {"smoke_toss", Swing(1100.0f)},
+        {"havoc_trail", Fizz(1600.0f, 0.7f)},
+        {"spear_thrust", Swing(2200.0f)},
+        {"spear_sweep", Swing(1200.0f)},
+        {"tank_gold", Arrival(220.0f, 660.0f, 0.8f)},
         {"hero_die", Fall(440.0f, 0.8f)},
         {"bow_shot", Swing(2600.0f)},
         {"gun_shot", Snap(900.0f)},

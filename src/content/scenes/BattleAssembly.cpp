@@ -7,6 +7,7 @@
 #include "characters/items/ItemSpecificEfects.h"
 #include "characters/squad/CircleAreaController.h"
 #include "characters/squad/SquadManager.h"
+#include "content/characters/AreaHeroTemplates.h"
 #include "content/characters/CharacterPool.h"
 #include "content/characters/MageTemplates.h"
 #include "content/characters/ShooterTemplates.h"
@@ -134,6 +135,8 @@ void BuildBattle(rw::GameManager& game, rw::ObjectPool& pool, rw::UIManager& ui,
     AddEntries(pool, rw::shooterHeroPoolEntries(templates, characterTuning));
     AddEntries(pool, rw::shotPoolEntries(templates));
     AddEntries(pool, rw::magePoolEntries(templates, characterTuning));
+    AddEntries(pool, rw::areaHeroPoolEntries(templates, characterTuning));
+    AddEntries(pool, rw::areaShotPoolEntries(templates));
     AddEntries(pool, std::move(field.pools));
     AddEntries(pool, orbPoolEntries(templates));
     pool.Pools.push_back({rw::ObjectType::DamageTest, rw::battlescreen::damageNumber(&templates), kDamageNumbers, 0});

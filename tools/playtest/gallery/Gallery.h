@@ -41,6 +41,7 @@ void RegisterProgressionShots(Gallery& gallery);
 void RegisterRewardShots(Gallery& gallery);
 void RegisterShooterShots(Gallery& gallery);
 void RegisterMageShots(Gallery& gallery);
+void RegisterAreaHeroShots(Gallery& gallery);
 void RegisterBossShots(Gallery& gallery);
 void RegisterSkillShots(Gallery& gallery);
 void RegisterTutorialShots(Gallery& gallery);

@@ -1,11 +1,17 @@
-// The shooting and support heroes' sheet: each kind a block of its small and merged forms in both
-// skins, under the battle camera's angle, some idling and some shooting.
+// The heroes' sheets, shooting and support heroes on one and area and melee heroes on the other:
+// each kind a block of its small and merged forms in both skins, under the battle camera's angle,
+// some idling and some attacking.
 #include "characters/heroes/PlayerVariables.h"
+#include "content/characters/AreaHeroTemplates.h"
 #include "content/characters/ShooterTemplates.h"
 #include "content/kit/MeshBuilder.h"
+#include "content/ui/Kit.h"
 #include "engine/animation/Animator.h"
+#include "engine/data/Reflect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "playtest/gallery/Gallery.h"
 
 #include <algorithm>
@@ -39,9 +45,27 @@ void WearSkin(SceneObject& hero, size_t index) {
             part->SetActive(i == index);
 }
 
-void Shooters(Driver& driver) {
+// The kind's name on the ground in front of its block, held up by a world-space canvas.
+void Caption(engine::World& world, SceneObject& sheet, glm::vec3 at, const std::string& text) {
+    constexpr glm::vec2 kCaptionSize{900.0f, 140.0f}; // canvas units
+    constexpr float kCanvasUnitsToMetres = 0.01f;
+    SceneObject& anchor = world.CreateObject("CaptionAt", &sheet);
+    anchor.SetPosition(at);
+    SceneObject& holder = world.CreateObject("Caption", &sheet);
+    auto& rect = holder.AddComponent<engine::ui::RectTransform>();
+    rect.sizeDelta = kCaptionSize;
+    auto& canvas = holder.AddComponent<engine::ui::Canvas>();
+    canvas.mode = engine::ui::CanvasMode::WorldSpace;
+    canvas.target = anchor;
+    holder.SetLocalScale(kCanvasUnitsToMetres);
+    rw::kit::label(rect, "Name", text, rw::kit::TextStyle::Title);
+}
+
+using Entries = std::vector<rw::ObjectPool::Pool> (*)(SceneObject&, const rw::CharacterTuning&);
+
+void HeroSheet(Driver& driver, Entries build) {
     engine::World& world = driver.World();
-    SceneObject& sheet = world.CreateObject("ShooterSheet");
+    SceneObject& sheet = world.CreateObject("HeroSheet");
     world.KeepAcrossLoads(sheet);
     SceneObject& camera = world.CreateObject("Camera", &sheet);
     camera.SetPosition({-13, 19, -14});
@@ -54,17 +78,18 @@ void Shooters(Driver& driver) {
 
     SceneObject& holder = world.CreateObject("Templates", &sheet);
     holder.SetActive(false);
-    auto entries = rw::shooterHeroPoolEntries(holder, rw::CharacterTuning::Load());
+    auto entries = build(holder, rw::CharacterTuning::Load());
     const glm::vec3 eye = camera.Position();
     const glm::vec3 forward = glm::normalize(glm::vec3(-eye.x, 0.0f, -eye.z));
     const glm::vec3 right{forward.z, 0.0f, -forward.x};
     const int kinds = static_cast<int>(entries.size() / 2);
+    const int bands = (kinds + kKindsPerBand - 1) / kKindsPerBand;
     // Each kind is a block of four: small and merged side by side, default skin in front of the second.
     for (int k = 0; k < kinds; ++k) {
         int band = k / kKindsPerBand;
         int inBand = std::min(kKindsPerBand, kinds - band * kKindsPerBand);
         float blockAcross = (static_cast<float>(k % kKindsPerBand) - static_cast<float>(inBand - 1) / 2.0f) * kBlockGap;
-        float blockRow = (static_cast<float>(band) - 1.0f) * 1.35f * kBlockGap;
+        float blockRow = (static_cast<float>(band) - static_cast<float>(bands - 1) / 2.0f) * 1.35f * kBlockGap;
         for (int form = 0; form < 2; ++form)
             for (int skin = 0; skin < 2; ++skin) {
                 glm::vec3 at = (blockAcross + (static_cast<float>(form) - 0.5f) * kColumnGap) * right +
@@ -73,6 +98,8 @@ void Shooters(Driver& driver) {
                     Place(world, sheet, *entries[2 * k + form].Template, at, skin ? "Attack" : "Movement");
                 WearSkin(hero, static_cast<size_t>(skin));
             }
+        const glm::vec3 front = blockAcross * right + (blockRow - kRowGap) * forward;
+        Caption(world, sheet, front, std::string(engine::EnumName(entries[2 * k].Type)));
     }
     driver.RunFor(0.3f);
     for (const auto& root : world.ActiveScene()->Roots())
@@ -83,7 +110,8 @@ void Shooters(Driver& driver) {
 } // namespace
 
 void RegisterShooterShots(Gallery& gallery) {
-    gallery.Add({"shooter-heroes", Shooters, {}});
+    gallery.Add({"shooter-heroes", [](Driver& d) { HeroSheet(d, rw::shooterHeroPoolEntries); }, {}});
+    gallery.Add({"area-heroes", [](Driver& d) { HeroSheet(d, rw::areaHeroPoolEntries); }, {}});
 }
 
 } // namespace playtest
