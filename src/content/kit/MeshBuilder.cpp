@@ -7,6 +7,8 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <mutex>
+#include <unordered_map>
 
 namespace content {
 
@@ -246,9 +248,50 @@ MeshBuilder& MeshBuilder::Append(const engine::Mesh& mesh, const glm::mat4& at, 
     return *this;
 }
 
+namespace {
+
+template <class T> void HashInto(uint64_t& hash, const std::vector<T>& items) {
+    constexpr uint64_t kPrime = 1099511628211ull;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(items.data());
+    for (size_t i = 0; i < items.size() * sizeof(T); ++i)
+        hash = (hash ^ bytes[i]) * kPrime;
+    hash = (hash ^ items.size()) * kPrime;
+}
+
+bool SameShape(const engine::Mesh& a, const engine::Mesh& b) {
+    return a.positions == b.positions && a.normals == b.normals && a.colors == b.colors && a.indices == b.indices;
+}
+
+// Figures built from the same pieces with the same sizes and colours share one mesh, and so one
+// draw call for all of them: templates, props and pieces are often built apart from one recipe.
+engine::MeshPtr Shared(std::shared_ptr<engine::Mesh> built) {
+    static std::mutex lock;
+    static std::unordered_multimap<uint64_t, std::weak_ptr<const engine::Mesh>> known;
+    uint64_t hash = 14695981039346656037ull;
+    HashInto(hash, built->positions);
+    HashInto(hash, built->normals);
+    HashInto(hash, built->colors);
+    HashInto(hash, built->indices);
+    std::lock_guard guard(lock);
+    auto [from, to] = known.equal_range(hash);
+    for (auto it = from; it != to;) {
+        engine::MeshPtr alive = it->second.lock();
+        if (!alive) {
+            it = known.erase(it);
+            continue;
+        }
+        if (SameShape(*alive, *built)) return alive;
+        ++it;
+    }
+    known.emplace(hash, built);
+    return built;
+}
+
+} // namespace
+
 engine::MeshPtr MeshBuilder::Build() {
     mesh_->Finish();
-    engine::MeshPtr done = std::move(mesh_);
+    engine::MeshPtr done = Shared(std::move(mesh_));
     mesh_ = std::make_shared<engine::Mesh>();
     return done;
 }
