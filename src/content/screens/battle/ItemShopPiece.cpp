@@ -76,7 +76,7 @@ ItemPanelView::ItemButton offerSlot(RectTransform& column, int index) {
     slot.GoldText = &price.amount;
 
     // The lock sits under the buy button, so that a bought slot has no lock to tap.
-    kit::ButtonParts lock = kit::iconButton(buy, "Lock", "pin", kit::ButtonRole::Neutral);
+    kit::ButtonParts lock = kit::iconButton(buy, "Lock", "unlock", kit::ButtonRole::Neutral);
     lock.rect.Place({1.0f, 0.0f}, glm::vec2(kit::Theme::Default().closeSize), {-kBuySize.x - 80.0f, 30.0f});
     auto& lockView = lock.rect.Owner().AddComponent<LockButtonView>();
     lockView.unlockObj = &lock.icon->Owner();
