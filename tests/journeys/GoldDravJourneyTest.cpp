@@ -1,75 +1,205 @@
-// A returning player with a normal run stored enters Gold Drav, collects gold and falls: the end
-// panel shows the gold, the event map never writes the stored run, and the menu then pays the gold
-// out once.
+// Gold Drav by touch. A player with only the starting heroes taps the menu's Gold Drav button, takes
+// ten picks, walks through the dissolving door into the arena, fights to the end for gold and goes
+// home, where the gold is paid once; the second entry that day asks for an advertisement. With a
+// normal run stored the event map leaves the run as it was, and its gold waits behind the
+// continue offer until the menu next opens with no run to offer.
 #include "core/events/EventManager.h"
 #include "core/events/IntArgs.h"
-#include "core/flow/GameManager.h"
+#include "core/flow/EventMapManager.h"
 #include "core/save/SaveRecord.h"
 #include "engine/data/Json.h"
+#include "engine/render/MeshRenderer.h"
 #include "menus/economy/StatsManager.h"
 #include "playtest/driver/Driver.h"
+#include "services/local/LocalAd.h"
+#include "services/local/LocalServices.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr float kSceneSeconds = 5.0f;
+constexpr int kPicks = 10;
+constexpr float kPickSeconds = 4.0f;    // an offer opens half a second after the last pick
+constexpr float kEventSeconds = 620.0f; // the three-second count-in, ten minutes and a margin
+constexpr int32_t kStartGold = 100;
+constexpr const char* kEntryButton = "Canvas/Menu/Tabs/Map/GoldDrav";
+constexpr const char* kCardPick = "Canvas/GamePanel/Body/CardPick";
+constexpr const char* kCards = "Canvas/GamePanel/Body/CardPick/Body/Content/Cards/Card";
 constexpr const char* kEndPanel = "Canvas/GoldDravEndPanel";
 constexpr const char* kGoldLabel = "Canvas/GoldDravEndPanel/Body/Content/Gold/Label";
 constexpr const char* kHomeButton = "Canvas/GoldDravEndPanel/Body/Content/Home";
+constexpr const char* kContinuePanel = "Canvas/ContinuePanel";
+constexpr const char* kGiveUp = "Canvas/ContinuePanel/Body/Content/CancelButton";
+const glm::vec2 kStick{270.0f, 800.0f};
+const glm::vec2 kForward{0.0f, -90.0f};
 
-rw::SaveRecord ReturningPlayerWithARun() {
+rw::SaveRecord ReturningPlayer(int32_t waveCount) {
     rw::SaveRecord record;
     record.TutorialCount = 2;
     record.AcceptTerm = true;
     record.currentLevel = 1;
     record.currentEnergy = 20;
-    record.currentGold = 100;
-    record.WaveCount = 3;
+    record.currentGold = kStartGold;
+    record.WaveCount = waveCount;
     return record;
+}
+
+void Store(playtest::Driver& driver, const rw::SaveRecord& record, int saved) {
+    driver.Boot();
+    driver.Preferences().SetString("SaveData", engine::ToJson(record));
+    driver.Preferences().SetInt("Saved", saved);
+    driver.Preferences().Save();
+    driver.Kill();
+    driver.Boot();
+}
+
+rw::SaveRecord Stored(playtest::Driver& driver) {
+    return engine::FromJson<rw::SaveRecord>(driver.Preferences().GetString("SaveData", ""));
 }
 
 bool ReachScene(playtest::Driver& driver, const std::string& name) {
     return driver.RunUntil([&] { return driver.SceneName() == name; }, kSceneSeconds);
 }
 
+rw::EventMapManager& EventRun() {
+    return dynamic_cast<rw::EventMapManager&>(*rw::GameManager::Instance);
+}
+
+void Shot(playtest::Driver& driver, const char* name) {
+    if (const char* dir = std::getenv("RW_GOLDDRAV_SHOTS")) driver.SaveScreenshot(std::string(dir) + "/" + name);
+}
+
+bool Shown(playtest::Driver& driver, const char* path) {
+    engine::SceneObject* object = driver.Find(path);
+    return object && object->ActiveInHierarchy();
+}
+
+// The day's first visit greets the player with the weekly rewards; closing them uncovers the menu.
+void CloseWeeklyRewards(playtest::Driver& driver) {
+    if (!Shown(driver, "Canvas/WeeklyRewards")) return;
+    driver.TapObject("Canvas/WeeklyRewards/Body/Close");
+    driver.RunFor(0.8f);
+}
+
+// Takes the first card shown in each offer until the squad stands at level 10.
+int TakeTenPicks(playtest::Driver& driver) {
+    int picks = 0;
+    while (picks <= kPicks) {
+        if (!driver.RunUntil([&] { return Shown(driver, kCardPick) || EventRun().CanDone; }, kPickSeconds)) break;
+        if (EventRun().CanDone) break;
+        driver.RunFor(0.6f); // the offer scales in before it takes a tap
+        // The first card shown: an offer short of cards shows fewer.
+        std::string card;
+        for (int slot = 0; slot < 3 && card.empty(); ++slot)
+            if (Shown(driver, (kCards + std::to_string(slot)).c_str())) card = kCards + std::to_string(slot);
+        if (card.empty() || !driver.TapObject(card)) break;
+        driver.TapObject(card); // a second tap during the close takes nothing more
+        ++picks;
+        if (picks == 1) Shot(driver, "golddrav-first-pick.png");
+        driver.RunUntil([&] { return !Shown(driver, kCardPick); }, kPickSeconds);
+    }
+    return picks;
+}
+
 } // namespace
 
-TEST(GoldDravJourney, TheEventMapCollectsGoldForTheMenuAndLeavesTheStoredRunAlone) {
+TEST(GoldDravJourney, AFreeEntryByTouchTenPicksTheArenaTheGoldPaidOnceAndAnAdvertisementForTheSecond) {
     playtest::Driver driver;
-    driver.Boot();
-    driver.Preferences().SetString("SaveData", engine::ToJson(ReturningPlayerWithARun()));
-    driver.Preferences().SetInt("Saved", 1);
-    driver.Preferences().Save();
-    driver.Kill();
-    driver.Boot();
+    Store(driver, ReturningPlayer(0), 0);
     ASSERT_TRUE(ReachScene(driver, "GAME"));
-    driver.RunFor(0.5f);
-    rw::SaveRecord before = engine::FromJson<rw::SaveRecord>(driver.Preferences().GetString("SaveData", ""));
-
-    driver.World().LoadScene("EVENT_MAP");
-    ASSERT_TRUE(ReachScene(driver, "EVENT_MAP"));
     driver.RunFor(1.0f);
-    rw::GameManager* run = rw::GameManager::Instance.Get();
-    ASSERT_NE(run, nullptr);
-    EXPECT_TRUE(run->StatsManager->isEventMap);
-    EXPECT_FALSE(run->CanDone); // the door is shut until the tenth pick
-    for (int orb = 0; orb < 4; ++orb)
-        rw::EventManager::InvokeEvent(rw::EventTypes::EarnMoney, rw::IntArgs(20)); // a gold orb
-    EXPECT_EQ(driver.Preferences().GetInt("GoldDravGold", 0), 80);
+    CloseWeeklyRewards(driver);
+    Shot(driver, "golddrav-menu-free.png");
+    ASSERT_TRUE(driver.TapObject(kEntryButton));
+    ASSERT_TRUE(ReachScene(driver, "EVENT_MAP"));
 
-    rw::EventManager::InvokeEvent(rw::EventTypes::Lose);
-    driver.RunFor(0.5f);
-    ASSERT_NE(driver.Find(kEndPanel), nullptr);
-    EXPECT_TRUE(driver.Find(kEndPanel)->ActiveInHierarchy());
-    EXPECT_EQ(driver.LabelText(kGoldLabel), "Collected Gold: 80");
-    rw::SaveRecord after = engine::FromJson<rw::SaveRecord>(driver.Preferences().GetString("SaveData", ""));
-    EXPECT_EQ(engine::ToJson(after), engine::ToJson(before)) << "the event map wrote the stored record";
-    EXPECT_EQ(driver.Preferences().GetInt("Saved", 0), 1);
+    EXPECT_EQ(TakeTenPicks(driver), kPicks);
+    EXPECT_EQ(EventRun().squadLevel, rw::EventMapManager::kDoorLevel);
+    EXPECT_FALSE(Shown(driver, kCardPick)) << "an eleventh offer opened";
+    driver.RunFor(rw::EventMapManager::kDissolveSeconds + 0.5f);
+    EXPECT_FLOAT_EQ(EventRun().DoorRenderer->material.Dissolve(), 1.0f);
+    Shot(driver, "golddrav-door-open.png");
+    EXPECT_FALSE(EventRun().EventMapStart) << "the fight started before the squad went through the door";
+
+    driver.Drag(kStick, kStick + kForward, 0.3f, 6.0f);
+    ASSERT_TRUE(driver.RunUntil([&] { return EventRun().EventMapStart; }, 2.0f));
+    driver.RunFor(2.0f * rw::EventMapManager::kGateSeconds + 0.2f);
+    EXPECT_LT(glm::length(EventRun().Up->Position()), 0.01f);
+    EXPECT_LT(glm::length(EventRun().Down->Position()), 0.01f);
+    driver.RunFor(20.0f);
+    Shot(driver, "golddrav-fight.png");
+
+    ASSERT_TRUE(driver.RunUntil([&] { return Shown(driver, kEndPanel); }, kEventSeconds));
+    Shot(driver, "golddrav-end.png");
+    int32_t gold = driver.Preferences().GetInt("GoldDravGold", 0);
+    EXPECT_GT(gold, 0) << "no gold was collected in the arena";
+    EXPECT_EQ(driver.LabelText(kGoldLabel), "Collected Gold: " + std::to_string(gold));
 
     ASSERT_TRUE(driver.TapObject(kHomeButton));
     ASSERT_TRUE(ReachScene(driver, "GAME"));
     driver.RunFor(1.0f);
-    EXPECT_EQ(after.WaveCount, 3);
+    EXPECT_EQ(Stored(driver).currentGold, kStartGold + gold);
+    EXPECT_EQ(driver.Preferences().GetInt("GoldDravGold", -1), 0);
+    CloseWeeklyRewards(driver);
+    Shot(driver, "golddrav-menu-used.png");
+
+    ASSERT_TRUE(driver.TapObject(kEntryButton));
+    driver.RunFor(0.5f);
+    EXPECT_TRUE(driver.Services().Ads().CardUp()) << "the second entry of the day asked for no advertisement";
+    EXPECT_EQ(driver.SceneName(), "GAME");
+    driver.Restart();
+    ASSERT_TRUE(ReachScene(driver, "GAME"));
+    driver.RunFor(1.0f);
+    EXPECT_EQ(Stored(driver).currentGold, kStartGold + gold) << "the gold was paid twice";
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+TEST(GoldDravJourney, TheEventMapLeavesAStoredRunAloneAndItsGoldWaitsBehindTheContinueOffer) {
+    playtest::Driver driver;
+    Store(driver, ReturningPlayer(3), 1);
+    ASSERT_TRUE(ReachScene(driver, "GAME"));
+    driver.RunFor(0.5f);
+    rw::SaveRecord before = Stored(driver);
+
+    // The continue offer is modal, so the event map is entered as the button itself enters it.
+    driver.World().LoadScene("EVENT_MAP");
+    ASSERT_TRUE(ReachScene(driver, "EVENT_MAP"));
+    driver.RunFor(1.0f);
+    EXPECT_TRUE(EventRun().StatsManager->isEventMap);
+    EXPECT_FALSE(EventRun().CanDone); // the door is shut until the tenth pick
+    for (int orb = 0; orb < 4; ++orb)
+        rw::EventManager::InvokeEvent(rw::EventTypes::EarnMoney, rw::IntArgs(20)); // a gold orb
+    EXPECT_EQ(driver.Preferences().GetInt("GoldDravGold", 0), 80);
+    rw::EventManager::InvokeEvent(rw::EventTypes::Lose);
+    driver.RunFor(0.5f);
+    ASSERT_TRUE(Shown(driver, kEndPanel));
+    EXPECT_EQ(driver.LabelText(kGoldLabel), "Collected Gold: 80");
+    EXPECT_EQ(engine::ToJson(Stored(driver)), engine::ToJson(before)) << "the event map wrote the stored record";
+
+    ASSERT_TRUE(driver.TapObject(kHomeButton));
+    ASSERT_TRUE(ReachScene(driver, "GAME"));
+    driver.RunFor(1.0f);
+    // Paying would settle the stored run, so the offer comes first and the gold waits in its key.
+    EXPECT_TRUE(Shown(driver, kContinuePanel));
+    EXPECT_EQ(driver.Preferences().GetInt("GoldDravGold", 0), 80);
+    EXPECT_EQ(driver.Preferences().GetInt("Saved", 0), 1);
+    EXPECT_EQ(Stored(driver).WaveCount, 3);
+    EXPECT_EQ(Stored(driver).currentGold, kStartGold);
+
+    CloseWeeklyRewards(driver);
+    ASSERT_TRUE(driver.TapObject(kGiveUp)); // the player settles the run
+    driver.RunFor(0.5f);
+    driver.Restart();
+    ASSERT_TRUE(ReachScene(driver, "GAME"));
+    driver.RunFor(1.0f);
+    int32_t paid = Stored(driver).currentGold;
+    EXPECT_GE(paid, kStartGold + 80);
+    EXPECT_EQ(driver.Preferences().GetInt("GoldDravGold", -1), 0);
+    driver.Restart();
+    ASSERT_TRUE(ReachScene(driver, "GAME"));
+    driver.RunFor(1.0f);
+    EXPECT_EQ(Stored(driver).currentGold, paid) << "the event gold was paid twice";
     EXPECT_EQ(driver.Errors(), 0);
 }

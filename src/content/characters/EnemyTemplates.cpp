@@ -5,6 +5,7 @@
 #include "characters/enemies/DogController.h"
 #include "characters/enemies/EnemyVariables.h"
 #include "characters/enemies/EvilEyeController.h"
+#include "characters/enemies/SkeletonGoldController.h"
 #include "content/characters/CharacterParts.h"
 #include "content/characters/FigureLook.h"
 #include "content/kit/rigs/BipedRig.h"
@@ -162,8 +163,13 @@ engine::SceneObject& dogTemplate(engine::SceneObject& parent, const EnemySetting
     return figure;
 }
 
-engine::SceneObject& skeletonTemplate(engine::SceneObject& parent, const EnemySettings& settings) {
-    engine::SceneObject& figure = engine::World::Current().CreateObject("Skeleton", &parent);
+namespace {
+
+// The skeleton's figure in a given look, with the controller that decides its rules.
+template <class Controller>
+Controller& SkeletonFigure(engine::SceneObject& parent, const char* name, const FigureLook& look,
+                           const EnemySettings& settings) {
+    engine::SceneObject& figure = engine::World::Current().CreateObject(name, &parent);
     figure.SetActive(false);
     const BipedProportions body{.headSize = 0.7f,
                                 .torsoHeight = 0.55f,
@@ -175,17 +181,43 @@ engine::SceneObject& skeletonTemplate(engine::SceneObject& parent, const EnemySe
                                 .legLength = 0.5f,
                                 .legThickness = 0.14f,
                                 .weaponSocket = true};
+    Rig rig = bipedRig(figure, body, figureDresser(look));
+    AddSkeletonDetails(rig, body);
+    return EnemyBehaviour<Controller>(figure, ObjectType::Skeleton, settings, bipedClips(body, EnemyEvents()), 0.4f,
+                                      {0.0f, 0.8f, 0.9f}, {0.3f, 0.3f}, biped::kTorso);
+}
+
+// A golden shimmer that rises round a gold skeleton when it grows stronger.
+const EffectStyle kGoldRise{.color = {1.0f, 0.82f, 0.25f, 1.0f},
+                            .burst = 26,
+                            .speed = 2.5f,
+                            .size = 0.2f,
+                            .lifetime = 0.6f,
+                            .gravity = -0.5f,
+                            .radius = 0.6f};
+
+} // namespace
+
+engine::SceneObject& skeletonTemplate(engine::SceneObject& parent, const EnemySettings& settings) {
     const FigureLook look{.name = "Skeleton",
                           .body = {0.7f, 0.68f, 0.6f, 1.0f}, // old bone, greyer than a hero's colours
                           .head = {0.76f, 0.74f, 0.66f, 1.0f},
                           .limbs = {0.66f, 0.64f, 0.56f, 1.0f},
                           .eyes = {0.9f, 0.25f, 0.1f, 1.0f},
                           .accent = {0.4f, 0.3f, 0.25f, 1.0f}};
-    Rig rig = bipedRig(figure, body, figureDresser(look));
-    AddSkeletonDetails(rig, body);
-    EnemyBehaviour<EnemyController>(figure, ObjectType::Skeleton, settings, bipedClips(body, EnemyEvents()), 0.4f,
-                                    {0.0f, 0.8f, 0.9f}, {0.3f, 0.3f}, biped::kTorso);
-    return figure;
+    return SkeletonFigure<EnemyController>(parent, "Skeleton", look, settings).Owner();
+}
+
+engine::SceneObject& goldSkeletonTemplate(engine::SceneObject& parent, const EnemySettings& settings) {
+    const FigureLook look{.name = "GoldSkeleton",
+                          .body = {0.86f, 0.66f, 0.22f, 1.0f}, // gilded bone: the gold it carries shows
+                          .head = {0.92f, 0.74f, 0.28f, 1.0f},
+                          .limbs = {0.74f, 0.55f, 0.18f, 1.0f},
+                          .eyes = {0.95f, 0.2f, 0.1f, 1.0f},
+                          .accent = {0.45f, 0.3f, 0.12f, 1.0f}};
+    auto& skeleton = SkeletonFigure<SkeletonGoldController>(parent, "GoldSkeleton", look, settings);
+    skeleton.LevelUpParticle = characterEffect(skeleton.Owner(), "GoldRise", 0.6f, false, {}, kGoldRise);
+    return skeleton.Owner();
 }
 
 engine::SceneObject& evilEyeTemplate(engine::SceneObject& parent, const EnemySettings& settings) {

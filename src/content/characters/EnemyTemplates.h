@@ -13,6 +13,8 @@ namespace rw {
 engine::SceneObject& dogTemplate(engine::SceneObject& parent, const EnemySettings& settings);
 // A rattling skeleton with a rusty sword.
 engine::SceneObject& skeletonTemplate(engine::SceneObject& parent, const EnemySettings& settings);
+// The event map's skeleton in gilded bone: a size of its own each life, gold now and then.
+engine::SceneObject& goldSkeletonTemplate(engine::SceneObject& parent, const EnemySettings& settings);
 // A hovering eye that rams its target.
 engine::SceneObject& evilEyeTemplate(engine::SceneObject& parent, const EnemySettings& settings);
 

@@ -44,11 +44,6 @@ constexpr glm::vec3 kCameraDamping{0.15f, 0.15f, 0.15f}; // seconds to close mos
 constexpr glm::vec4 kRingColour{1.0f, 0.92f, 0.45f, 0.9f};
 constexpr glm::vec4 kRingGlow{1.0f, 0.85f, 0.3f, 1.0f};
 
-void AddEntries(rw::ObjectPool& pool, std::vector<rw::ObjectPool::Pool> entries) {
-    for (auto& entry : entries)
-        pool.Pools.push_back(std::move(entry));
-}
-
 // The squad circle: a bright ring on the ground, built for radius 1 and scaled by the squad.
 engine::SceneObject& BuildCircle(engine::World& world) {
     engine::SceneObject& circle = world.CreateObject("SquadCircle");
@@ -80,7 +75,15 @@ std::vector<engine::Ref<engine::SceneObject>> BuildSlots(engine::World& world, e
     return slots;
 }
 
-void BuildSquad(engine::World& world, rw::GameManager& game) {
+} // namespace
+
+void AddEntries(rw::ObjectPool& pool, std::vector<rw::ObjectPool::Pool> entries) {
+    for (auto& entry : entries)
+        pool.Pools.push_back(std::move(entry));
+}
+
+void BuildSquad(rw::GameManager& game) {
+    engine::World& world = engine::World::Current();
     engine::TuningLoader loader;
     engine::SceneObject& circle = BuildCircle(world);
     engine::SceneObject& heroes = world.CreateObject("Heroes");
@@ -119,7 +122,18 @@ void FollowCircle(rw::GameManager& game) {
     }
 }
 
-} // namespace
+void AddSquadPool(rw::GameManager& game, rw::ObjectPool& pool, engine::SceneObject& templates,
+                  const rw::CharacterTuning& tuning) {
+    AddEntries(pool, rw::shooterHeroPoolEntries(templates, tuning));
+    AddEntries(pool, rw::shotPoolEntries(templates));
+    AddEntries(pool, rw::magePoolEntries(templates, tuning));
+    AddEntries(pool, rw::areaHeroPoolEntries(templates, tuning));
+    AddEntries(pool, rw::areaShotPoolEntries(templates));
+    pool.Pools.push_back({rw::ObjectType::DamageTest, rw::battlescreen::damageNumber(&templates), kDamageNumbers, 0});
+    // The seven skills, each on its own child of the squad circle.
+    content::skills::BuildSquadSkills(engine::World::Current(), game.SquadManager->CircleAreaController->Owner(), pool,
+                                      Tuning().skills);
+}
 
 void BuildBattle(rw::GameManager& game, rw::ObjectPool& pool, rw::UIManager& ui, engine::ui::RectTransform& canvas) {
     engine::World& world = engine::World::Current();
@@ -127,21 +141,14 @@ void BuildBattle(rw::GameManager& game, rw::ObjectPool& pool, rw::UIManager& ui,
     templates.SetActive(false);
 
     content::maps::Battlefield field = content::maps::BuildBattlefield(world, game);
-    BuildSquad(world, game);
+    BuildSquad(game);
     FollowCircle(game);
 
     const rw::CharacterTuning characterTuning = rw::CharacterTuning::Load();
     AddEntries(pool, rw::characterPoolEntries(templates, characterTuning));
-    AddEntries(pool, rw::shooterHeroPoolEntries(templates, characterTuning));
-    AddEntries(pool, rw::shotPoolEntries(templates));
-    AddEntries(pool, rw::magePoolEntries(templates, characterTuning));
-    AddEntries(pool, rw::areaHeroPoolEntries(templates, characterTuning));
-    AddEntries(pool, rw::areaShotPoolEntries(templates));
     AddEntries(pool, std::move(field.pools));
     AddEntries(pool, orbPoolEntries(templates));
-    pool.Pools.push_back({rw::ObjectType::DamageTest, rw::battlescreen::damageNumber(&templates), kDamageNumbers, 0});
-    // The seven skills, each on its own child of the squad circle.
-    content::skills::BuildSquadSkills(world, game.SquadManager->CircleAreaController->Owner(), pool, Tuning().skills);
+    AddSquadPool(game, pool, templates, characterTuning);
 
     ui.GamePanel = rw::battlescreen::BuildBattleScreen(canvas);
 }

@@ -4,6 +4,7 @@
 #include "content/scenes/HeroRoster.h"
 #include "content/scenes/MenuTutorial.h"
 #include "content/scenes/ServicesGlue.h"
+#include "content/screens/eventmap/GoldDravScreens.h"
 #include "content/screens/menu/MenuScreen.h"
 #include "content/screens/menus/MenuPieces.h"
 #include "content/sound/AudioRig.h"
@@ -197,6 +198,7 @@ void BuildGameScene(engine::Scene&) {
     ui.weeklyRewardsPanel = weeklyPopup;
     ConnectMenuPopups(ui, missionsPopup, statisticsPopup, weeklyPopup);
     BuildRewardScreens(canvas, ui);
+    PlaceGoldDravButton(ui);
     game.CharacterCardsOpenManager = unlocks;
     game.SkinManager = skins;
     game.Joystick = joystick.joystick;

@@ -6,6 +6,7 @@
 #include "characters/enemies/EnemyController.h"
 #include "characters/heroes/PlayerController.h"
 #include "content/characters/CharacterPool.h"
+#include "content/characters/ShooterTemplates.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/maps/LandLooks.h"
 #include "content/maps/MapPieces.h"
@@ -58,7 +59,7 @@ constexpr glm::vec2 kPickBodySize{2400.0f, 1500.0f};
 constexpr glm::vec2 kCardSize{680.0f, 900.0f};
 constexpr glm::vec2 kLoadingBarSize{1800.0f, 110.0f};
 
-// Formation slots around the circle's centre: the first hero in front, the mushrooms beside it.
+// Formation slots around the circle's centre: the archer in front, the mushrooms beside it.
 constexpr std::array<glm::vec3, 3> kSlots{glm::vec3{0.0f, 0.0f, 1.0f}, glm::vec3{-1.5f, 0.0f, -0.5f},
                                           glm::vec3{1.5f, 0.0f, -0.5f}};
 
@@ -127,13 +128,20 @@ void StageCharacters(engine::World& world, rw::TutorialManager& tutorial, rw::Tu
                      rw::EnemyManager& enemies) {
     engine::SceneObject& shelf = world.CreateObject("Templates");
     shelf.SetActive(false);
-    Templates templates{rw::characterPoolEntries(shelf, rw::CharacterTuning::Load())};
-    engine::SceneObject& first = templates.Staged(rw::ObjectType::Mushroom, kSlots[0]);
+    const rw::CharacterTuning tuning = rw::CharacterTuning::Load();
+    Templates templates{rw::characterPoolEntries(shelf, tuning)};
+    for (rw::ObjectPool::Pool& entry : rw::shooterHeroPoolEntries(shelf, tuning))
+        templates.kinds.push_back(std::move(entry));
+    engine::SceneObject& first = templates.Staged(rw::ObjectType::Archer, kSlots[0]);
     first.SetActive(true);
     squad.Players.emplace_back(first.GetComponent<rw::PlayerController>());
-    for (size_t i = 0; i < tutorial.Mushrooms.size(); ++i)
-        tutorial.Mushrooms[i] = templates.Staged(rw::ObjectType::Mushroom, kSlots[std::min<size_t>(i + 1, 2)])
-                                    .GetComponent<rw::PlayerController>();
+    // The third mushroom stands for the three merged: it wears the merged look.
+    for (size_t i = 0; i < tutorial.Mushrooms.size(); ++i) {
+        bool merged = i + 1 == tutorial.Mushrooms.size();
+        rw::ObjectType kind = merged ? rw::ObjectType::MushroomBig : rw::ObjectType::Mushroom;
+        tutorial.Mushrooms[i] =
+            templates.Staged(kind, kSlots[std::min<size_t>(i + 1, 2)]).GetComponent<rw::PlayerController>();
+    }
     for (size_t i = 0; i < kEnemySpots.size(); ++i) {
         rw::ObjectType kind = i == kEnemySpots.size() - 1 ? rw::ObjectType::Skeleton : rw::ObjectType::Dog;
         enemies.enemies.emplace_back(templates.Staged(kind, kEnemySpots[i]).GetComponent<rw::EnemyController>());

@@ -2,11 +2,17 @@
 #include "content/screens/eventmap/GoldDravScreens.h"
 
 #include "content/ui/Kit.h"
+#include "core/presentation/UIManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "interface/battle/GamePanelView.h"
+#include "interface/battle/GameStatsPanelView.h"
 #include "interface/eventmap/EventTimerTextView.h"
 #include "interface/eventmap/GoldDravGameEndPanelView.h"
 #include "interface/eventmap/GoldDravHomeButtonView.h"
 #include "interface/eventmap/GoldDravPopUpButton.h"
+#include "menus/frame/MenuPanelView.h"
+#include "menus/frame/TopPanelView.h"
 
 namespace content {
 
@@ -14,11 +20,15 @@ namespace {
 
 using engine::ui::RectTransform;
 
-// The timer's start-up place: large in the upper middle; it settles to the top bar's row at 0.
-constexpr glm::vec2 kTimerSize{900.0f, 260.0f};
-constexpr float kTimerStartY = -900.0f;
-constexpr float kTimerTopInset = -120.0f;
-constexpr float kTimerStartScale = 1.6f;
+// The timer's start-up place: large in the upper middle; it settles into its seat (anchored y 0).
+constexpr glm::vec2 kTimerSize{1000.0f, 200.0f};
+constexpr float kTimerSeatY = -220.0f; // the chapter countdown's row in the top bar
+constexpr float kTimerStartY = -1100.0f;
+constexpr float kTimerStartScale = 1.8f;
+constexpr float kTimerFontSize = 150.0f;
+constexpr glm::vec2 kEventTitleSize{1400.0f, 190.0f};
+constexpr float kEventTitleY = -20.0f;
+constexpr glm::vec2 kPauseButtonSize{1400.0f, 360.0f};
 constexpr glm::vec2 kEndPanelSize{2100.0f, 1800.0f};
 constexpr glm::vec2 kResultRowSize{1700.0f, 220.0f};
 constexpr float kFirstRowY = -180.0f;
@@ -26,19 +36,65 @@ constexpr float kResultRowGap = 300.0f;
 constexpr float kHomeButtonBottom = 60.0f;
 constexpr glm::vec2 kHomeButtonSize{900.0f, 260.0f};
 constexpr float kEntryButtonSize = 300.0f;
+// Below the weekly rewards button at the map tab's left edge, under the menu's top bar.
+constexpr glm::vec2 kEntryButtonPlace{80.0f, -560.0f - 80.0f - 380.0f};
 constexpr float kMarkSize = 110.0f;
 
 } // namespace
 
-rw::EventTimerTextView& BuildEventTimerLabel(RectTransform& canvas) {
-    RectTransform& place = rw::kit::node(canvas, "EventTimer", kTimerSize);
-    place.Place({0.5f, 1.0f}, kTimerSize, {0.0f, kTimerTopInset});
-    place.anchoredPosition.y = kTimerStartY;
-    place.Owner().SetLocalScale(glm::vec3(kTimerStartScale));
-    engine::ui::Label& text = rw::kit::label(place, "Text", "", rw::kit::TextStyle::Title);
-    engine::ui::RectOf(text.Owner())->Stretch();
-    auto& timer = place.Owner().AddComponent<rw::EventTimerTextView>();
+namespace {
+
+// Takes a piece of the game scene's battle display out of the event map: hidden at once, so that
+// none of its views starts listening, and gone at the frame's end.
+void Discard(engine::SceneObject* piece) {
+    if (!piece) return;
+    piece->SetActive(false);
+    engine::World::Current().Destroy(*piece);
+}
+
+// The timer sits in the countdown's seat of the top bar; it starts large, low in the screen. The
+// label is the view's own, as every text view's.
+rw::EventTimerTextView& SeatEventTimer(RectTransform& topBar) {
+    RectTransform& seat = rw::kit::node(topBar, "TimerSeat", kTimerSize);
+    seat.Place({0.5f, 1.0f}, kTimerSize, {0.0f, kTimerSeatY});
+    engine::ui::Label& text = rw::kit::label(seat, "EventTimer", "", rw::kit::TextStyle::Amount);
+    text.fontSize = kTimerFontSize;
+    text.raycastTarget = false;
+    engine::ui::RectOf(text.Owner())->Place({0.5f, 0.5f}, kTimerSize, {0.0f, kTimerStartY});
+    text.Owner().SetLocalScale(glm::vec3(kTimerStartScale));
+    auto& timer = text.Owner().AddComponent<rw::EventTimerTextView>();
     timer.textLabel = &text;
+    return timer;
+}
+
+void FitTopBar(rw::GameStatsPanelView& stats, rw::EventTimerTextView& timer) {
+    engine::SceneObject* body = stats.Owner().Find("Body");
+    Discard(body->Find("Chapter"));   // no chapters here
+    Discard(body->Find("Countdown")); // the event timer counts instead
+    engine::ui::Label& title = rw::kit::label(*engine::ui::RectOf(*body), "EventTitle", rw::GoldDravPopUpButton::kTitle,
+                                              rw::kit::TextStyle::Title);
+    engine::ui::RectOf(title.Owner())->Place({0.5f, 1.0f}, kEventTitleSize, {0.0f, kEventTitleY});
+    stats.chapterTextView = nullptr;
+    stats.timerTextView = &timer;
+}
+
+void FitPausePopup(rw::PanelViewBase& pause) {
+    engine::SceneObject* content = pause.Owner().Find("Body/Content");
+    Discard(content->Find("Restart"));
+    Discard(content->Find("Home"));
+    rw::kit::ButtonParts home =
+        rw::kit::button(*engine::ui::RectOf(*content), "Home", "Home", rw::kit::ButtonRole::Neutral, kPauseButtonSize);
+    home.label->Owner().AddComponent<rw::TextViewBase>().names = {"Home", "Ana Menü"};
+    home.rect.Owner().AddComponent<rw::GoldDravHomeButtonView>();
+}
+
+} // namespace
+
+rw::EventTimerTextView& FitBattleScreenToEventMap(rw::GamePanelView& panel) {
+    engine::SceneObject* topBody = panel.statsPanel->Owner().Find("Body");
+    rw::EventTimerTextView& timer = SeatEventTimer(*engine::ui::RectOf(*topBody));
+    FitTopBar(*panel.statsPanel, timer);
+    FitPausePopup(*panel.settingsPanel);
     return timer;
 }
 
@@ -80,6 +136,17 @@ rw::GoldDravPopUpButton& BuildGoldDravButton(RectTransform& parent) {
     button.redDot = &dot.Owner();
     button.adImage = &ad.Owner();
     button.buttonType = rw::ButtonType::BattleButton;
+    return button;
+}
+
+rw::GoldDravPopUpButton& PlaceGoldDravButton(rw::UIManager& ui) {
+    rw::MenuPanelView& menu = *ui.MenuPanel;
+    RectTransform& map = *engine::ui::RectOf(menu.mapPanel->Owner());
+    rw::GoldDravPopUpButton& button = BuildGoldDravButton(map);
+    RectTransform& rect = *engine::ui::RectOf(button.Owner());
+    rect.pivot = {0.0f, 1.0f};
+    rect.Place({0.0f, 1.0f}, glm::vec2(kEntryButtonSize), kEntryButtonPlace);
+    if (auto* top = dynamic_cast<rw::TopPanelView*>(menu.topPanel.Get())) top->goldDravButton = button;
     return button;
 }
 
