@@ -63,7 +63,6 @@ void BuildGround(engine::World& world, engine::SceneObject& root) {
     engine::SceneObject& arena = WalkableGround(world, root, "Arena", kArenaSize);
     arena.SetLocalPosition({0.0f, 0.0f, kArenaCentreZ});
     DressGround(arena, kLand, kArenaSize + kDressMargin);
-    DressEdge(arena, kLand, kArenaSize * 0.5f);
 }
 
 // The court's back and sides; its far side is the door.
@@ -73,6 +72,19 @@ void BuildCourtWalls(engine::World& world, engine::SceneObject& root) {
     Wall(world, root, {-half, 0.0f, back}, {half, 0.0f, back});
     Wall(world, root, {-half, 0.0f, back}, {-half, 0.0f, GoldDravArena::kDoorZ});
     Wall(world, root, {half, 0.0f, back}, {half, 0.0f, GoldDravArena::kDoorZ});
+}
+
+// The arena's sides and far end; its near side is the doorway and the court's walls.
+void BuildArenaWalls(engine::World& world, engine::SceneObject& root) {
+    float half = kArenaSize * 0.5f;
+    float nearZ = GoldDravArena::kDoorZ;
+    float farZ = kArenaCentreZ + half;
+    Wall(world, root, {-half, 0.0f, farZ}, {half, 0.0f, farZ});
+    Wall(world, root, {-half, 0.0f, nearZ}, {-half, 0.0f, farZ});
+    Wall(world, root, {half, 0.0f, nearZ}, {half, 0.0f, farZ});
+    float courtHalf = kCourtSize * 0.5f;
+    Wall(world, root, {-half, 0.0f, nearZ}, {-courtHalf, 0.0f, nearZ});
+    Wall(world, root, {courtHalf, 0.0f, nearZ}, {half, 0.0f, nearZ});
 }
 
 // A wall of glowing gold across the court's far side; its material dissolves from 0 to 1.
@@ -127,6 +139,7 @@ GoldDravArena BuildGoldDravArena(engine::World& world) {
     arena.navMesh->collect = engine::NavCollect::Children;
     BuildGround(world, root);
     BuildCourtWalls(world, root);
+    BuildArenaWalls(world, root);
     arena.door = &BuildDoor(world, root);
     arena.up = &BuildUpGate(world, root);
     arena.down = &BuildDownGate(world, root);

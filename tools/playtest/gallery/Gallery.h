@@ -45,5 +45,6 @@ void RegisterAreaHeroShots(Gallery& gallery);
 void RegisterBossShots(Gallery& gallery);
 void RegisterSkillShots(Gallery& gallery);
 void RegisterTutorialShots(Gallery& gallery);
+void RegisterEventMapShots(Gallery& gallery);
 
 } // namespace playtest

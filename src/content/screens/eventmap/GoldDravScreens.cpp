@@ -35,7 +35,7 @@ constexpr float kFirstRowY = -180.0f;
 constexpr float kResultRowGap = 300.0f;
 constexpr float kHomeButtonBottom = 60.0f;
 constexpr glm::vec2 kHomeButtonSize{900.0f, 260.0f};
-constexpr float kEntryButtonSize = 300.0f;
+constexpr float kEntryButtonSize = 360.0f; // as the other corner buttons of the map tab
 // Below the weekly rewards button at the map tab's left edge, under the menu's top bar.
 constexpr glm::vec2 kEntryButtonPlace{80.0f, -560.0f - 80.0f - 380.0f};
 constexpr float kMarkSize = 110.0f;
