@@ -58,6 +58,7 @@ constexpr glm::vec2 kBarSize{1400.0f, 90.0f};
 constexpr glm::vec2 kPickBodySize{2400.0f, 1500.0f};
 constexpr glm::vec2 kCardSize{680.0f, 900.0f};
 constexpr glm::vec2 kLoadingBarSize{1800.0f, 110.0f};
+constexpr float kLoadingSpeed = 50.0f; // bar units per second: two seconds to the menu
 
 // Formation slots around the circle's centre: the archer in front, the mushrooms beside it.
 constexpr std::array<glm::vec3, 3> kSlots{glm::vec3{0.0f, 0.0f, 1.0f}, glm::vec3{-1.5f, 0.0f, -0.5f},
@@ -194,18 +195,22 @@ void BuildHand(RectTransform& canvas, RectTransform& pickHand, rw::TutorialManag
     hand.pickHand = pickHand;
 }
 
+// The bar's view stays on an active, see-through holder: its routine can start only on an active
+// object, and it brings up the curtain and the bar itself.
 void BuildLoadingBar(RectTransform& canvas, rw::TutorialManager& tutorial) {
-    RectTransform& curtain = kit::panel(canvas, "TutorialStartPanel", kit::PanelTone::Body);
+    RectTransform& holder = kit::node(canvas, "TutorialStartPanel");
+    holder.Stretch();
+    auto& view = holder.Owner().AddComponent<rw::TutorialStartPanelView>();
+    RectTransform& curtain = kit::panel(holder, "Curtain", kit::PanelTone::Body);
     curtain.Stretch();
-    auto& view = curtain.Owner().AddComponent<rw::TutorialStartPanelView>();
-    kit::ProgressBarParts bar = kit::progressBar(canvas, "LoadingBar", kLoadingBarSize);
+    kit::ProgressBarParts bar = kit::progressBar(holder, "LoadingBar", kLoadingBarSize);
     bar.rect.Place({0.5f, 0.3f}, kLoadingBarSize);
     view.backgroundImage = curtain.Owner().GetComponent<engine::ui::Image>();
     view.loadingSlider = bar.slider;
     view.sliderText = bar.text;
     view.sliderBackground = bar.rect.Owner().GetComponent<engine::ui::Image>();
     view.sliderFill = bar.fill;
-    view.loadingSpeed = 50.0f;
+    view.loadingSpeed = kLoadingSpeed;
     curtain.Owner().SetActive(false);
     bar.rect.Owner().SetActive(false);
     tutorial.StartPanelView = view;
