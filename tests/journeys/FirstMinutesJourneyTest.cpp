@@ -1,88 +1,30 @@
 // A new player's first minutes by touch alone: the terms, the whole battle tutorial (standing still
 // first, every tap given twice), the loading bar held by a lost connection, the menu tutorial with a
 // quit halfway, up to its purchase stage.
-#include "battlefield/enemies/EnemyManager.h"
-#include "characters/enemies/EnemyController.h"
 #include "core/save/SaveRecord.h"
 #include "engine/data/Json.h"
 #include "interface/tutorial/TutorialManager.h"
 #include "interface/tutorial/TutorialMenu.h"
-#include "interface/tutorial/TutorialSquad.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/TutorialPlayer.h"
 
 #include <gtest/gtest.h>
-#include <limits>
 
 namespace {
 
 constexpr float kBootSeconds = 5.0f;
 constexpr float kTutorialSeconds = 240.0f;
-constexpr float kReach = 5.0f;        // world units: near enough for the heroes to take the enemy on
-constexpr float kStickPixels = 80.0f; // of the 540-pixel-wide view
-constexpr float kBurstSeconds = 0.4f;
 constexpr int kFinaleStep = 17;
 constexpr const char* kAcceptButton = "Canvas/StartLoadingScreen/Terms/Body/Content/AcceptButton";
-constexpr const char* kPickPopup = "Canvas/TutorialCharacterPanel";
-constexpr const char* kMushroomCard = "Canvas/TutorialCharacterPanel/Body/Content/Card1";
-const glm::vec2 kStick{270.0f, 800.0f};
 
 bool Shown(playtest::Driver& driver, const char* path) {
     engine::SceneObject* object = driver.Find(path);
     return object && object->ActiveInHierarchy();
 }
 
-rw::TutorialManager* Tutorial(playtest::Driver& driver) {
-    return driver.SceneName() == "TUTORIAL" ? driver.World().FindObjectOfType<rw::TutorialManager>() : nullptr;
-}
-
-int Step(playtest::Driver& driver) {
-    rw::TutorialManager* tutorial = Tutorial(driver);
-    return tutorial ? tutorial->TutorialLevel : -1;
-}
-
 void TapTwice(playtest::Driver& driver, const char* path) {
     ASSERT_TRUE(driver.TapObject(path)) << path;
     driver.TapObject(path);
-}
-
-// The nearest placed enemy still standing, if any.
-const rw::EnemyController* NearestEnemy(rw::TutorialManager& tutorial, glm::vec3 from) {
-    const rw::EnemyController* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (const auto& enemy : tutorial.Enemy->enemies) {
-        if (!enemy || !enemy->Owner().ActiveInHierarchy() || !enemy->IsAlive()) continue;
-        float distance = glm::distance(enemy->Owner().Position(), from);
-        if (distance < best) best = distance, nearest = enemy.Get();
-    }
-    return nearest;
-}
-
-// What a player does: walk the circle toward the nearest enemy (forward while there is none), stand still once close so
-// the heroes fight, and take the mushroom whenever it is offered.
-void PlayOneBeat(playtest::Driver& driver) {
-    rw::TutorialManager* tutorial = Tutorial(driver);
-    if (!tutorial) return driver.RunFor(kBurstSeconds);
-    if (Shown(driver, kPickPopup) && driver.TapObject(kMushroomCard)) {
-        driver.TapObject(kMushroomCard);
-        return driver.RunFor(kBurstSeconds);
-    }
-    rw::TutorialSquad* squad = tutorial->Squad.Get();
-    glm::vec3 circle = squad && squad->circle ? squad->circle->Position() : glm::vec3(0.0f);
-    const rw::EnemyController* enemy = squad ? NearestEnemy(*tutorial, circle) : nullptr;
-    // With no enemy in the field yet the player tries the stick forward, as the hint asks.
-    glm::vec3 to = enemy ? enemy->Owner().Position() - circle : glm::vec3(0.0f, 0.0f, 2.0f * kReach);
-    to.y = 0.0f;
-    if (glm::length(to) < kReach) return driver.RunFor(kBurstSeconds);
-    glm::vec2 screen = glm::normalize(glm::vec2(to.x, -to.z)) * kStickPixels;
-    driver.Drag(kStick, kStick + screen, 0.1f, kBurstSeconds);
-}
-
-bool PlayUntil(playtest::Driver& driver, const std::function<bool()>& done, float seconds) {
-    for (float spent = 0.0f; spent < seconds; spent += kBurstSeconds) {
-        if (done()) return true;
-        PlayOneBeat(driver);
-    }
-    return done();
 }
 
 } // namespace
@@ -94,15 +36,12 @@ TEST(FirstMinutesJourney, ANewPlayerPlaysTheBattleTutorialAndTheMenuGuideByTouch
     TapTwice(driver, kAcceptButton);
     ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "TUTORIAL"; }, kBootSeconds));
 
+    playtest::TutorialPlayer player(driver);
     driver.RunFor(8.0f); // standing still: the hint waits for the first move
-    EXPECT_EQ(Step(driver), 1);
-    ASSERT_TRUE(PlayUntil(
-        driver, [&] { return Step(driver) >= 6; }, 60.0f))
-        << "stuck at step " << Step(driver);
-    ASSERT_TRUE(PlayUntil(
-        driver, [&] { return Step(driver) >= kFinaleStep; }, kTutorialSeconds))
-        << "stuck at step " << Step(driver);
-    EXPECT_EQ(Tutorial(driver)->mushroomCount, 3);
+    EXPECT_EQ(player.Step(), 1);
+    ASSERT_TRUE(player.PlayUntil([&] { return player.Step() >= kFinaleStep; }, kTutorialSeconds))
+        << "stuck at step " << player.Step();
+    EXPECT_EQ(driver.World().FindObjectOfType<rw::TutorialManager>()->mushroomCount, 3);
 
     // The loading bar waits for the connection, then goes on to the menu.
     ASSERT_TRUE(driver.RunUntil([&] { return Shown(driver, "Canvas/TutorialStartPanel/LoadingBar"); }, 10.0f));

@@ -43,8 +43,8 @@ constexpr float kGroundSize = 40.0f;  // world units across
 constexpr int kClampValue = 6;        // half-width of the square the circle stays in
 constexpr glm::vec3 kCameraPosition{0.0f, 30.0f, -20.0f};
 constexpr glm::vec3 kCameraAngles{56.0f, 0.0f, 0.0f};
-constexpr float kFieldOfView = 45.0f; // degrees: the whole field in view
-constexpr glm::vec3 kPortalPosition{0.0f, 8.0f, 12.0f};
+constexpr float kFieldOfView = 45.0f;                  // degrees: the whole field in view
+constexpr glm::vec3 kPortalPosition{0.0f, 8.0f, 6.0f}; // the heroes land 8 below it, high in the view
 constexpr float kEdge = 80.0f;
 constexpr float kHandSize = 340.0f; // canvas units
 constexpr float kRingRadius = 7.0f; // the heroes' reach around the circle, world units
@@ -55,10 +55,14 @@ constexpr glm::vec4 kRingColour{1.0f, 0.95f, 0.7f, 1.0f};
 constexpr glm::vec4 kRingGlow{0.5f, 0.45f, 0.3f, 1.0f};
 constexpr glm::vec2 kHintSize{2000.0f, 260.0f};
 constexpr glm::vec2 kBarSize{1400.0f, 90.0f};
+constexpr float kLevelBadgeSize = 220.0f;
 constexpr glm::vec2 kPickBodySize{2400.0f, 1500.0f};
 constexpr glm::vec2 kCardSize{680.0f, 900.0f};
-constexpr glm::vec2 kLoadingBarSize{1800.0f, 110.0f};
+constexpr glm::vec2 kLoadingBarSize{1800.0f, 150.0f};
 constexpr float kLoadingSpeed = 50.0f; // bar units per second: two seconds to the menu
+constexpr float kCurtainOverhang = 60.0f;
+constexpr float kCurtainTitleY = 300.0f;
+constexpr float kLoadingTextSize = 110.0f;
 
 // Formation slots around the circle's centre: the archer in front, the mushrooms beside it.
 constexpr std::array<glm::vec3, 3> kSlots{glm::vec3{0.0f, 0.0f, 1.0f}, glm::vec3{-1.5f, 0.0f, -0.5f},
@@ -202,9 +206,13 @@ void BuildLoadingBar(RectTransform& canvas, rw::TutorialManager& tutorial) {
     holder.Stretch();
     auto& view = holder.Owner().AddComponent<rw::TutorialStartPanelView>();
     RectTransform& curtain = kit::panel(holder, "Curtain", kit::PanelTone::Body);
-    curtain.Stretch();
+    curtain.Stretch(-kCurtainOverhang); // its rounded corners lie off the screen
+    engine::ui::Label& title = kit::label(curtain, "Title", "Your adventure begins", kit::TextStyle::Title);
+    engine::ui::RectOf(title.Owner())->Place({0.5f, 0.5f}, kHintSize, {0.0f, kCurtainTitleY});
     kit::ProgressBarParts bar = kit::progressBar(holder, "LoadingBar", kLoadingBarSize);
     bar.rect.Place({0.5f, 0.3f}, kLoadingBarSize);
+    bar.text.autoSize = false;
+    bar.text.fontSize = kLoadingTextSize;
     view.backgroundImage = curtain.Owner().GetComponent<engine::ui::Image>();
     view.loadingSlider = bar.slider;
     view.sliderText = bar.text;
@@ -216,17 +224,28 @@ void BuildLoadingBar(RectTransform& canvas, rw::TutorialManager& tutorial) {
     tutorial.StartPanelView = view;
 }
 
+// The experience bar with the squad level on a star at its left end.
 void BuildHud(RectTransform& canvas, rw::TutorialManager& tutorial) {
-    engine::ui::Label& hint = kit::label(canvas, "HintText", "", kit::TextStyle::Title);
-    engine::ui::RectOf(hint.Owner())->Place({0.5f, 0.78f}, kHintSize);
     kit::ProgressBarParts experience = kit::progressBar(canvas, "ExperienceBar", kBarSize);
-    experience.rect.Place({0.5f, 1.0f}, kBarSize, {0.0f, -2.0f * kEdge});
+    experience.rect.Place({0.5f, 1.0f}, kBarSize, {kLevelBadgeSize * 0.5f, -2.0f * kEdge});
     experience.slider.minValue = 0.0f;
     experience.slider.maxValue = 1.0f;
     experience.slider.SetValueWithoutNotify(0.0f);
-    tutorial.Text = hint;
+    engine::ui::Image& star = kit::icon(experience.rect, "LevelStar", "xp", kLevelBadgeSize);
+    engine::ui::RectOf(star.Owner())->Place({0.0f, 0.5f}, glm::vec2(kLevelBadgeSize));
+    engine::ui::Label& level = kit::label(*engine::ui::RectOf(star.Owner()), "Level", "1", kit::TextStyle::Amount);
+    engine::ui::RectOf(level.Owner())->Stretch();
     tutorial.Slider = experience.slider;
-    tutorial.LevelText = experience.text;
+    tutorial.LevelText = level;
+}
+
+// The hint line, drawn over the pick popup's dimmed background so it stays bright while it asks
+// for the pick; it never takes a tap.
+void BuildHint(RectTransform& canvas, rw::TutorialManager& tutorial) {
+    engine::ui::Label& hint = kit::label(canvas, "HintText", "", kit::TextStyle::Title);
+    engine::ui::RectOf(hint.Owner())->Place({0.5f, 0.78f}, kHintSize);
+    hint.raycastTarget = false;
+    tutorial.Text = hint;
 }
 
 } // namespace
@@ -268,6 +287,7 @@ void BuildTutorialScene(engine::Scene&) {
     kit::joystick(canvas, "Joystick");
     BuildHud(canvas, tutorial);
     RectTransform& pickHand = BuildPick(canvas, tutorial);
+    BuildHint(canvas, tutorial);
     BuildHand(canvas, pickHand, tutorial);
     BuildLoadingBar(canvas, tutorial);
     managers.SetActive(true);

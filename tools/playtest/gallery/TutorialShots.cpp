@@ -1,8 +1,10 @@
-// The two tutorials in the gallery: a new player's first battle at its opening, at the first
-// mushroom pick and at the finale, and the menu's guidance after it.
+// The two tutorials in the gallery: a new player's first battle at its opening, at the first and
+// the third mushroom pick, at the portal and on the loading bar, and the menu's guidance after it.
 #include "playtest/gallery/Gallery.h"
 
 #include "engine/platform/Host.h"
+#include "interface/tutorial/TutorialManager.h"
+#include "playtest/driver/TutorialPlayer.h"
 
 namespace playtest {
 
@@ -13,6 +15,9 @@ constexpr const char* kAfterBattleTutorial = R"({"TutorialCount":1,"AcceptTerm":
 constexpr float kMenuSettleSeconds = 3.0f;
 constexpr glm::vec2 kStick{270.0f, 800.0f};
 constexpr glm::vec2 kStickUp{0.0f, -80.0f};
+constexpr float kTutorialSeconds = 240.0f;
+constexpr int kThirdPickStep = 13;
+constexpr int kFinaleStep = 18;
 
 // A first start: the terms accepted, then the battle tutorial's opening hint and hand.
 void FirstBattle(Driver& driver) {
@@ -28,6 +33,30 @@ void FirstPick(Driver& driver) {
     driver.Drag(kStick, kStick + kStickUp, 0.3f, 2.0f);
     driver.Drag(kStick, kStick + kStickUp, 0.3f, 0.5f);
     driver.RunFor(20.0f);
+}
+
+// Played by touch up to a step of the battle tutorial.
+void PlayToStep(Driver& driver, int step) {
+    FirstBattle(driver);
+    TutorialPlayer player(driver);
+    player.PlayUntil([&] { return player.Step() >= step; }, kTutorialSeconds);
+}
+
+// The third pick, open while the fight goes on.
+void ThirdPick(Driver& driver) {
+    PlayToStep(driver, kThirdPickStep);
+    driver.RunFor(0.8f);
+}
+
+// The merged mushroom and the archer jumping into the portal.
+void Finale(Driver& driver) {
+    PlayToStep(driver, kFinaleStep);
+    driver.RunFor(1.6f);
+}
+
+void LoadingBar(Driver& driver) {
+    PlayToStep(driver, kFinaleStep);
+    driver.RunFor(3.5f);
 }
 
 void MenuGuide(Driver& driver) {
@@ -50,6 +79,9 @@ void MenuGuideKnowledge(Driver& driver) {
 void RegisterTutorialShots(Gallery& gallery) {
     gallery.Add({"tutorial-battle-start", FirstBattle, {}});
     gallery.Add({"tutorial-battle-pick", FirstPick, {}});
+    gallery.Add({"tutorial-battle-third-pick", ThirdPick, {}});
+    gallery.Add({"tutorial-battle-finale", Finale, {}});
+    gallery.Add({"tutorial-battle-loading", LoadingBar, {}});
     gallery.Add({"tutorial-menu-level", MenuGuide, {}});
     gallery.Add({"tutorial-menu-knowledge", MenuGuideKnowledge, {}});
 }
