@@ -1,6 +1,12 @@
 // A new player's first minutes by touch alone: the terms, the whole battle tutorial (standing still
 // first, every tap given twice), the loading bar held by a lost connection, the menu tutorial with a
-// quit halfway, up to its purchase stage.
+// quit halfway, up to its purchase stage, and from there back to the map and into battle until the
+// first chapter is won.
+#include "battlefield/pickups/Collectible.h"
+#include "battlefield/waves/WaveManager.h"
+#include "characters/squad/CircleAreaController.h"
+#include "characters/squad/SquadManager.h"
+#include "core/flow/GameManager.h"
 #include "core/save/SaveRecord.h"
 #include "engine/data/Json.h"
 #include "interface/tutorial/TutorialManager.h"
@@ -8,18 +14,68 @@
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/TutorialPlayer.h"
 
+#include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
 constexpr float kBootSeconds = 5.0f;
 constexpr float kTutorialSeconds = 240.0f;
 constexpr int kFinaleStep = 17;
+constexpr float kChapterSeconds = 120.0f;
+constexpr float kBattleBeatSeconds = 0.5f;
+constexpr float kOrbReach = 20.0f; // world units: orbs the player sees and goes for
+const glm::vec2 kStick{270.0f, 800.0f};
+constexpr const char* kMapTab = "Canvas/Menu/BottomBar/Map";
+constexpr const char* kBattleButton = "Canvas/Menu/Tabs/Map/Content/BattleButton";
+constexpr const char* kCardPick = "Canvas/GamePanel/Body/CardPick";
+const std::string kCards = "Canvas/GamePanel/Body/CardPick/Body/Content/Cards/Card";
 constexpr const char* kAcceptButton = "Canvas/StartLoadingScreen/Terms/Body/Content/AcceptButton";
 
 bool Shown(playtest::Driver& driver, const char* path) {
     engine::SceneObject* object = driver.Find(path);
     return object && object->ActiveInHierarchy();
+}
+
+// The nearest orb lying in the field, if any.
+const rw::Collectible* NearestOrb(playtest::Driver& driver, glm::vec3 from) {
+    const rw::Collectible* nearest = nullptr;
+    float best = kOrbReach;
+    for (const rw::Collectible* orb : driver.World().FindObjectsOfType<rw::Collectible>()) {
+        float distance = glm::distance(orb->Owner().Position(), from);
+        if (distance < best) {
+            best = distance;
+            nearest = orb;
+        }
+    }
+    return nearest;
+}
+
+// In battle the player takes the first card of each offer and steers the circle over the orbs the
+// enemies leave, so that the squad levels up and grows.
+bool PlayBattleUntil(playtest::Driver& driver, const std::function<bool()>& done, float seconds) {
+    rw::GameManager& game = *rw::GameManager::Instance;
+    for (float spent = 0.0f; spent < seconds; spent += kBattleBeatSeconds) {
+        if (done()) return true;
+        if (Shown(driver, kCardPick)) {
+            driver.RunFor(0.6f); // the offer scales in
+            for (int slot = 0; slot < 3; ++slot)
+                if (driver.TapObject(kCards + std::to_string(slot))) break;
+        }
+        glm::vec3 circle = game.SquadManager->CircleAreaController->Owner().Position();
+        const rw::Collectible* orb = NearestOrb(driver, circle);
+        glm::vec3 to = orb ? orb->Owner().Position() - circle : glm::vec3(0.0f);
+        to.y = 0.0f;
+        if (glm::length(to) < 1.0f) {
+            driver.RunFor(kBattleBeatSeconds);
+            continue;
+        }
+        glm::vec2 screen = glm::normalize(glm::vec2(to.x, -to.z)) * 80.0f;
+        driver.Drag(kStick, kStick + screen, 0.1f, kBattleBeatSeconds);
+    }
+    return done();
 }
 
 void TapTwice(playtest::Driver& driver, const char* path) {
@@ -75,6 +131,17 @@ TEST(FirstMinutesJourney, ANewPlayerPlaysTheBattleTutorialAndTheMenuGuideByTouch
     TapTwice(driver, "Canvas/UpgradeDark/Button");
     driver.RunFor(0.5f);
     EXPECT_EQ(guide()->Count, 7);
-    EXPECT_TRUE(Shown(driver, "Canvas/BuyUpgradeDark"));
+    EXPECT_TRUE(Shown(driver, "Canvas/Menu/Tabs/Upgrade/BuyUpgradeDark"));
+
+    // The guide leaves the rest of the menu open: the player goes back to the map and into battle.
+    TapTwice(driver, kMapTab);
+    driver.RunFor(0.5f);
+    TapTwice(driver, kBattleButton);
+    auto* game = rw::GameManager::Instance.Get();
+    ASSERT_TRUE(driver.RunUntil([&] { return game->isGameStart || Shown(driver, kCardPick); }, 5.0f));
+    bool won = PlayBattleUntil(
+        driver, [&] { return game->WaveManager->WaveCount >= 1; }, kChapterSeconds);
+    if (const char* dir = std::getenv("RW_FIRST_SHOTS")) driver.SaveScreenshot(std::string(dir) + "/battle.png");
+    ASSERT_TRUE(won) << "the first chapter was never won";
     EXPECT_EQ(driver.Errors(), 0);
 }

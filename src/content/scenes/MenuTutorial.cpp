@@ -35,8 +35,8 @@ RectTransform& Overlay(RectTransform& canvas, const std::string& name, const std
 }
 
 // A hint band at the top that lets every tap reach the screen beneath it.
-RectTransform& Band(RectTransform& canvas, const std::string& name, const std::string& hint) {
-    RectTransform& band = kit::panel(canvas, name, kit::PanelTone::Inset);
+RectTransform& Band(RectTransform& screen, const std::string& name, const std::string& hint) {
+    RectTransform& band = kit::panel(screen, name, kit::PanelTone::Inset);
     band.Place({0.5f, 0.8f}, kBandSize);
     band.Owner().GetComponent<engine::ui::Image>()->raycastTarget = false;
     engine::ui::Label& text = kit::label(band, "Hint", hint, kit::TextStyle::Body);
@@ -72,14 +72,21 @@ void BuildMenuTutorial(RectTransform& canvas, rw::GameManager& game) {
     RectTransform& upgrade = Overlay(canvas, "UpgradeDark", "Gold buys upgrades\nthat last for every run.", 0.55f);
     GuideButton(upgrade, "Open Upgrades").onClick.AddListener(&menu, &rw::TutorialMenu::OnClickUpgrade);
     menu.UpgradeDark = upgrade.Owner();
-    menu.BuyUpgradeDark = Band(canvas, "BuyUpgradeDark", "Buy an upgrade with your gold").Owner();
-    menu.KnowLedgeInfoDark = Band(canvas, "KnowLedgeInfoDark", "Level up to collect these gifts").Owner();
     // Looked up in the canvas: during the build the scene's registry does not list them yet.
     engine::SceneObject& root = canvas.Owner();
+    RectTransform* upgradeScreen = &canvas;
+    RectTransform* knowledgeScreen = &canvas;
     if (auto* frame = root.GetComponentInChildren<rw::MenuPanelView>(true)) {
         if (frame->mapPanel) menu.Map = frame->mapPanel->Owner();
-        if (frame->upgradePanel) menu.Upgrade = frame->upgradePanel->Owner();
+        if (frame->upgradePanel) {
+            menu.Upgrade = frame->upgradePanel->Owner();
+            upgradeScreen = engine::ui::RectOf(frame->upgradePanel->Owner());
+        }
+        if (frame->knowledgePanel) knowledgeScreen = engine::ui::RectOf(frame->knowledgePanel->Owner());
     }
+    // Each band lies on its own screen, so that it leaves with the screen (into a battle, too).
+    menu.BuyUpgradeDark = Band(*upgradeScreen, "BuyUpgradeDark", "Buy an upgrade with your gold").Owner();
+    menu.KnowLedgeInfoDark = Band(*knowledgeScreen, "KnowLedgeInfoDark", "Level up to collect these gifts").Owner();
     menu.KnowledgeButton = root.GetComponentInChildren<rw::KnowledgeButtonView>(true);
     menu.UpgradeButton = root.GetComponentInChildren<rw::UpgradeButtonView>(true);
     game.TutorialMenu = menu;
