@@ -1,7 +1,7 @@
 // A new player's first minutes by touch alone: the terms, the whole battle tutorial (standing still
-// first, every tap given twice), the loading bar held by a lost connection, the menu tutorial with a
-// quit halfway, up to its purchase stage, and from there back to the map and into battle until the
-// first chapter is won.
+// first, every tap given twice), the loading bar held by a lost connection, the menu guide with a
+// quit halfway and a lost connection, up to its purchase stage, then back to the map and into battle
+// until the first chapter is won; and a quit at any step of the battle tutorial.
 #include "battlefield/pickups/Collectible.h"
 #include "battlefield/waves/WaveManager.h"
 #include "characters/squad/CircleAreaController.h"
@@ -126,7 +126,11 @@ TEST(FirstMinutesJourney, ANewPlayerPlaysTheBattleTutorialAndTheMenuGuideByTouch
             ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
         }
     }
+    // The connection drops on the knowledge screen and comes back: the guide goes on.
+    driver.Network().SetOnline(false);
     driver.RunFor(rw::TutorialMenu::kKnowledgeSeconds);
+    driver.Network().SetOnline(true);
+    driver.RunFor(1.0f);
     EXPECT_EQ(guide()->Count, 5);
     TapTwice(driver, "Canvas/UpgradeDark/Button");
     driver.RunFor(0.5f);
@@ -144,4 +148,32 @@ TEST(FirstMinutesJourney, ANewPlayerPlaysTheBattleTutorialAndTheMenuGuideByTouch
     if (const char* dir = std::getenv("RW_FIRST_SHOTS")) driver.SaveScreenshot(std::string(dir) + "/battle.png");
     ASSERT_TRUE(won) << "the first chapter was never won";
     EXPECT_EQ(driver.Errors(), 0);
+}
+
+// A quit at any step of the battle tutorial starts it afresh (or, once the finale has stored the
+// counter, goes on to the menu); played on from there, it always reaches the menu guide.
+TEST(FirstMinutesJourney, AQuitAtAnyStepOfTheBattleTutorialNeverLeavesThePlayerStuck) {
+    for (int quitStep : {2, 5, 6, 9, 13, 16, 18}) {
+        SCOPED_TRACE(quitStep);
+        playtest::Driver driver;
+        driver.Boot();
+        driver.RunFor(1.0f);
+        TapTwice(driver, kAcceptButton);
+        ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "TUTORIAL"; }, kBootSeconds));
+        playtest::TutorialPlayer player(driver);
+        ASSERT_TRUE(player.PlayUntil([&] { return player.Step() >= quitStep; }, kTutorialSeconds));
+        driver.Restart();
+        ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() != ""; }, kBootSeconds));
+        driver.RunFor(1.0f);
+        if (driver.SceneName() == "TUTORIAL") {
+            EXPECT_EQ(player.Step(), 1) << "the tutorial did not start afresh";
+        }
+        ASSERT_TRUE(player.PlayUntil([&] { return driver.SceneName() == "GAME"; }, kTutorialSeconds))
+            << "stuck at step " << player.Step();
+        driver.RunFor(1.0f);
+        auto* guide = driver.World().FindObjectOfType<rw::TutorialMenu>();
+        ASSERT_NE(guide, nullptr);
+        EXPECT_EQ(guide->Count, 1);
+        EXPECT_EQ(driver.Errors(), 0);
+    }
 }
