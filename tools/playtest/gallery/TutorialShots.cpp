@@ -18,6 +18,7 @@ constexpr glm::vec2 kStickUp{0.0f, -80.0f};
 constexpr float kTutorialSeconds = 240.0f;
 constexpr int kThirdPickStep = 13;
 constexpr int kFinaleStep = 18;
+constexpr float kKnowledgeScreenSeconds = 4.5f; // the guide's four seconds on the knowledge screen
 
 // A first start: the terms accepted, then the battle tutorial's opening hint and hand.
 void FirstBattle(Driver& driver) {
@@ -74,6 +75,19 @@ void MenuGuideKnowledge(Driver& driver) {
     driver.RunFor(0.5f);
 }
 
+// The knowledge screen's four seconds over, the guide points at the upgrades.
+void MenuGuideUpgrade(Driver& driver) {
+    MenuGuideKnowledge(driver);
+    driver.TapObject("Canvas/KnowledgeDark/Button");
+    driver.RunFor(kKnowledgeScreenSeconds);
+}
+
+void MenuGuidePurchase(Driver& driver) {
+    MenuGuideUpgrade(driver);
+    driver.TapObject("Canvas/UpgradeDark/Button");
+    driver.RunFor(0.5f);
+}
+
 } // namespace
 
 void RegisterTutorialShots(Gallery& gallery) {
@@ -84,6 +98,8 @@ void RegisterTutorialShots(Gallery& gallery) {
     gallery.Add({"tutorial-battle-loading", LoadingBar, {}});
     gallery.Add({"tutorial-menu-level", MenuGuide, {}});
     gallery.Add({"tutorial-menu-knowledge", MenuGuideKnowledge, {}});
+    gallery.Add({"tutorial-menu-upgrade", MenuGuideUpgrade, {}});
+    gallery.Add({"tutorial-menu-purchase", MenuGuidePurchase, {}});
 }
 
 } // namespace playtest
