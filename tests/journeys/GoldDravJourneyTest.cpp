@@ -2,13 +2,22 @@
 // ten picks, walks through the dissolving door into the arena, fights to the end for gold and goes
 // home, where the gold is paid once; the second entry that day asks for an advertisement. With a
 // normal run stored the event map leaves the run as it was, and its gold waits behind the
-// continue offer until the menu next opens with no run to offer.
+// continue offer until the menu next opens with no run to offer. The scene itself holds what the
+// run needs.
+#include "battlefield/enemies/EnemyManager.h"
+#include "battlefield/pickups/GoldCollectible.h"
+#include "characters/draft/CardManager.h"
+#include "characters/squad/SquadManager.h"
+#include "content/maps/GoldDravArena.h"
 #include "core/events/EventManager.h"
 #include "core/events/IntArgs.h"
 #include "core/flow/EventMapManager.h"
+#include "core/pool/ObjectPool.h"
 #include "core/save/SaveRecord.h"
 #include "engine/data/Json.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/VirtualCamera.h"
+#include "interface/views/PanelViewBase.h"
 #include "menus/economy/StatsManager.h"
 #include "playtest/driver/Driver.h"
 #include "services/local/LocalAd.h"
@@ -201,5 +210,63 @@ TEST(GoldDravJourney, TheEventMapLeavesAStoredRunAloneAndItsGoldWaitsBehindTheCo
     ASSERT_TRUE(ReachScene(driver, "GAME"));
     driver.RunFor(1.0f);
     EXPECT_EQ(Stored(driver).currentGold, paid) << "the event gold was paid twice";
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+// What the scene must hold for the run to work: a door that can dissolve, gates away from their
+// shut place, the start court's bound reaching z 20 and the arena's set aside, the follow camera,
+// card lists that give ten picks of fieldable heroes and skills with no upgrade card, gold orbs,
+// and enemies that come up inside the arena.
+TEST(GoldDravJourney, TheSceneHoldsItsDoorGatesBoundsCameraTenPicksAndGold) {
+    playtest::Driver driver;
+    Store(driver, ReturningPlayer(0), 0);
+    ASSERT_TRUE(ReachScene(driver, "GAME"));
+    driver.World().LoadScene("EVENT_MAP");
+    ASSERT_TRUE(ReachScene(driver, "EVENT_MAP"));
+    driver.RunFor(0.2f);
+    rw::EventMapManager& run = EventRun();
+
+    EXPECT_FALSE(run.endPanel->Owner().ActiveInHierarchy());
+    ASSERT_TRUE(run.DoorRenderer);
+    EXPECT_TRUE(run.DoorRenderer->material.HasProperty("_Dissolve"));
+    EXPECT_FLOAT_EQ(run.DoorRenderer->material.Dissolve(), 0.0f);
+    EXPECT_GT(glm::length(run.Up->Position()), 1.0f);
+    EXPECT_GT(glm::length(run.Down->Position()), 1.0f);
+    EXPECT_EQ(run.Clamp, glm::vec4(0.0f)) << "the squad is not held in the start court";
+    EXPECT_EQ(run.firstPos, content::maps::GoldDravArena::kArenaClamp);
+    EXPECT_GE(run.SquadManager->squadSettings.ClampValue, 20);
+    ASSERT_TRUE(run.VirtualCamera);
+    EXPECT_TRUE(run.VirtualCamera->follow);
+
+    const rw::CardManager& cards = *run.CardManager;
+    int heroes = 0;
+    int skills = 0;
+    for (const rw::SquadCardSettings& card : cards.CardsPossibilities) {
+        EXPECT_NE(card.SquadObjectType, rw::SquadObjectType::Specific) << card.Name;
+        if (card.SquadObjectType != rw::SquadObjectType::Character) {
+            ++skills;
+            continue;
+        }
+        ++heroes;
+        bool fielded = false;
+        for (const rw::ObjectPool::Pool& entry : run.ObjectPool->Pools)
+            fielded = fielded || (entry.Type == card.SquadCardType && entry.Template);
+        EXPECT_TRUE(fielded) << card.Name << " is offered but has no template";
+    }
+    EXPECT_GE(heroes + skills, rw::EventMapManager::kDoorLevel);
+    for (const rw::SquadCardSettings& card : cards.FirstSelectCardsPossibilities)
+        EXPECT_EQ(card.SquadObjectType, rw::SquadObjectType::Character) << card.Name;
+
+    bool goldOrbs = false;
+    for (const rw::ObjectPool::Pool& entry : run.ObjectPool->Pools)
+        if (entry.Type == rw::ObjectType::Collectible)
+            goldOrbs = entry.Template && entry.Template->GetComponent<rw::GoldCollectible>();
+    EXPECT_TRUE(goldOrbs) << "the enemies would drop experience here";
+    const glm::vec4 area = content::maps::GoldDravArena::kSpawnArea;
+    for (int spawn = 0; spawn < 20; ++spawn) {
+        glm::vec3 at = run.EnemyManager->GetRandomNavMeshPoint();
+        EXPECT_GE(at.z, area.z) << "an enemy would come up in the start court";
+        EXPECT_LE(std::abs(at.x), area.y + 1.0f);
+    }
     EXPECT_EQ(driver.Errors(), 0);
 }
