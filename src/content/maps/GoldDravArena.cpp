@@ -23,16 +23,19 @@ constexpr float kArenaCentreZ = 67.0f; // its near side overlaps the doorway
 constexpr float kDressMargin = 30.0f;  // ground detail reaches past what the camera sees
 constexpr float kWallHeight = 3.5f;
 constexpr float kWallThickness = 2.0f;
-constexpr float kDoorHeight = 7.0f;
-constexpr float kDoorThickness = 0.8f;
+constexpr float kDoorHeight = 6.0f;
+constexpr float kDoorThickness = 1.6f;
 constexpr float kGateHeight = 6.0f;
 constexpr float kUpRest = 12.0f;    // the hanging gate's height above its shut place
 constexpr float kDownRest = -7.0f;  // the rising wall's depth below its shut place
 constexpr float kBarSpacing = 2.0f; // between the hanging gate's bars
 constexpr glm::vec4 kSandstone{0.86f, 0.68f, 0.42f, 1.0f};
 constexpr glm::vec4 kSandstoneTop{0.95f, 0.8f, 0.52f, 1.0f};
-constexpr glm::vec4 kDoorGold{1.0f, 0.82f, 0.3f, 1.0f};
-constexpr glm::vec4 kDoorGlow{0.55f, 0.4f, 0.08f, 1.0f};
+constexpr glm::vec4 kDoorGold{0.92f, 0.68f, 0.22f, 1.0f};
+constexpr glm::vec4 kDoorRib{0.62f, 0.4f, 0.12f, 1.0f}; // darker gold, so the face reads as a gate
+constexpr glm::vec4 kDoorStud{1.0f, 0.9f, 0.55f, 1.0f};
+constexpr glm::vec4 kDoorGlow{0.12f, 0.08f, 0.01f, 1.0f}; // a faint shimmer, not a flat light
+constexpr float kRibSpacing = 4.0f;
 constexpr glm::vec4 kIron{0.36f, 0.33f, 0.32f, 1.0f};
 constexpr glm::vec4 kGateStone{0.7f, 0.52f, 0.3f, 1.0f};
 
@@ -90,8 +93,15 @@ void BuildArenaWalls(engine::World& world, engine::SceneObject& root) {
 // A wall of glowing gold across the court's far side; its material dissolves from 0 to 1.
 engine::MeshRenderer& BuildDoor(engine::World& world, engine::SceneObject& root) {
     MeshBuilder mesh;
-    mesh.Box({kCourtSize, kDoorHeight, kDoorThickness}, kDoorGold,
-             Place({0.0f, kDoorHeight * 0.5f, GoldDravArena::kDoorZ}));
+    const float z = GoldDravArena::kDoorZ;
+    mesh.Box({kCourtSize, kDoorHeight, kDoorThickness}, kDoorGold, Place({0.0f, kDoorHeight * 0.5f, z}));
+    // Ribs and studs on the court's side, and a beam along the top.
+    float half = kCourtSize * 0.5f;
+    for (float x = -half + kRibSpacing * 0.5f; x < half; x += kRibSpacing) {
+        mesh.Box({0.6f, kDoorHeight, 0.4f}, kDoorRib, Place({x, kDoorHeight * 0.5f, z - kDoorThickness * 0.5f}));
+        mesh.Sphere(0.35f, kDoorStud, Place({x, kDoorHeight * 0.55f, z - kDoorThickness * 0.5f - 0.2f}));
+    }
+    mesh.Box({kCourtSize + 0.6f, 0.7f, kDoorThickness + 0.6f}, kDoorRib, Place({0.0f, kDoorHeight, z}));
     engine::MeshRenderer& door = Model(world, root, "Door", mesh, kDoorGlow);
     door.material.SetFloat(engine::Material::kDissolve, 0.0f);
     return door;

@@ -55,6 +55,7 @@ constexpr glm::vec3 kCameraPosition{0.0f, 30.0f, -20.0f};
 constexpr glm::vec3 kCameraAngles{56.0f, 0.0f, 0.0f};
 constexpr float kFieldOfView = 40.0f; // degrees, as in the main battle
 constexpr int kCanvasOrder = 0;
+constexpr glm::vec3 kLookAhead{0.0f, 0.0f, 6.0f}; // the view reaches the door from the court
 
 struct Cameras {
     engine::Camera& main;
@@ -127,6 +128,7 @@ void BuildSquadSide(rw::EventMapManager& run, rw::ObjectPool& pool, Cameras& cam
     FollowCircle(run);
     // The camera keeps the circle in the middle of the view as it swings aside at the door.
     cameras.follow.lookAt = run.SquadManager->CircleAreaController->Owner();
+    cameras.follow.lookAtOffset = kLookAhead;
     FillPool(run, pool);
     KeepEventCards(*run.CardManager, pool);
     run.VirtualCamera = cameras.follow;

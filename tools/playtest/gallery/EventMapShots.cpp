@@ -1,4 +1,4 @@
-// The Gold Drav event map in the gallery: the first pick in the start court, the door dissolving
+// The Gold Drav event map in the gallery: the start court with its door, the first pick, the door dissolving
 // after the tenth pick, and the squad in the arena as the count-in runs.
 #include "playtest/gallery/Gallery.h"
 
@@ -23,7 +23,7 @@ bool Shown(Driver& driver, const std::string& path) {
     return object && object->ActiveInHierarchy();
 }
 
-void EnterEventMap(Driver& driver) {
+void LoadEventMap(Driver& driver) {
     driver.Preferences().SetString("SaveData", kReturningPlayer);
     driver.Preferences().Save();
     driver.Kill();
@@ -31,7 +31,12 @@ void EnterEventMap(Driver& driver) {
     driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, 5.0f);
     driver.World().LoadScene("EVENT_MAP");
     driver.RunUntil([&] { return driver.SceneName() == "EVENT_MAP"; }, 5.0f);
-    driver.RunFor(1.2f); // the first offer has scaled in
+    driver.RunFor(0.2f); // the court and its door, before the first offer opens
+}
+
+void EnterEventMap(Driver& driver) {
+    LoadEventMap(driver);
+    driver.RunFor(1.0f); // the first offer has scaled in
 }
 
 // The first card shown in each offer, until the door opens.
@@ -62,6 +67,7 @@ void Arena(Driver& driver) {
 } // namespace
 
 void RegisterEventMapShots(Gallery& gallery) {
+    gallery.Add({"eventmap-court", LoadEventMap, {}});
     gallery.Add({"eventmap-first-pick", EnterEventMap, {}});
     gallery.Add({"eventmap-door", DoorOpening, {}});
     gallery.Add({"eventmap-arena", Arena, {}});
