@@ -1,7 +1,7 @@
 // A new player's first minutes by touch alone: the terms, the whole battle tutorial (standing still
 // first, every tap given twice), the loading bar held by a lost connection, the menu guide with a
-// quit halfway and a lost connection, up to its purchase stage, then back to the map and into battle
-// until the first chapter is won; and a quit at any step of the battle tutorial.
+// quit halfway and a lost connection, through its first purchase, then back to the map and into
+// battle until the first chapter is won; and a quit at any step of the battle tutorial.
 #include "battlefield/pickups/Collectible.h"
 #include "battlefield/waves/WaveManager.h"
 #include "characters/squad/CircleAreaController.h"
@@ -9,6 +9,7 @@
 #include "core/flow/GameManager.h"
 #include "core/save/SaveRecord.h"
 #include "engine/data/Json.h"
+#include "engine/ui/RectTransform.h"
 #include "interface/tutorial/TutorialManager.h"
 #include "interface/tutorial/TutorialMenu.h"
 #include "playtest/driver/Driver.h"
@@ -25,10 +26,13 @@ constexpr float kBootSeconds = 5.0f;
 constexpr float kTutorialSeconds = 240.0f;
 constexpr int kFinaleStep = 17;
 constexpr float kChapterSeconds = 120.0f;
+constexpr int kBattleAttempts = 3; // a new player's energy pays for six
+constexpr const char* kDefeatContinue = "Canvas/GamePanel/Body/GameEnd/Body/Content/Continue";
 constexpr float kBattleBeatSeconds = 0.5f;
 constexpr float kOrbReach = 20.0f; // world units: orbs the player sees and goes for
 const glm::vec2 kStick{270.0f, 800.0f};
 constexpr const char* kMapTab = "Canvas/Menu/BottomBar/Map";
+constexpr const char* kUpgradeRows = "Canvas/Menu/Tabs/Upgrade/Content/UpgradePanel/List/Content";
 constexpr const char* kBattleButton = "Canvas/Menu/Tabs/Map/Content/BattleButton";
 constexpr const char* kCardPick = "Canvas/GamePanel/Body/CardPick";
 const std::string kCards = "Canvas/GamePanel/Body/CardPick/Body/Content/Cards/Card";
@@ -76,6 +80,18 @@ bool PlayBattleUntil(playtest::Driver& driver, const std::function<bool()>& done
         driver.Drag(kStick, kStick + screen, 0.1f, kBattleBeatSeconds);
     }
     return done();
+}
+
+// The first row shown in a list, tapped in its middle.
+bool TapFirstRow(playtest::Driver& driver, const char* list) {
+    engine::SceneObject* rows = driver.Find(list);
+    if (!rows) return false;
+    for (const auto& child : rows->Children()) {
+        if (!child->ActiveSelf()) continue;
+        driver.Tap(engine::ui::RectOf(*child)->ScreenRect().Center());
+        return true;
+    }
+    return false;
 }
 
 void TapTwice(playtest::Driver& driver, const char* path) {
@@ -136,15 +152,38 @@ TEST(FirstMinutesJourney, ANewPlayerPlaysTheBattleTutorialAndTheMenuGuideByTouch
     driver.RunFor(0.5f);
     EXPECT_EQ(guide()->Count, 7);
     EXPECT_TRUE(Shown(driver, "Canvas/Menu/Tabs/Upgrade/BuyUpgradeDark"));
+    if (const char* dir = std::getenv("RW_FIRST_SHOTS")) driver.SaveScreenshot(std::string(dir) + "/purchase.png");
 
-    // The guide leaves the rest of the menu open: the player goes back to the map and into battle.
+    // The first upgrade, bought with the new player's gold, ends the guide for good.
+    ASSERT_TRUE(TapFirstRow(driver, kUpgradeRows));
+    driver.RunFor(1.0f);
+    record = engine::FromJson<rw::SaveRecord>(driver.Preferences().GetString("SaveData", ""));
+    EXPECT_EQ(record.TutorialCount, 2);
+    EXPECT_FALSE(Shown(driver, "Canvas/Menu/Tabs/Upgrade/BuyUpgradeDark"));
+
+    // Back to the map, where the week's first gift greets the player, and into battle; a lost
+    // battle leads home, and the player tries again.
     TapTwice(driver, kMapTab);
     driver.RunFor(0.5f);
-    TapTwice(driver, kBattleButton);
-    auto* game = rw::GameManager::Instance.Get();
-    ASSERT_TRUE(driver.RunUntil([&] { return game->isGameStart || Shown(driver, kCardPick); }, 5.0f));
-    bool won = PlayBattleUntil(
-        driver, [&] { return game->WaveManager->WaveCount >= 1; }, kChapterSeconds);
+    bool won = false;
+    for (int attempt = 0; attempt < kBattleAttempts && !won; ++attempt) {
+        SCOPED_TRACE(attempt);
+        if (Shown(driver, "Canvas/WeeklyRewards")) {
+            TapTwice(driver, "Canvas/WeeklyRewards/Body/Close");
+            driver.RunFor(0.8f);
+        }
+        TapTwice(driver, kBattleButton);
+        auto* game = rw::GameManager::Instance.Get();
+        ASSERT_TRUE(driver.RunUntil([&] { return game->isGameStart || Shown(driver, kCardPick); }, 5.0f));
+        won = PlayBattleUntil(
+            driver, [&] { return game->WaveManager->WaveCount >= 1 || Shown(driver, kDefeatContinue); },
+            kChapterSeconds);
+        won = won && !Shown(driver, kDefeatContinue);
+        if (won) break;
+        TapTwice(driver, kDefeatContinue);
+        ASSERT_TRUE(driver.RunUntil([&] { return Shown(driver, kBattleButton); }, kBootSeconds));
+        driver.RunFor(1.0f);
+    }
     if (const char* dir = std::getenv("RW_FIRST_SHOTS")) driver.SaveScreenshot(std::string(dir) + "/battle.png");
     ASSERT_TRUE(won) << "the first chapter was never won";
     EXPECT_EQ(driver.Errors(), 0);

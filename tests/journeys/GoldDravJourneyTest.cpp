@@ -85,8 +85,13 @@ bool Shown(playtest::Driver& driver, const char* path) {
     return object && object->ActiveInHierarchy();
 }
 
-// The day's first visit greets the player with the weekly rewards; closing them uncovers the menu.
+// The menu greets the player with a payout to collect and the weekly rewards; collecting and
+// closing them uncovers the menu.
 void CloseWeeklyRewards(playtest::Driver& driver) {
+    if (Shown(driver, "Canvas/RewardPile/Collect")) {
+        driver.TapObject("Canvas/RewardPile/Collect");
+        driver.RunFor(2.0f);
+    }
     if (!Shown(driver, "Canvas/WeeklyRewards")) return;
     driver.TapObject("Canvas/WeeklyRewards/Body/Close");
     driver.RunFor(0.8f);

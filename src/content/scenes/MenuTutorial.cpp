@@ -23,6 +23,9 @@ constexpr glm::vec2 kBandSize{2100.0f, 300.0f};
 constexpr glm::vec2 kButtonSize{1100.0f, 260.0f};
 constexpr float kHandSize = 300.0f;     // canvas units
 constexpr float kLevelBarBottom = 0.9f; // share of the screen's height below the top bar
+constexpr float kBandInset = 40.0f;     // from the tab's top: the band stands over its title, clear of its rows
+constexpr const char* kUpgradeTab = "Menu/Tabs/Upgrade";
+constexpr const char* kKnowledgeTab = "Menu/Tabs/Knowledge";
 
 RectTransform& Overlay(RectTransform& canvas, const std::string& name, const std::string& hint, float hintHeight) {
     RectTransform& overlay = kit::node(canvas, name);
@@ -34,10 +37,11 @@ RectTransform& Overlay(RectTransform& canvas, const std::string& name, const std
     return overlay;
 }
 
-// A hint band at the top that lets every tap reach the screen beneath it.
+// A hint band over a tab's title that lets every tap reach the screen beneath it.
 RectTransform& Band(RectTransform& screen, const std::string& name, const std::string& hint) {
     RectTransform& band = kit::panel(screen, name, kit::PanelTone::Inset);
-    band.Place({0.5f, 0.8f}, kBandSize);
+    band.pivot = {0.5f, 1.0f};
+    band.Place({0.5f, 1.0f}, kBandSize, {0.0f, -kBandInset});
     band.Owner().GetComponent<engine::ui::Image>()->raycastTarget = false;
     engine::ui::Label& text = kit::label(band, "Hint", hint, kit::TextStyle::Body);
     text.raycastTarget = false;
@@ -74,16 +78,16 @@ void BuildMenuTutorial(RectTransform& canvas, rw::GameManager& game) {
     menu.UpgradeDark = upgrade.Owner();
     // Looked up in the canvas: during the build the scene's registry does not list them yet.
     engine::SceneObject& root = canvas.Owner();
-    RectTransform* upgradeScreen = &canvas;
-    RectTransform* knowledgeScreen = &canvas;
     if (auto* frame = root.GetComponentInChildren<rw::MenuPanelView>(true)) {
         if (frame->mapPanel) menu.Map = frame->mapPanel->Owner();
-        if (frame->upgradePanel) {
-            menu.Upgrade = frame->upgradePanel->Owner();
-            upgradeScreen = engine::ui::RectOf(frame->upgradePanel->Owner());
-        }
-        if (frame->knowledgePanel) knowledgeScreen = engine::ui::RectOf(frame->knowledgePanel->Owner());
+        if (frame->upgradePanel) menu.Upgrade = frame->upgradePanel->Owner();
     }
+    auto tab = [&](const char* path) {
+        engine::SceneObject* screen = root.Find(path);
+        return screen ? engine::ui::RectOf(*screen) : &canvas;
+    };
+    RectTransform* upgradeScreen = tab(kUpgradeTab);
+    RectTransform* knowledgeScreen = tab(kKnowledgeTab);
     // Each band lies on its own screen, so that it leaves with the screen (into a battle, too).
     menu.BuyUpgradeDark = Band(*upgradeScreen, "BuyUpgradeDark", "Buy an upgrade with your gold").Owner();
     menu.KnowLedgeInfoDark = Band(*knowledgeScreen, "KnowLedgeInfoDark", "Level up to collect these gifts").Owner();

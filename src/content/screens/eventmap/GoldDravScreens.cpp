@@ -36,9 +36,9 @@ constexpr float kResultRowGap = 300.0f;
 constexpr float kHomeButtonBottom = 60.0f;
 constexpr glm::vec2 kHomeButtonSize{900.0f, 260.0f};
 constexpr float kEntryButtonSize = 360.0f; // as the other corner buttons of the map tab
-// At the map tab's right edge below its settings, missions and statistics buttons, under the
-// menu's top bar (the left edge holds the weekly rewards and the chest shortcuts).
-constexpr glm::vec2 kEntryButtonPlace{-80.0f, -560.0f - 80.0f - 3.0f * 380.0f};
+// At the map tab's left edge below the weekly rewards button and the two chest shortcuts, under
+// the menu's top bar (the right edge holds settings, missions, statistics and the last run).
+constexpr glm::vec2 kEntryButtonPlace{80.0f, -560.0f - 80.0f - 3.0f * 380.0f};
 constexpr float kMarkSize = 110.0f;
 
 } // namespace
@@ -145,8 +145,8 @@ rw::GoldDravPopUpButton& PlaceGoldDravButton(rw::UIManager& ui) {
     RectTransform& map = *engine::ui::RectOf(menu.mapPanel->Owner());
     rw::GoldDravPopUpButton& button = BuildGoldDravButton(map);
     RectTransform& rect = *engine::ui::RectOf(button.Owner());
-    rect.pivot = {1.0f, 1.0f};
-    rect.Place({1.0f, 1.0f}, glm::vec2(kEntryButtonSize), kEntryButtonPlace);
+    rect.pivot = {0.0f, 1.0f};
+    rect.Place({0.0f, 1.0f}, glm::vec2(kEntryButtonSize), kEntryButtonPlace);
     if (auto* top = dynamic_cast<rw::TopPanelView*>(menu.topPanel.Get())) top->goldDravButton = button;
     return button;
 }

@@ -23,7 +23,7 @@ rw::EventTimerTextView& FitBattleScreenToEventMap(rw::GamePanelView& panel);
 rw::GoldDravGameEndPanelView& BuildGoldDravEndPanel(engine::ui::RectTransform& canvas);
 // The menu's entry button.
 rw::GoldDravPopUpButton& BuildGoldDravButton(engine::ui::RectTransform& parent);
-// The entry button under the menu's top bar at the map tab's right edge, initialised by the top bar.
+// The entry button under the menu's top bar at the map tab's left edge, initialised by the top bar.
 rw::GoldDravPopUpButton& PlaceGoldDravButton(rw::UIManager& ui);
 
 } // namespace content
