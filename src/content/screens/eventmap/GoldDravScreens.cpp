@@ -38,7 +38,8 @@ constexpr glm::vec2 kHomeButtonSize{900.0f, 260.0f};
 constexpr float kEntryButtonSize = 360.0f; // as the other corner buttons of the map tab
 // At the map tab's left edge below the weekly rewards button and the two chest shortcuts, under
 // the menu's top bar (the right edge holds settings, missions, statistics and the last run).
-constexpr glm::vec2 kEntryButtonPlace{80.0f, -560.0f - 80.0f - 3.0f * 380.0f};
+constexpr float kChestBarClearance = 100.0f; // the last chest's timer bar hangs below its button
+constexpr glm::vec2 kEntryButtonPlace{80.0f, -560.0f - 80.0f - 3.0f * 380.0f - kChestBarClearance};
 constexpr float kMarkSize = 110.0f;
 
 } // namespace
@@ -120,7 +121,7 @@ rw::GoldDravGameEndPanelView& BuildGoldDravEndPanel(RectTransform& canvas) {
 
 rw::GoldDravPopUpButton& BuildGoldDravButton(RectTransform& parent) {
     rw::kit::ButtonParts face =
-        rw::kit::iconButton(parent, "GoldDrav", "trophy", rw::kit::ButtonRole::Battle, kEntryButtonSize);
+        rw::kit::iconButton(parent, "GoldDrav", "coin", rw::kit::ButtonRole::Battle, kEntryButtonSize);
     auto& button = face.rect.Owner().AddComponent<rw::GoldDravPopUpButton>();
     engine::ui::Image& glow = rw::kit::icon(face.rect, "Glow", "glow", kEntryButtonSize * 1.4f);
     glow.raycastTarget = false;
