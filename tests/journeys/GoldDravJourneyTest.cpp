@@ -180,24 +180,26 @@ TEST(GoldDravJourney, TheEventMapLeavesAStoredRunAloneAndItsGoldWaitsBehindTheCo
     // The continue offer is modal, so the event map is entered as the button itself enters it.
     driver.World().LoadScene("EVENT_MAP");
     ASSERT_TRUE(ReachScene(driver, "EVENT_MAP"));
-    driver.RunFor(1.0f);
+    driver.RunFor(0.2f);
     EXPECT_TRUE(EventRun().StatsManager->isEventMap);
     EXPECT_FALSE(EventRun().CanDone); // the door is shut until the tenth pick
-    for (int orb = 0; orb < 4; ++orb)
-        rw::EventManager::InvokeEvent(rw::EventTypes::EarnMoney, rw::IntArgs(20)); // a gold orb
-    EXPECT_EQ(driver.Preferences().GetInt("GoldDravGold", 0), 80);
-    rw::EventManager::InvokeEvent(rw::EventTypes::Lose);
-    driver.RunFor(0.5f);
-    ASSERT_TRUE(Shown(driver, kEndPanel));
-    EXPECT_EQ(driver.LabelText(kGoldLabel), "Collected Gold: 80");
+    // Played to its end by touch, as the first journey plays it.
+    EXPECT_EQ(TakeTenPicks(driver), kPicks);
+    driver.RunFor(rw::EventMapManager::kDissolveSeconds + 0.5f);
+    driver.Drag(kStick, kStick + kForward, 0.3f, 6.0f);
+    ASSERT_TRUE(driver.RunUntil([&] { return Shown(driver, kEndPanel); }, kEventSeconds));
+    int32_t gold = driver.Preferences().GetInt("GoldDravGold", 0);
+    EXPECT_GT(gold, 0);
+    EXPECT_EQ(driver.LabelText(kGoldLabel), "Collected Gold: " + std::to_string(gold));
     EXPECT_EQ(engine::ToJson(Stored(driver)), engine::ToJson(before)) << "the event map wrote the stored record";
+    EXPECT_EQ(driver.Preferences().GetInt("Saved", 0), 1) << "the event map gave the stored run up";
 
     ASSERT_TRUE(driver.TapObject(kHomeButton));
     ASSERT_TRUE(ReachScene(driver, "GAME"));
     driver.RunFor(1.0f);
     // Paying would settle the stored run, so the offer comes first and the gold waits in its key.
     EXPECT_TRUE(Shown(driver, kContinuePanel));
-    EXPECT_EQ(driver.Preferences().GetInt("GoldDravGold", 0), 80);
+    EXPECT_EQ(driver.Preferences().GetInt("GoldDravGold", 0), gold);
     EXPECT_EQ(driver.Preferences().GetInt("Saved", 0), 1);
     EXPECT_EQ(Stored(driver).WaveCount, 3);
     EXPECT_EQ(Stored(driver).currentGold, kStartGold);
@@ -209,7 +211,7 @@ TEST(GoldDravJourney, TheEventMapLeavesAStoredRunAloneAndItsGoldWaitsBehindTheCo
     ASSERT_TRUE(ReachScene(driver, "GAME"));
     driver.RunFor(1.0f);
     int32_t paid = Stored(driver).currentGold;
-    EXPECT_GE(paid, kStartGold + 80);
+    EXPECT_GE(paid, kStartGold + gold);
     EXPECT_EQ(driver.Preferences().GetInt("GoldDravGold", -1), 0);
     driver.Restart();
     ASSERT_TRUE(ReachScene(driver, "GAME"));

@@ -232,8 +232,10 @@ void SquadManager::RemovePlayer(EventArgs& args) {
 void SquadManager::CheckSquadLost() {
     GameManager* game = Game();
     if (!Players.empty() || !game || !game->CanDone) return;
-    if (engine::World* world = engine::World::CurrentOrNull(); world && world->GetHost().preferences)
-        world->GetHost().preferences->SetInt("Saved", 0);
+    // The event map's run is no stored run: a normal run kept for continuing stays kept.
+    bool eventMap = game->StatsManager && game->StatsManager->isEventMap;
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!eventMap && world && world->GetHost().preferences) world->GetHost().preferences->SetInt("Saved", 0);
     EventManager::InvokeEvent(EventTypes::Lose);
 }
 
