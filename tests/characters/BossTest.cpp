@@ -4,9 +4,12 @@
 #include "CharacterFixture.h"
 
 #include "battlefield/projectiles/BaseProjectileController.h"
+#include "battlefield/traps/ShipTrapController.h"
+#include "battlefield/traps/TrapRules.h"
 #include "characters/enemies/AbdominationController.h"
 #include "characters/enemies/BossControllers.h"
 #include "content/characters/BossTemplates.h"
+#include "content/maps/TrapLooks.h"
 
 #include <map>
 #include <string>
@@ -94,10 +97,11 @@ struct BossFixture : CharacterFixture {
         CharacterFixture::SetUp();
         holder = &world->CreateObject("BossTemplates");
         holder->SetActive(false);
-        pool->Pools.push_back({ObjectType::CircleIndicator, rw::circleIndicatorTemplate(*holder), 4, 0});
+        pool->Pools.push_back(
+            {ObjectType::CircleIndicator, content::maps::BuildCircleIndicator(*world, *holder), 4, 0});
         engine::SceneObject& shot = world->CreateObject("Shot", holder);
         shot.AddComponent<CountingShot>();
-        pool->Pools.push_back({ObjectType::MucusProjectile, shot, 40, 0});
+        UsePoolTemplate(ObjectType::MucusProjectile, shot, 40); // the fans' shots only count their launches here
         pool->Initialize();
         wins = &world->CreateObject("Wins").AddComponent<WinWatch>();
         shotsLaunched = 0;
@@ -245,6 +249,27 @@ TEST_F(BossFixture, AWinFromElsewhereKillsTheBossWithoutASecondWin) {
     rw::EventManager::InvokeEvent(rw::EventTypes::Win);
     EXPECT_EQ(wins->wins, 1);
     EXPECT_EQ(Queued(ObjectType::SkeletonBoss, boss.Owner()), 1);
+}
+
+TEST_F(BossFixture, TheSlamCircleCoversTheSlamsReachAndGoesBackAtTheShipsSize) {
+    auto& hero = SpawnHero(ObjectType::Mushroom, {0.0f, 0.0f, 0.0f});
+    hero.health = hero.maxHeath = 1e6f;
+    auto& boss = SpawnBoss(ObjectType::SkeletonBoss);
+    boss.SpawnIndicator();
+    Run(0.2f); // the circle springs open
+    ASSERT_TRUE(boss.indicator);
+    engine::SceneObject& circle = *boss.indicator;
+    const float reach =
+        boss.enemyBossSettings.EnemyValues.front().DamageRadius * rw::BossControllers::kSlamRadiusFactor;
+    const float shownRadius =
+        rw::TrapRules::kCircleIndicatorRadius * circle.LocalScale().x * circle.Child(0).LocalScale().x;
+    EXPECT_NEAR(shownRadius, reach, 1e-3f) << "the circle marks exactly where the slam hurts";
+    boss.GroundSlam();
+    EXPECT_FALSE(circle.ActiveSelf());
+    Run(0.2f);
+    EXPECT_FLOAT_EQ(circle.LocalScale().x, 1.0f) << "a ship's bomb takes it next and marks its own blast";
+    EXPECT_FLOAT_EQ(rw::TrapRules::kCircleIndicatorRadius * circle.Child(0).LocalScale().x,
+                    rw::ShipTrapController::kBlastRadius);
 }
 
 TEST(BossAbilities, FanSpreadsEvenlyAndASingleShotFliesStraight) {

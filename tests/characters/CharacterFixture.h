@@ -149,6 +149,16 @@ struct CharacterFixture : ::testing::Test {
         game->isGameStart = true;
     }
 
+    // Makes `object` the pool's template of `kind`, in place of the real one when there is one.
+    void UsePoolTemplate(rw::ObjectType kind, engine::SceneObject& object, int32_t size, int32_t maxSize = 0) {
+        for (auto& entry : pool->Pools)
+            if (entry.Type == kind) {
+                entry = {kind, object, size, maxSize};
+                return;
+            }
+        pool->Pools.push_back({kind, object, size, maxSize});
+    }
+
     template <class T = rw::PlayerController> T& SpawnHero(rw::ObjectType kind, glm::vec3 at) {
         engine::SceneObject* object = pool->SpawnFromPool(kind, at, glm::vec3(0.0f));
         EXPECT_NE(object, nullptr);

@@ -47,7 +47,7 @@ struct KindsFixture : CharacterFixture {
         variables.ObjectType = kind;
         auto& controller = copy.AddComponent<Kind>();
         controller.enemyVariables = variables;
-        pool->Pools.push_back({kind, copy, size, 0});
+        UsePoolTemplate(kind, copy, size);
         return controller;
     }
 
@@ -135,7 +135,7 @@ TEST_F(KindsFixture, ARangedEnemyThrowsWhatItHoldsAndReturnsItAtDeath) {
     Recast<rw::RangedEnemyController>(ObjectType::Skeleton, ObjectType::SkeletonArcher);
     engine::SceneObject& bolt = world->CreateObject("Bolt", shelf);
     bolt.AddComponent<CountingBolt>();
-    pool->Pools.push_back({ObjectType::MucusProjectile, bolt, 4, 4});
+    UsePoolTemplate(ObjectType::MucusProjectile, bolt, 4, 4);
     pool->Initialize();
     auto& archer = SpawnEnemy<rw::RangedEnemyController>(ObjectType::SkeletonArcher, {8, 0, 8});
     archer.ThrowProjectileEvent();

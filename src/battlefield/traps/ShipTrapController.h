@@ -3,6 +3,7 @@
 // marked in warm red while its bomb flies, and the blast hurts the heroes near it, harder in later
 // chapters. It leaves, with its bombs and marks, when the chapter is won.
 #pragma once
+#include "battlefield/traps/TrapRules.h"
 #include "core/tuning/ShipTrapSettings.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
@@ -33,9 +34,9 @@ public:
     static constexpr float kFlightHeight = 15.0f; // units of its arc
     static constexpr float kBlastDelay = 1.975f;  // seconds from the shot to the blast
     static constexpr float kReturnDelay = 0.25f;  // seconds the blast shows before bomb and mark go
-    static constexpr float kBlastRadius = 3.0f;   // units round the landing point
-    static constexpr float kGroundHeight = 0.1f;  // landing points sit just above the ground
-    static constexpr float kMeshReach = 1.0f;     // a landing point lies this close to the mesh
+    static constexpr float kBlastRadius = TrapRules::kCircleIndicatorRadius; // units round the landing point
+    static constexpr float kGroundHeight = 0.1f;                             // landing points sit just above the ground
+    static constexpr float kMeshReach = 1.0f; // a landing point lies this close to the mesh
     static constexpr float kChapterDivisor = 10.0f;
     static constexpr int kDrawsPerBomb = 50; // attempts per landing point before the volley fires
 

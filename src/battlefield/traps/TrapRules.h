@@ -20,6 +20,9 @@ class SquadManager;
 class TrapRules {
 public:
     static constexpr float kFieldHalfSize = 40.0f; // units; traps stay inside the walkable field
+    // The world radius the pooled CircleIndicator marks at scale 1; whoever shows another radius
+    // scales it by radius / this, so a circle always covers exactly what it warns of.
+    static constexpr float kCircleIndicatorRadius = 3.0f;
 
     // damage x chapter / divisor + damage: the product whole, the rest in floating point.
     static float ScaledDamage(int32_t damage, int32_t chapter, float divisor);

@@ -5,6 +5,7 @@
 #include "battlefield/enemies/EnemyManager.h"
 #include "battlefield/projectiles/BaseProjectileController.h"
 #include "battlefield/projectiles/BombController.h"
+#include "battlefield/traps/TrapRules.h"
 #include "characters/base/CharacterEffect.h"
 #include "characters/base/RawPointer.h"
 #include "characters/enemies/EnemyVariables.h"
@@ -50,8 +51,7 @@ constexpr float kSweepReach = 3.0f;   // world units
 constexpr float kContactReach = 2.5f; // world units
 // Slam
 constexpr float kSlamCircleLifetime = 3.0f;
-constexpr float kSlamCircleScale = 5.0f;
-constexpr float kSlamCircleEndScale = 0.2f;
+constexpr float kSlamCircleStartScale = 0.2f; // of its full size: the circle springs open
 constexpr float kSlamCircleSeconds = 0.1f;
 constexpr float kSlamCircleHeight = 0.1f;
 constexpr float kShakeSeconds = 0.3f;
@@ -244,7 +244,7 @@ void BossControllers::CancelAbilities() {
     pending_.clear();
     ReturnHeldProjectile();
     if (indicator) {
-        if (ObjectPool* pool = Pool()) pool->ReturnToPool(ObjectType::CircleIndicator, *indicator);
+        ReturnCircle(*indicator);
         indicator = nullptr;
         indicatorParticle = nullptr;
     }
@@ -545,7 +545,7 @@ void BossControllers::CheckClampPosition(glm::quat rotation) {
 void BossControllers::SpawnIndicator() {
     ObjectPool* pool = Pool();
     if (!pool || enemyVariables->AttackPositions.empty() || !enemyVariables->AttackPositions[0]) return;
-    if (indicator) pool->ReturnToPool(ObjectType::CircleIndicator, *indicator);
+    if (indicator) ReturnCircle(*indicator);
     glm::vec3 at = enemyVariables->AttackPositions[0]->Position();
     engine::SceneObject* circle = pool->SpawnFromPool(ObjectType::CircleIndicator, at, glm::vec3(0.0f));
     indicator = circle;
@@ -556,8 +556,11 @@ void BossControllers::SpawnIndicator() {
         indicatorParticle->duration = kSlamCircleLifetime;
         indicatorParticle->Play();
     }
-    Keep(engine::Tweens::Scale(*circle, kSlamCircleScale, kSlamCircleSeconds));
-    if (circle->ChildCount() > 0) Keep(engine::Tweens::Scale(circle->Child(0), kSlamCircleScale, kSlamCircleSeconds));
+    // The circle covers exactly the slam's reach: the pooled circle marks kCircleIndicatorRadius at
+    // scale 1, as it does for the ship's bombs, so the boss scales it by reach / that radius.
+    const float fullScale = SlamReach() / TrapRules::kCircleIndicatorRadius;
+    circle->SetLocalScale(fullScale * kSlamCircleStartScale);
+    Keep(engine::Tweens::Scale(*circle, fullScale, kSlamCircleSeconds));
     glm::vec3 p = circle->Position();
     circle->SetPosition({p.x, kSlamCircleHeight, p.z});
 }
@@ -574,8 +577,7 @@ void BossControllers::GroundSlam() {
     const EnemyValue& first = ValuesFor(0);
     SquadManager* squad = Squad();
     if (squad && !enemyVariables->AttackPositions.empty() && enemyVariables->AttackPositions[0]) {
-        float reach = first.DamageRadius * kSlamRadiusFactor;
-        for (PlayerController* hero : squad->GetPlayersInArea(*enemyVariables->AttackPositions[0], reach)) {
+        for (PlayerController* hero : squad->GetPlayersInArea(*enemyVariables->AttackPositions[0], SlamReach())) {
             hero->ReceiveDamage(static_cast<float>(first.Damage), AttackType::Stun, 0.0f, 0, false);
             if (hero->IsAlive()) PushAway(*hero, kPushSeconds, kPushHeight);
         }
@@ -585,8 +587,18 @@ void BossControllers::GroundSlam() {
     engine::SceneObject& circle = *indicator;
     indicator = nullptr;
     indicatorParticle = nullptr;
+    ReturnCircle(circle);
+}
+
+float BossControllers::SlamReach() const {
+    return ValuesFor(0).DamageRadius * kSlamRadiusFactor;
+}
+
+// The circle goes back at its unit size, so the next user (a ship's bomb) marks its own radius.
+void BossControllers::ReturnCircle(engine::SceneObject& circle) {
+    engine::Tweens::Kill(circle);
+    circle.SetLocalScale(1.0f);
     if (ObjectPool* pool = Pool()) pool->ReturnToPool(ObjectType::CircleIndicator, circle);
-    circle.SetLocalScale(kSlamCircleEndScale);
 }
 
 // --- aimed rock

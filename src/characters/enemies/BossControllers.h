@@ -52,9 +52,13 @@ public:
     float indicatorOfProjectileDuration = 2.5f;
     engine::Ref<BaseProjectileController> projectileController;
     rw::ObjectType EyeProjectileControllerType = rw::ObjectType::MucusProjectile;
+    // The fan's muzzle as a template marks it; the volleys themselves leave from projectileParent.
+    engine::Ref<engine::SceneObject> EyeprojectileParent;
     int32_t EyeProjectileCount = 2;
     int32_t EyeSpiralCount = 2;
     engine::Ref<CharacterEffect> UltiParticle;
+    // A held fan projectile; the volleys take fresh ones from the pool, so nothing sets it.
+    engine::Ref<BaseProjectileController> EyeprojectileController;
     // Where the laser's warm-red lane shows before the strike; part of the laser effect.
     engine::Ref<engine::SceneObject> laserWarning;
 
@@ -134,6 +138,9 @@ protected:
     void ReturnHeldProjectile();
 
 private:
+    // The slam's hit radius: the first level's damage radius, widened.
+    float SlamReach() const;
+    void ReturnCircle(engine::SceneObject& circle);
     engine::Routine UltimateCooldown();
     engine::Routine BuffTimeRoutine();
     engine::Routine SkeletonIndicator();

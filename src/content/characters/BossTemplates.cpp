@@ -2,11 +2,9 @@
 // picks one clip per ulti by the "Ulti" float, and the warnings each ability shows.
 #include "content/characters/BossTemplates.h"
 
-#include "characters/base/CharacterRenderer.h"
 #include "characters/enemies/AbdominationController.h"
 #include "characters/enemies/BossControllers.h"
-#include "characters/enemies/EnemyVariables.h"
-#include "content/characters/CharacterParts.h"
+#include "content/characters/EnemyParts.h"
 #include "content/characters/FigureLook.h"
 #include "content/kit/rigs/BlobRig.h"
 #include "content/kit/rigs/BossRig.h"
@@ -26,8 +24,9 @@
 namespace rw {
 
 namespace {
-constexpr int kBossAvoidancePriority = 50;               // bosses shove ordinary enemies aside
-constexpr glm::vec4 kWarning{1.0f, 0.32f, 0.18f, 0.85f}; // danger reads in warm red
+constexpr glm::vec4 kWarning = kEnemyWarning;
+constexpr float kBossBarHeight = 4.2f; // metres over the boss
+constexpr float kBossEffects = 1.6f;   // a boss's puffs and embers against an ordinary enemy's
 
 const EffectStyle kWarningGlow{
     .color = kWarning, .rate = 30.0f, .speed = 0.2f, .size = 0.5f, .lifetime = 0.6f, .radius = 1.0f};
@@ -35,16 +34,6 @@ const EffectStyle kImpact{
     .color = {0.55f, 0.45f, 0.35f, 1.0f}, .burst = 30, .speed = 5.0f, .size = 0.4f, .lifetime = 0.5f, .gravity = 0.5f};
 const EffectStyle kLaserBeam{
     .color = {1.0f, 0.25f, 0.2f, 1.0f}, .rate = 80.0f, .speed = 8.0f, .size = 0.3f, .lifetime = 0.4f, .radius = 0.3f};
-const EffectStyle kDeathSmoke{
-    .color = {0.35f, 0.3f, 0.4f, 0.9f}, .burst = 40, .speed = 4.0f, .size = 0.7f, .lifetime = 0.8f, .gravity = -0.2f};
-const EffectStyle kSpawnEmbers{.color = {1.0f, 0.3f, 0.15f, 1.0f},
-                               .rate = 60.0f,
-                               .speed = 1.5f,
-                               .size = 0.3f,
-                               .lifetime = 0.6f,
-                               .gravity = -0.4f,
-                               .radius = 1.2f};
-
 // A clip of `seconds` that winds the body up and firing `events` at the given seconds.
 std::shared_ptr<engine::AnimationClip> UltiClip(const char* name, const char* part, float seconds,
                                                 const std::vector<std::pair<const char*, float>>& events) {
@@ -83,37 +72,46 @@ FigureEvents BossMelee() {
     return events;
 }
 
-// A flat warm-red disc on the ground under `parent`, hidden.
-engine::SceneObject& GroundMark(engine::SceneObject& parent, const char* name, glm::vec3 size) {
-    engine::SceneObject& mark = figurePiece(parent, name, {0.0f, 0.05f, 0.0f}, size, kWarning, PieceShape::Ball, 0.6f);
-    mark.SetActive(false);
-    return mark;
-}
-
 template <class Controller>
 Controller& BossBehaviour(engine::SceneObject& figure, ObjectType kind, engine::Animator& animator, float agentRadius,
                           glm::vec3 strikePoint, glm::vec2 footprintHalf, const char* shadowPart) {
-    auto& agent = characterAgent(figure, agentRadius, kBossAvoidancePriority);
-    auto& variables = figure.AddComponent<EnemyVariables>();
-    variables.ObjectType = kind;
-    variables.Animator = animator;
-    variables.NavigationAgent = agent;
-    auto& renderer = figure.AddComponent<CharacterRenderer>();
-    renderer.material = bodyMaterial(figure.Name());
-    variables.MeshRenderer = renderer;
-    bodyLook(figure, renderer, shadowPart);
-    variables.HitColor = hitFlashMaterial();
-    variables.AttackPositions.emplace_back(attackPoint(figure, strikePoint));
-    footprint(figure, variables, footprintHalf.x, footprintHalf.y);
-    variables.DeadParticle = characterEffect(figure, "DeathBurst", 0.9f, false, {}, kDeathSmoke);
-    variables.SpawnParticle = characterEffect(figure, "SpawnGlow", 1.0f, false, {}, kSpawnEmbers);
-    auto& controller = figure.AddComponent<Controller>();
-    controller.enemyVariables = variables;
-    controller.enemyBossSettings = bossSettings(kind);
-    variables.EnemySettings = controller.enemyBossSettings;
-    OverheadBars bars = overheadBars(figure, {.health = {0.9f, 0.25f, 0.2f, 1.0f}, .mana = false, .height = 4.2f});
-    controller.HealthSlider = bars.health;
+    const EnemyBossSettings settings = bossSettings(kind);
+    EnemyVariables& variables = enemyBody(figure, animator,
+                                          {.kind = kind,
+                                           .agentRadius = agentRadius,
+                                           .avoidancePriority = kBossAvoidancePriority,
+                                           .strikePoint = strikePoint,
+                                           .footprintHalf = footprintHalf,
+                                           .shadowPart = shadowPart,
+                                           .effectScale = kBossEffects},
+                                          settings);
+    auto& controller = enemyController<Controller>(figure, variables);
+    controller.enemyBossSettings = settings;
+    controller.HealthSlider = enemyHealthBar(figure, kBossBarHeight);
     return controller;
+}
+// The warm-red lane a charge shows before it runs.
+engine::SceneObject& ChargeLane(engine::SceneObject& figure, float width) {
+    engine::SceneObject& lane = engine::World::Current().CreateObject("LaunchIndicator", &figure);
+    figurePiece(lane, "Line", {0.0f, 0.05f, 0.0f}, glm::vec3(width, 0.04f, 1.0f), kWarning, PieceShape::Block, 0.6f);
+    lane.SetActive(false);
+    return lane;
+}
+
+// The mouth a floating boss fires from, with its laser beam, and the warm-red lane the laser
+// shows on the ground before it burns.
+void LaserMouth(engine::SceneObject& figure, BossControllers& boss, glm::vec3 mouthAt) {
+    engine::SceneObject& socket = engine::World::Current().CreateObject("Mouth", &figure);
+    socket.SetLocalPosition(mouthAt);
+    boss.projectileParent = socket;
+    boss.EyeprojectileParent = socket;
+    boss.UltiParticle = characterEffect(socket, "Laser", 1.4f, false, {}, kLaserBeam);
+    engine::SceneObject& lane =
+        figurePiece(figure, "LaserLane", {0.0f, 0.05f, BossControllers::kLaserLength * 0.5f},
+                    glm::vec3(BossControllers::kLaserThickness, 0.04f, BossControllers::kLaserLength), kWarning,
+                    PieceShape::Block, 0.6f);
+    lane.SetActive(false);
+    boss.laserWarning = lane;
 }
 } // namespace
 
@@ -164,12 +162,7 @@ engine::SceneObject& skeletonBossTemplate(engine::SceneObject& parent) {
     boss.launchRotationDuration = 2.0f;
     boss.launchMoveDistance = 14.0f;
     boss.launchMoveDuration = 0.9f;
-    engine::SceneObject& lane = engine::World::Current().CreateObject("LaunchIndicator", &figure);
-    engine::SceneObject& line =
-        figurePiece(lane, "Line", {0.0f, 0.05f, 0.0f}, glm::vec3(1.6f, 0.04f, 1.0f), kWarning, PieceShape::Block, 0.6f);
-    (void)line;
-    lane.SetActive(false);
-    boss.launchIndicator = lane;
+    boss.launchIndicator = ChargeLane(figure, 1.6f);
     engine::SceneObject& socket = engine::World::Current().CreateObject("RockSocket", &figure);
     socket.SetLocalPosition({0.0f, 2.5f, 0.6f});
     boss.projectileParent = socket;
@@ -178,7 +171,7 @@ engine::SceneObject& skeletonBossTemplate(engine::SceneObject& parent) {
         figurePiece(socket, "Rock", {}, glm::vec3(0.012f), {0.45f, 0.4f, 0.36f, 1.0f}, PieceShape::Block);
     rock.SetActive(false);
     boss.projectileTemplate = rock;
-    engine::SceneObject& marker = GroundMark(figure, "AimMarker", glm::vec3(3.0f, 0.05f, 3.0f));
+    engine::SceneObject& marker = groundMark(figure, "AimMarker", glm::vec3(3.0f, 0.05f, 3.0f));
     characterEffect(marker, "Glow", 1.6f, true, {}, kWarningGlow);
     boss.indicatorTemplate = marker;
     boss.projectileImpact = characterEffect(figure, "RockImpact", 0.5f, false, {}, kImpact);
@@ -214,28 +207,9 @@ engine::SceneObject& eyeBossTemplate(engine::SceneObject& parent) {
     boss.EyeProjectileControllerType = ObjectType::MucusProjectile;
     boss.EyeProjectileCount = 5;
     boss.EyeSpiralCount = 8;
-    engine::SceneObject& socket = engine::World::Current().CreateObject("Mouth", &figure);
-    socket.SetLocalPosition({0.0f, 2.0f, 1.4f});
-    boss.projectileParent = socket;
-    boss.UltiParticle = characterEffect(socket, "Laser", 1.4f, false, {}, kLaserBeam);
-    engine::SceneObject& lane =
-        figurePiece(figure, "LaserLane", {0.0f, 0.05f, BossControllers::kLaserLength * 0.5f},
-                    glm::vec3(BossControllers::kLaserThickness, 0.04f, BossControllers::kLaserLength), kWarning,
-                    PieceShape::Block, 0.6f);
-    lane.SetActive(false);
-    boss.laserWarning = lane;
+    LaserMouth(figure, boss, {0.0f, 2.0f, 1.4f});
     return figure;
 }
-
-namespace {
-// The warm-red lane a charge shows before it runs.
-engine::SceneObject& ChargeLane(engine::SceneObject& figure, float width) {
-    engine::SceneObject& lane = engine::World::Current().CreateObject("LaunchIndicator", &figure);
-    figurePiece(lane, "Line", {0.0f, 0.05f, 0.0f}, glm::vec3(width, 0.04f, 1.0f), kWarning, PieceShape::Block, 0.6f);
-    lane.SetActive(false);
-    return lane;
-}
-} // namespace
 
 engine::SceneObject& spiderTemplate(engine::SceneObject& parent) {
     engine::SceneObject& figure = engine::World::Current().CreateObject("Spider", &parent);
@@ -323,16 +297,7 @@ engine::SceneObject& eyeDemonTemplate(engine::SceneObject& parent) {
     boss.launchMoveDistance = 14.0f;
     boss.launchMoveDuration = 0.8f;
     boss.launchIndicator = ChargeLane(figure, 2.2f);
-    engine::SceneObject& socket = engine::World::Current().CreateObject("Mouth", &figure);
-    socket.SetLocalPosition({0.0f, 1.8f, 1.3f});
-    boss.projectileParent = socket;
-    boss.UltiParticle = characterEffect(socket, "Laser", 1.4f, false, {}, kLaserBeam);
-    engine::SceneObject& lane =
-        figurePiece(figure, "LaserLane", {0.0f, 0.05f, BossControllers::kLaserLength * 0.5f},
-                    glm::vec3(BossControllers::kLaserThickness, 0.04f, BossControllers::kLaserLength), kWarning,
-                    PieceShape::Block, 0.6f);
-    lane.SetActive(false);
-    boss.laserWarning = lane;
+    LaserMouth(figure, boss, {0.0f, 1.8f, 1.3f});
     return figure;
 }
 
@@ -383,15 +348,6 @@ engine::SceneObject& abominationTemplate(engine::SceneObject& parent) {
         boss.particles.emplace_back(warning);
     }
     return figure;
-}
-
-engine::SceneObject& circleIndicatorTemplate(engine::SceneObject& parent) {
-    engine::SceneObject& circle = engine::World::Current().CreateObject("CircleIndicator", &parent);
-    circle.SetActive(false);
-    engine::SceneObject& ring =
-        figurePiece(circle, "Ring", {}, glm::vec3(1.0f, 1.0f, 0.02f), kWarning, PieceShape::Ball, 0.6f);
-    characterEffect(ring, "Glow", 3.0f, true, {}, kWarningGlow);
-    return circle;
 }
 
 engine::SceneObject& slimeBlobTemplate(engine::SceneObject& parent) {

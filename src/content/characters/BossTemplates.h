@@ -26,8 +26,6 @@ engine::SceneObject& spiderTemplate(engine::SceneObject& parent);
 engine::SceneObject& eyeDemonTemplate(engine::SceneObject& parent);
 // The Abomination: slime lobs from middle range and a rain of slime.
 engine::SceneObject& abominationTemplate(engine::SceneObject& parent);
-// A flat warm-red ring like the battlefield's CircleIndicator, for a scene without the battlefield.
-engine::SceneObject& circleIndicatorTemplate(engine::SceneObject& parent);
 // A blob of slime the Abomination lobs.
 engine::SceneObject& slimeBlobTemplate(engine::SceneObject& parent);
 

@@ -11,9 +11,7 @@ namespace rw {
 namespace {
 constexpr int32_t kSmallHeroes = 3; // three of a kind merge, so at least three wait
 constexpr int32_t kBigHeroes = 1;
-constexpr int32_t kShadows = 4;      // one merged mushroom's full set
-constexpr int32_t kEnemies = 40;     // clones made in advance per enemy kind
-constexpr int32_t kEnemyLimit = 200; // a full horde of one kind
+constexpr int32_t kShadows = 4; // one merged mushroom's full set
 } // namespace
 
 std::vector<ObjectPool::Pool> characterPoolEntries(engine::SceneObject& templates, const CharacterTuning& tuning) {
@@ -22,10 +20,9 @@ std::vector<ObjectPool::Pool> characterPoolEntries(engine::SceneObject& template
         {ObjectType::MushroomBig, mushroomTemplate(templates, true, tuning.heroes.at("MushroomBig")), kBigHeroes, 0},
         {ObjectType::ShadowMushroom, shadowMushroomTemplate(templates, tuning.heroes.at("ShadowMushroom")), kShadows,
          0},
-        {ObjectType::Dog, dogTemplate(templates, tuning.enemies.at("Dog")), kEnemies, kEnemyLimit},
-        {ObjectType::Skeleton, skeletonTemplate(templates, tuning.enemies.at("Skeleton")), kEnemies, kEnemyLimit},
-        {ObjectType::EvilEye, evilEyeTemplate(templates, tuning.enemies.at("EvilEye")), kEnemies, kEnemyLimit},
     };
+    for (ObjectPool::Pool& enemy : enemyPoolEntries(templates, tuning))
+        entries.push_back(enemy);
     for (ObjectPool::Pool& boss : bossPoolEntries(templates))
         entries.push_back(boss);
     entries.push_back(slimeBlobPoolEntry(templates));

@@ -1,24 +1,24 @@
 // The dog and evil eye templates.
 #include "content/characters/EnemyTemplates.h"
 
-#include "characters/base/CharacterRenderer.h"
 #include "characters/enemies/DogController.h"
-#include "characters/enemies/EnemyVariables.h"
 #include "characters/enemies/EvilEyeController.h"
 #include "characters/enemies/SkeletonGoldController.h"
-#include "content/characters/CharacterParts.h"
+#include "content/characters/EnemyParts.h"
 #include "content/characters/FigureLook.h"
+#include "content/characters/HordeTemplates.h"
+#include "content/characters/RangedEnemyTemplates.h"
 #include "content/kit/rigs/BipedRig.h"
 #include "content/kit/rigs/FloaterRig.h"
 #include "content/kit/rigs/QuadrupedRig.h"
 #include "engine/scene/World.h"
 
+#include <functional>
+#include <string>
+
 namespace rw {
 
 namespace {
-constexpr int kEnemyAvoidancePriority = 60; // enemies give way to heroes
-constexpr glm::vec4 kSlowTint{0.55f, 0.8f, 1.0f, 1.0f};
-constexpr glm::vec4 kBurnTint{1.0f, 0.5f, 0.25f, 1.0f};
 constexpr glm::vec4 kDogEar{0.24f, 0.2f, 0.22f, 1.0f};
 constexpr glm::vec4 kDogSnout{0.42f, 0.36f, 0.36f, 1.0f};
 constexpr glm::vec4 kCollar{0.45f, 0.12f, 0.1f, 1.0f};
@@ -29,36 +29,9 @@ constexpr glm::vec4 kHorn{0.55f, 0.45f, 0.35f, 1.0f};
 constexpr glm::vec4 kSocket{0.9f, 0.25f, 0.1f, 1.0f}; // a faint ember in each socket
 constexpr glm::vec4 kBoneShade{0.62f, 0.6f, 0.54f, 1.0f};
 constexpr glm::vec4 kRust{0.5f, 0.32f, 0.22f, 1.0f};
-
-// The enemies' effects: a dark puff at death, warm-red embers while one rises from the ground
-// (danger is marked before it strikes), frost, stun stars and electric sparks.
-const EffectStyle kDeathSmoke{
-    .color = {0.35f, 0.3f, 0.4f, 0.9f}, .burst = 22, .speed = 3.0f, .size = 0.45f, .lifetime = 0.6f, .gravity = -0.2f};
-const EffectStyle kSpawnEmbers{.color = {1.0f, 0.3f, 0.15f, 1.0f},
-                               .rate = 40.0f,
-                               .speed = 1.5f,
-                               .size = 0.18f,
-                               .lifetime = 0.5f,
-                               .gravity = -0.4f,
-                               .radius = 0.6f};
-const EffectStyle kFrost{.color = {0.75f, 0.9f, 1.0f, 1.0f},
-                         .rate = 14.0f,
-                         .speed = 0.6f,
-                         .size = 0.14f,
-                         .lifetime = 0.7f,
-                         .gravity = 0.2f,
-                         .radius = 0.5f};
-const EffectStyle kStars{
-    .color = {1.0f, 0.9f, 0.3f, 1.0f}, .rate = 10.0f, .speed = 0.8f, .size = 0.16f, .lifetime = 0.5f, .radius = 0.3f};
-const EffectStyle kSparks{
-    .color = {0.5f, 0.8f, 1.0f, 1.0f}, .burst = 14, .speed = 5.0f, .size = 0.12f, .lifetime = 0.25f};
-
-FigureEvents EnemyEvents() {
-    FigureEvents events;
-    events.attack = {{"PlayAttackStartSound", 0.1f}, {"ApplyAttackEvent", FigureEvents::kStrike}};
-    events.skill = {};
-    return events;
-}
+constexpr int32_t kHordeReady = 20;    // clones made in advance per ordinary kind; more are made on demand
+constexpr int32_t kChampionsReady = 2; // mini-bosses come one at a time
+constexpr int32_t kEnemyLimit = 220;   // the field's limit of 200 plus a spawned batch
 
 // Pointed ears and a spiked collar: the hound reads as a hound from the battle camera.
 void AddDogDetails(const Rig& rig, const QuadrupedProportions& body) {
@@ -107,36 +80,6 @@ void AddSkeletonDetails(const Rig& rig, const BipedProportions& body) {
     figurePiece(*weapon, "Guard", {0.0f, 0.0f, 0.05f}, glm::vec3(0.3f, 0.08f, 0.08f), kBoneShade, PieceShape::Block);
 }
 
-// What every ordinary enemy carries besides its figure.
-template <class Controller>
-Controller& EnemyBehaviour(engine::SceneObject& figure, ObjectType kind, const EnemySettings& settings,
-                           const FigureClips& clips, float agentRadius, glm::vec3 strikePoint, glm::vec2 footprintHalf,
-                           const char* shadowPart) {
-    auto& animator = characterAnimator(figure, clips);
-    auto& agent = characterAgent(figure, agentRadius, kEnemyAvoidancePriority);
-    auto& variables = figure.AddComponent<EnemyVariables>();
-    variables.ObjectType = kind;
-    variables.EnemySettings = settings;
-    variables.Animator = animator;
-    variables.NavigationAgent = agent;
-    auto& renderer = figure.AddComponent<CharacterRenderer>();
-    renderer.material = bodyMaterial(figure.Name());
-    variables.MeshRenderer = renderer;
-    bodyLook(figure, renderer, shadowPart);
-    variables.HitColor = hitFlashMaterial();
-    variables.SlowColor = kSlowTint;
-    variables.BurnColor = kBurnTint;
-    variables.AttackPositions.emplace_back(attackPoint(figure, strikePoint));
-    footprint(figure, variables, footprintHalf.x, footprintHalf.y);
-    variables.DeadParticle = characterEffect(figure, "DeathBurst", 0.7f, false, {}, kDeathSmoke);
-    variables.SpawnParticle = characterEffect(figure, "SpawnGlow", 0.6f, false, {}, kSpawnEmbers);
-    variables.SnowParticle = characterEffect(figure, "Frost", 1.0f, true, {0.0f, 0.8f, 0.0f}, kFrost);
-    variables.StunParticle = characterEffect(figure, "StunStars", 1.0f, true, {0.0f, 1.6f, 0.0f}, kStars);
-    variables.ElectricParticle = characterEffect(figure, "Sparks", 0.4f, false, {0.0f, 0.8f, 0.0f}, kSparks);
-    auto& controller = figure.AddComponent<Controller>();
-    controller.enemyVariables = variables;
-    return controller;
-}
 } // namespace
 
 engine::SceneObject& dogTemplate(engine::SceneObject& parent, const EnemySettings& settings) {
@@ -158,8 +101,13 @@ engine::SceneObject& dogTemplate(engine::SceneObject& parent, const EnemySetting
                           .accent = {0.5f, 0.2f, 0.2f, 1.0f}};
     Rig rig = quadrupedRig(figure, body, figureDresser(look));
     AddDogDetails(rig, body);
-    EnemyBehaviour<DogController>(figure, ObjectType::Dog, settings, quadrupedClips(body, EnemyEvents()), 0.45f,
-                                  {0.0f, 0.4f, 0.9f}, {0.3f, 0.6f}, quadruped::kBody);
+    enemyBehaviour<DogController>(figure, quadrupedClips(body, enemyMeleeEvents()),
+                                  {.kind = ObjectType::Dog,
+                                   .agentRadius = 0.45f,
+                                   .strikePoint = {0.0f, 0.4f, 0.9f},
+                                   .footprintHalf = {0.3f, 0.6f},
+                                   .shadowPart = quadruped::kBody},
+                                  settings);
     return figure;
 }
 
@@ -183,8 +131,8 @@ Controller& SkeletonFigure(engine::SceneObject& parent, const char* name, const 
                                 .weaponSocket = true};
     Rig rig = bipedRig(figure, body, figureDresser(look));
     AddSkeletonDetails(rig, body);
-    return EnemyBehaviour<Controller>(figure, ObjectType::Skeleton, settings, bipedClips(body, EnemyEvents()), 0.4f,
-                                      {0.0f, 0.8f, 0.9f}, {0.3f, 0.3f}, biped::kTorso);
+    return enemyBehaviour<Controller>(figure, bipedClips(body, enemyMeleeEvents()),
+                                      {.kind = ObjectType::Skeleton, .shadowPart = biped::kTorso}, settings);
 }
 
 // A golden shimmer that rises round a gold skeleton when it grows stronger.
@@ -233,9 +181,57 @@ engine::SceneObject& evilEyeTemplate(engine::SceneObject& parent, const EnemySet
                           .forms = {{"Body", PieceShape::Ball}}};
     Rig rig = floaterRig(figure, body, figureDresser(look));
     AddEyeDetails(rig, body);
-    EnemyBehaviour<EvilEyeController>(figure, ObjectType::EvilEye, settings, floaterClips(body, EnemyEvents()), 0.4f,
-                                      {0.0f, 1.1f, 1.0f}, {0.45f, 0.45f}, floater::kBody);
+    enemyBehaviour<EvilEyeController>(figure, floaterClips(body, enemyMeleeEvents()),
+                                      {.kind = ObjectType::EvilEye,
+                                       .strikePoint = {0.0f, 1.1f, 1.0f},
+                                       .footprintHalf = {0.45f, 0.45f},
+                                       .shadowPart = floater::kBody},
+                                      settings);
     return figure;
+}
+
+std::vector<ObjectPool::Pool> enemyPoolEntries(engine::SceneObject& templates, const CharacterTuning& tuning) {
+    using Build = std::function<engine::SceneObject&(engine::SceneObject&, const EnemySettings&)>;
+    auto slime = [](ObjectType kind) {
+        return [kind](engine::SceneObject& parent, const EnemySettings& settings) -> engine::SceneObject& {
+            return slimeTemplate(parent, kind, settings);
+        };
+    };
+    auto snake = [](int grade) {
+        return [grade](engine::SceneObject& parent, const EnemySettings& settings) -> engine::SceneObject& {
+            return snakeTemplate(parent, grade, settings);
+        };
+    };
+    const struct {
+        ObjectType kind;
+        Build build;
+        int32_t ready;
+    } kinds[] = {
+        {ObjectType::Dog, dogTemplate, kHordeReady},
+        {ObjectType::Skeleton, skeletonTemplate, kHordeReady},
+        {ObjectType::EvilEye, evilEyeTemplate, kHordeReady},
+        {ObjectType::FatMan, fatManTemplate, kHordeReady},
+        {ObjectType::Knight, knightTemplate, kHordeReady},
+        {ObjectType::Snake1, snake(1), kHordeReady},
+        {ObjectType::Snake2, snake(2), kHordeReady},
+        {ObjectType::Snake3, snake(3), kHordeReady},
+        {ObjectType::SlimeSmall, slime(ObjectType::SlimeSmall), kHordeReady},
+        {ObjectType::SlimeMedium, slime(ObjectType::SlimeMedium), kHordeReady},
+        {ObjectType::SlimeBig, slime(ObjectType::SlimeBig), kHordeReady},
+        {ObjectType::MrMucus, mrMucusTemplate, kHordeReady},
+        {ObjectType::SkeletonArcher, skeletonArcherTemplate, kHordeReady},
+        {ObjectType::FatManMiniBoss, fatManMiniBossTemplate, kChampionsReady},
+        {ObjectType::KnightMiniBoss, knightMiniBossTemplate, kChampionsReady},
+        {ObjectType::SkeletonMiniBoss, skeletonMiniBossTemplate, kChampionsReady},
+    };
+    std::vector<ObjectPool::Pool> entries;
+    for (const auto& k : kinds) {
+        const EnemySettings& settings = tuning.enemies.at(std::string(engine::EnumName(k.kind)));
+        entries.push_back({k.kind, k.build(templates, settings), k.ready, kEnemyLimit});
+    }
+    for (ObjectPool::Pool& leftover : enemyLeftoverPoolEntries(templates))
+        entries.push_back(leftover);
+    return entries;
 }
 
 } // namespace rw

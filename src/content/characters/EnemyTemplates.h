@@ -1,7 +1,11 @@
 // The templates of the ordinary enemies the object pool clones: figure, clips, agent, effects and
 // the enemy's behaviour, switched off until the pool hands a copy out.
 #pragma once
+#include "content/characters/CharacterTuning.h"
+#include "core/pool/ObjectPool.h"
 #include "core/tuning/EnemySettings.h"
+
+#include <vector>
 
 namespace engine {
 class SceneObject;
@@ -17,5 +21,9 @@ engine::SceneObject& skeletonTemplate(engine::SceneObject& parent, const EnemySe
 engine::SceneObject& goldSkeletonTemplate(engine::SceneObject& parent, const EnemySettings& settings);
 // A hovering eye that rams its target.
 engine::SceneObject& evilEyeTemplate(engine::SceneObject& parent, const EnemySettings& settings);
+
+// The pool entries of every ordinary enemy and mini-boss kind of the enemy table, and of the shot
+// and puddle they leave; throws when `tuning` lacks a kind's settings.
+std::vector<ObjectPool::Pool> enemyPoolEntries(engine::SceneObject& templates, const CharacterTuning& tuning);
 
 } // namespace rw

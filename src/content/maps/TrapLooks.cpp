@@ -1,6 +1,8 @@
 // The traps', box's and power-ups' templates, built from the shapes kit.
 #include "content/maps/TrapLooks.h"
 
+#include "battlefield/traps/TrapRules.h"
+
 #include "battlefield/boxes/BoxController.h"
 #include "battlefield/boxes/CollectablePowerUp.h"
 #include "battlefield/traps/IceRainController.h"
@@ -397,25 +399,26 @@ engine::SceneObject& PowerUp(engine::World& world, engine::SceneObject& shelf, c
     return root;
 }
 
-engine::SceneObject& Indicator(engine::World& world, engine::SceneObject& shelf) {
+} // namespace
+
+engine::SceneObject& BuildCircleIndicator(engine::World& world, engine::SceneObject& shelf) {
+    constexpr float kUnit = rw::TrapRules::kCircleIndicatorRadius; // the ship's blast and the slam agree on it
     engine::SceneObject& root = world.CreateObject("CircleIndicator", &shelf);
     // The pool lays the indicator flat by a quarter turn about x; the disc is modelled upright for it.
     engine::SceneObject& face = Child(world, root, "Face");
     face.SetLocalEulerAngles({-90, 0, 0});
     Show(face,
          MeshBuilder()
-             .Disc(3.0f, Rgb(0xff5030, 0.3f), Place({0, 0.02f, 0}), 24)
-             .Torus(3.0f, 0.09f, kWarn, Place({0, 0.04f, 0}), 24)
-             .Torus(1.2f, 0.07f, kWarn, Place({0, 0.04f, 0}), 16)
+             .Disc(kUnit, Rgb(0xff5030, 0.3f), Place({0, 0.02f, 0}), 24)
+             .Torus(kUnit, 0.09f, kWarn, Place({0, 0.04f, 0}), 24)
+             .Torus(kUnit * 0.4f, 0.07f, kWarn, Place({0, 0.04f, 0}), 16)
              .Build(),
          false);
     auto& pulse = Effect(face, kWarn, 20.0f, 0.5f, 0.5f, false);
     pulse.shape.shape = engine::EmitShape::Circle;
-    pulse.shape.radius = 3.0f;
+    pulse.shape.radius = kUnit;
     return root;
 }
-
-} // namespace
 
 engine::SceneObject& BuildTrapTemplate(engine::World& world, engine::SceneObject& shelf, rw::MapType land,
                                        const rw::TrapTuning& tuning) {
@@ -439,7 +442,7 @@ std::vector<PoolTemplate> BuildPickupTemplates(engine::World& world, engine::Sce
     std::vector<PoolTemplate> rows{{rw::ObjectType::Box, &BoxTemplate(world, shelf, tuning), kBoxes}};
     for (const rw::PowerUpSettings& settings : tuning.PowerUps)
         rows.push_back({settings.type, &PowerUp(world, shelf, settings), kPowerUps});
-    rows.push_back({rw::ObjectType::CircleIndicator, &Indicator(world, shelf), kIndicators});
+    rows.push_back({rw::ObjectType::CircleIndicator, &BuildCircleIndicator(world, shelf), kIndicators});
     return rows;
 }
 

@@ -22,6 +22,9 @@ inline constexpr float kWarnRed[4] = {1.0f, 0.32f, 0.18f, 1.0f};
 engine::SceneObject& BuildTrapTemplate(engine::World& world, engine::SceneObject& shelf, rw::MapType land,
                                        const rw::TrapTuning& tuning);
 
+// The flat warm-red circle that marks where a blast lands: the ship's bombs and a boss's slam.
+engine::SceneObject& BuildCircleIndicator(engine::World& world, engine::SceneObject& shelf);
+
 struct PoolTemplate {
     rw::ObjectType type;
     engine::SceneObject* object;

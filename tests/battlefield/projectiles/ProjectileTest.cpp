@@ -45,7 +45,7 @@ struct ProjectileFixture : CharacterFixture {
         record.MoveTime = kFlightSeconds;
         record.EndTime = 2.0f;
         record.EndDistance = kShotSpeed;
-        pool->Pools.push_back({kind, object, 2, 20});
+        UsePoolTemplate(kind, object, 2, 20);
         return shot;
     }
     void BuildPool() {

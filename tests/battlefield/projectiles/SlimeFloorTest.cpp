@@ -26,7 +26,7 @@ struct SlimeFixture : CharacterFixture {
         auto& slime = floor.AddComponent<rw::SlimeFloorController>();
         slime.FloorParent = world->CreateObject("Puddle", &floor);
         slime.slimeFloorSettings = {.Radius = 2, .Damage = kBite, .Duration = kLifetime};
-        pool->Pools.push_back({ObjectType::SlimeFloor, floor, 2, 0});
+        UsePoolTemplate(ObjectType::SlimeFloor, floor, 2);
         pool->Initialize();
         hero = &SpawnHero<rw::MushroomController>(ObjectType::Mushroom, {0.5f, 0, 0});
         outside = &SpawnHero<rw::MushroomController>(ObjectType::Mushroom, {5, 0, 5});

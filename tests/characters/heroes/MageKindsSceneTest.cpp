@@ -74,6 +74,8 @@ struct MageKindsScene : CharacterFixture, ::testing::WithParamInterface<std::tup
     template <class Is>
     void Gather(const engine::SceneObject& object, Is is, std::vector<const engine::SceneObject*>& out) const {
         if (&object == templates) return; // the templates themselves are never handed out
+        for (const auto& entry : pool->Pools)
+            if (entry.Template.Get() == &object) return;
         if (static_cast<bool>(is(object))) out.push_back(&object);
         for (const auto& child : object.Children())
             Gather(*child, is, out);

@@ -4,6 +4,7 @@
 #include "characters/enemies/AbdominationController.h"
 #include "characters/enemies/EnemyController.h"
 #include "characters/enemies/EnemyVariables.h"
+#include "characters/enemies/RangedEnemyController.h"
 #include "characters/heroes/PlayerController.h"
 #include "characters/heroes/PlayerVariables.h"
 #include "content/characters/CharacterPool.h"
@@ -33,20 +34,27 @@ struct TemplateFixture : ::testing::Test {
     }
 };
 
-// How many times the attack clip calls ApplyAttackEvent in one pass.
-int StrikesPerSwing(const engine::Animator& animator) {
+// How many times the attack clip calls `event` in one pass.
+int CallsPerSwing(const engine::Animator& animator, std::string_view event) {
     const engine::AnimatorState* attack = animator.Controller()->Find("Attack");
     if (!attack || !attack->clip) return 0;
-    int strikes = 0;
-    for (const auto& event : attack->clip->Events())
-        strikes += event.name == "ApplyAttackEvent" ? 1 : 0;
-    return strikes;
+    int calls = 0;
+    for (const auto& e : attack->clip->Events())
+        calls += e.name == event ? 1 : 0;
+    return calls;
+}
+
+// What the pool holds besides characters: shots and puddles.
+bool IsLeftover(rw::ObjectType kind) {
+    return kind == rw::ObjectType::AbdoProjectile || kind == rw::ObjectType::MucusProjectile ||
+           kind == rw::ObjectType::SlimeFloor;
 }
 
 TEST_F(TemplateFixture, EveryTemplateCarriesWhatItsBehaviourNeeds) {
-    ASSERT_EQ(entries.size(), 12u); // two hero forms and a shadow, three enemies, five bosses, the Abomination's slime
+    // Two hero forms and a shadow, sixteen enemy kinds, five bosses, the Abomination's slime, the glob and the puddle.
+    ASSERT_EQ(entries.size(), 27u);
     for (const auto& entry : entries) {
-        if (entry.Type == rw::ObjectType::AbdoProjectile) continue;
+        if (IsLeftover(entry.Type)) continue;
         const engine::SceneObject& figure = *entry.Template;
         SCOPED_TRACE(figure.Name());
         auto* variables = figure.GetComponent<rw::Variables>();
@@ -59,7 +67,12 @@ TEST_F(TemplateFixture, EveryTemplateCarriesWhatItsBehaviourNeeds) {
         ASSERT_FALSE(variables->AttackPositions.empty());
         EXPECT_TRUE(variables->DeadParticle && variables->NavigationAgent && variables->Animator &&
                     variables->MeshRenderer);
-        EXPECT_EQ(StrikesPerSwing(*variables->Animator), 1);
+        if (figure.GetComponent<rw::RangedEnemyController>()) { // makes its shot in hand, then throws it
+            EXPECT_EQ(CallsPerSwing(*variables->Animator, "CreateProjectile"), 1);
+            EXPECT_EQ(CallsPerSwing(*variables->Animator, "ThrowProjectileEvent"), 1);
+        } else {
+            EXPECT_EQ(CallsPerSwing(*variables->Animator, "ApplyAttackEvent"), 1);
+        }
         EXPECT_GT(figure.GetComponentsInChildren<rw::FigurePart>(true).size(), 5u);
         EXPECT_GE(entry.Size, 1);
     }
@@ -67,8 +80,9 @@ TEST_F(TemplateFixture, EveryTemplateCarriesWhatItsBehaviourNeeds) {
 
 TEST_F(TemplateFixture, AHitFromTheAttackPointReachesATargetAtTheAttackDistance) {
     for (const auto& entry : entries) {
-        if (entry.Type == rw::ObjectType::AbdoProjectile) continue;
+        if (IsLeftover(entry.Type)) continue;
         const engine::SceneObject& figure = *entry.Template;
+        if (figure.GetComponent<rw::RangedEnemyController>()) continue; // its shots fly the distance
         SCOPED_TRACE(figure.Name());
         float reach = 0.0f, distance = 0.0f;
         if (auto* hero = figure.GetComponent<rw::PlayerVariables>()) {

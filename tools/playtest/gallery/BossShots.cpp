@@ -6,6 +6,7 @@
 #include "characters/enemies/BossControllers.h"
 #include "content/characters/BossTemplates.h"
 #include "content/kit/MeshBuilder.h"
+#include "content/maps/TrapLooks.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -71,10 +72,10 @@ void Bosses(Driver& driver) {
             marker.SetPosition(spots[i] + glm::vec3(-2.5f, 0, -3.5f));
             marker.SetActive(true);
             if (auto* glow = marker.GetComponentInChildren<rw::CharacterEffect>(true)) glow->Play();
-            SceneObject& ring = world.Instantiate(rw::circleIndicatorTemplate(holder), &sheet, false);
+            SceneObject& ring = world.Instantiate(content::maps::BuildCircleIndicator(world, holder), &sheet, false);
             ring.SetPosition(spots[i] + glm::vec3(2.5f, 0.1f, -3.5f));
             ring.SetEulerAngles({90, 0, 0});
-            ring.SetLocalScale(1.5f);
+            ring.SetLocalScale(1.2f); // the skeleton king's slam reach over the circle's unit radius
             ring.SetActive(true);
         }
         if (SceneObject* lane = controller->laserWarning.Get()) {
