@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
         playtest::RegisterMageShots(gallery);
         playtest::RegisterAreaHeroShots(gallery);
         playtest::RegisterBossShots(gallery);
+        playtest::RegisterEnemyShots(gallery);
         playtest::RegisterSkillShots(gallery);
         playtest::RegisterTutorialShots(gallery);
         playtest::RegisterEventMapShots(gallery);

@@ -29,7 +29,7 @@ constexpr glm::vec4 kSlimeCore{0.12f, 0.3f, 0.16f, 1.0f};
 constexpr glm::vec4 kGold{0.9f, 0.72f, 0.25f, 1.0f};
 constexpr glm::vec4 kBlackSteel{0.18f, 0.17f, 0.22f, 1.0f};
 constexpr float kChampionScale = 1.5f;     // a mini-boss against its kind
-constexpr float kChampionBarHeight = 2.6f; // metres over the origin, before the figure's scale
+constexpr float kChampionBarHeight = 3.0f; // metres over the origin, before the figure's scale
 const EffectStyle kLevelUpGlow{
     .color = {1.0f, 0.85f, 0.3f, 1.0f}, .burst = 30, .speed = 3.0f, .size = 0.35f, .lifetime = 0.7f, .gravity = -0.6f};
 
@@ -117,6 +117,12 @@ void AddSnakeDetails(const Rig& rig, const QuadrupedProportions& body, const Sna
             .SetLocalEulerAngles({180.0f, 0.0f, 0.0f});
     figurePiece(*head, "Tongue", {0.0f, -h * 0.05f, h * 0.7f}, glm::vec3(h * 0.12f, h * 0.03f, h * 0.35f), kTongue,
                 PieceShape::Block);
+    // Coils swinging left and right behind the body give the serpent its S.
+    for (float side : {-1.0f, 1.0f}) {
+        const float z = side < 0.0f ? -0.5f : -0.95f;
+        figurePiece(*torso, "Coil", {side * body.bodyWidth * 0.35f, -body.bodyHeight * 0.15f, z * body.bodyLength},
+                    glm::vec3(body.bodyWidth * 0.9f, body.bodyHeight * 0.8f, body.bodyLength * 0.7f), grade.scales);
+    }
     for (float z : {-0.3f, 0.0f, 0.3f})
         figurePiece(*torso, "Band", {0.0f, body.bodyHeight * 0.42f, z * body.bodyLength},
                     glm::vec3(body.bodyWidth * 0.8f, body.bodyHeight * 0.25f, body.bodyLength * 0.1f), grade.marks,
@@ -228,8 +234,8 @@ void AddPauldrons(const Rig& rig, glm::vec4 plate, glm::vec4 spike) {
     for (const char* arm : {"ArmL", "ArmR"})
         if (engine::SceneObject* shoulder = rig.Part(arm)) {
             engine::SceneObject& pad =
-                figurePiece(*shoulder, "Pauldron", {0.0f, 0.02f, 0.0f}, glm::vec3(0.34f, 0.2f, 0.34f), plate);
-            figurePiece(pad, "Spike", {0.0f, 0.15f, 0.0f}, glm::vec3(0.1f, 0.24f, 0.1f), spike, PieceShape::Spike);
+                figurePiece(*shoulder, "Pauldron", {0.0f, 0.02f, 0.0f}, glm::vec3(0.3f, 0.16f, 0.3f), plate);
+            figurePiece(pad, "Spike", {0.0f, 0.12f, 0.0f}, glm::vec3(0.08f, 0.18f, 0.08f), spike, PieceShape::Spike);
         }
 }
 
@@ -262,13 +268,13 @@ engine::SceneObject& snakeTemplate(engine::SceneObject& parent, int grade, const
     const SnakeGrade& g = kSnakes.at(static_cast<size_t>(grade - 1));
     engine::SceneObject& figure = NewFigure(parent, g.name);
     // Stub legs hide under a long, low body: the kit's four-legged rig slithers.
-    const QuadrupedProportions body{.bodyLength = 1.5f * g.size,
-                                    .bodyHeight = 0.3f * g.size,
-                                    .bodyWidth = 0.34f * g.size,
+    const QuadrupedProportions body{.bodyLength = 0.9f * g.size,
+                                    .bodyHeight = 0.34f * g.size,
+                                    .bodyWidth = 0.42f * g.size,
                                     .legLength = 0.06f,
                                     .legThickness = 0.08f,
-                                    .headSize = 0.48f * g.size,
-                                    .tailLength = 0.9f * g.size,
+                                    .headSize = 0.58f * g.size,
+                                    .tailLength = 0.5f * g.size,
                                     .heft = 0.8f};
     const FigureLook look{.name = g.name,
                           .body = g.scales,
@@ -301,7 +307,8 @@ engine::SceneObject& slimeTemplate(engine::SceneObject& parent, rw::ObjectType k
                           .head = size->body,
                           .limbs = size->body,
                           .eyes = {0.95f, 0.95f, 0.85f, 1.0f},
-                          .accent = kSlimeCore};
+                          .accent = kSlimeCore,
+                          .forms = {{"Body", PieceShape::Ball}}};
     Rig rig = blobRig(figure, body, figureDresser(look));
     AddSlimeDetails(rig, body, *size);
     enemyBehaviour<SlimeController>(figure, blobClips(body, enemyMeleeEvents()),
@@ -325,9 +332,11 @@ engine::SceneObject& fatManMiniBossTemplate(engine::SceneObject& parent, const E
     AddFatManDetails(rig, kFatManBody);
     AddPauldrons(rig, kDarkSteel, kFang);
     if (engine::SceneObject* head = rig.Part("Head")) AddHorns(*head, kFatManBody.headSize, kFang);
-    if (engine::SceneObject* weapon = rig.Part("Weapon"))
-        figurePiece(*weapon, "Hammer", {0.0f, 0.0f, 0.75f}, glm::vec3(0.42f, 0.42f, 0.3f), kDarkSteel,
+    if (engine::SceneObject* weapon = rig.Part("Weapon")) {
+        figurePiece(*weapon, "Haft", {0.0f, 0.0f, 0.35f}, glm::vec3(0.09f, 0.09f, 0.7f), kLeather, PieceShape::Stick);
+        figurePiece(*weapon, "Hammer", {0.0f, 0.0f, 0.72f}, glm::vec3(0.42f, 0.36f, 0.28f), kDarkSteel,
                     PieceShape::Block);
+    }
     auto& brute = enemyBehaviour<EnemyController>(figure, bipedClips(kFatManBody, enemyMeleeEvents()),
                                                   FatManBody(ObjectType::FatManMiniBoss), settings);
     Champion(figure, brute);
@@ -403,7 +412,7 @@ engine::SceneObject& skeletonMiniBossTemplate(engine::SceneObject& parent, const
                                                          .shadowPart = biped::kTorso,
                                                          .effectScale = 1.4f},
                                                         settings);
-    king.HealthSlider = enemyHealthBar(figure, kChampionBarHeight * 1.4f);
+    king.HealthSlider = enemyHealthBar(figure, kChampionBarHeight);
     king.LevelUpParticle = characterEffect(figure, "LevelUpGlow", 0.7f, false, {0.0f, 1.4f, 0.0f}, kLevelUpGlow);
     return figure;
 }

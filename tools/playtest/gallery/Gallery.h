@@ -43,6 +43,7 @@ void RegisterShooterShots(Gallery& gallery);
 void RegisterMageShots(Gallery& gallery);
 void RegisterAreaHeroShots(Gallery& gallery);
 void RegisterBossShots(Gallery& gallery);
+void RegisterEnemyShots(Gallery& gallery);
 void RegisterSkillShots(Gallery& gallery);
 void RegisterTutorialShots(Gallery& gallery);
 void RegisterEventMapShots(Gallery& gallery);
