@@ -251,6 +251,21 @@ TEST_F(BossFixture, AWinFromElsewhereKillsTheBossWithoutASecondWin) {
     EXPECT_EQ(Queued(ObjectType::SkeletonBoss, boss.Owner()), 1);
 }
 
+TEST_F(BossFixture, AnUltiDrawnAsThePreviousOneReleasesTheBossStartsItsOwnClip) {
+    auto& hero = SpawnHero(ObjectType::Mushroom, {0.0f, 0.0f, 0.0f});
+    hero.health = hero.maxHeath = 1e6f;
+    auto& boss = SpawnBoss(ObjectType::SkeletonBoss);
+    boss.ReceiveDamage(boss.health * 0.7f, rw::AttackType::Default, 0.0f, 0, false);
+    auto& log = *boss.Owner().GetComponent<ClipLog>();
+    StartUlti(boss, boss.ulties.at(0)); // the summons release the boss just before their clip ends
+    for (float t = 0.0f; t < kUltiBound && std::ranges::find(log.names, "CanChangeAnimation") == log.names.end();
+         t += kFrame)
+        world->Step(kFrame);
+    StartUlti(boss, boss.ulties.at(3)); // the charge, drawn in that very frame
+    EXPECT_TRUE(RunUntilReleased(boss)) << "the charge ran from the top of its clip";
+    EXPECT_NE(std::ranges::find(log.names, "LaunchTargetEvent"), log.names.end());
+}
+
 TEST_F(BossFixture, TheSlamCircleCoversTheSlamsReachAndGoesBackAtTheShipsSize) {
     auto& hero = SpawnHero(ObjectType::Mushroom, {0.0f, 0.0f, 0.0f});
     hero.health = hero.maxHeath = 1e6f;

@@ -309,7 +309,14 @@ void BossControllers::UpdateUltiAnimation(const Ulti& ulti) {
     for (size_t i = 0; i < ulties.size(); ++i)
         if (ulties[i].UltiName == ulti.UltiName && ulties[i].UltiTypes == ulti.UltiTypes) index = static_cast<float>(i);
     AnimatorSetFloat("Ulti", index);
-    if (engine::Animator* animator = FindAnimator()) animator->CrossFade("Ulti", kCrossFadeSeconds);
+    engine::Animator* animator = FindAnimator();
+    if (!animator) return;
+    // An ulti that follows one still finishing its clip starts its own clip from the top: carried
+    // on at the old clip's time it would skip the events that fire its ability and release the boss.
+    if (animator->IsInState("Ulti"))
+        animator->Play("Ulti", 0.0f);
+    else
+        animator->CrossFade("Ulti", kCrossFadeSeconds);
 }
 
 void BossControllers::CanChangeAnimation() {

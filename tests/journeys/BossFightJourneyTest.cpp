@@ -1,0 +1,285 @@
+// Each boss fought in the real game scene on its own chapter of the wave table: every ulti opens
+// and fires the abilities of its clip, the boss never stays frozen, and its death wins exactly one
+// chapter and leaves nothing of its abilities behind, also when it dies in the middle of one.
+#include "battlefield/enemies/EnemyManager.h"
+#include "battlefield/waves/WaveManager.h"
+#include "characters/base/CharacterEffect.h"
+#include "characters/enemies/AbdominationController.h"
+#include "characters/enemies/BossControllers.h"
+#include "characters/enemies/EnemyVariables.h"
+#include "characters/heroes/PlayerController.h"
+#include "characters/squad/SquadManager.h"
+#include "core/events/EventManager.h"
+#include "core/events/PoolTypeArgs.h"
+#include "core/flow/GameManager.h"
+#include "core/pool/ObjectPool.h"
+#include "core/save/SaveRecord.h"
+#include "engine/animation/Animator.h"
+#include "engine/data/Json.h"
+#include "playtest/driver/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using rw::ObjectType;
+
+constexpr float kSceneSeconds = 6.0f;
+constexpr float kBossArrivalSeconds = 10.0f;
+constexpr float kUltiBound = 6.0f;      // seconds an ulti may hold the boss before it counts as frozen
+constexpr float kStillBound = 8.0f;     // seconds the boss may neither move nor fire a clip event
+constexpr float kFightSeconds = 120.0f; // enough for every ulti, drawn at random, to come up
+constexpr float kLowHealth = 0.3f;      // of the boss's maximum: every ulti is open below it
+constexpr float kSturdyHero = 1e7f;
+constexpr float kMidAbilitySeconds = 0.6f; // into an ulti: warnings shown, shots in the air
+
+// Writes down the clip events the boss's animator sends to its object.
+struct ClipLog : engine::Component, engine::ClipEventReceiver {
+    RW_COMPONENT(ClipLog)
+    std::vector<std::string> names;
+    bool OnClipEvent(std::string_view name) override {
+        names.emplace_back(name);
+        return false;
+    }
+};
+
+// Counts the chapters won.
+struct WinWatch : engine::Component {
+    RW_COMPONENT(WinWatch)
+    int wins = 0;
+    void OnEnable() override { rw::EventManager::RegisterEvent(rw::EventTypes::Win, this, &WinWatch::OnWin); }
+    void OnDisable() override { rw::EventManager::UnregisterEvent(rw::EventTypes::Win, this, &WinWatch::OnWin); }
+    void OnWin() { ++wins; }
+};
+
+struct BossChapter {
+    int chapter;
+    ObjectType kind;
+    // The events each ulti's clip must fire, by ulti name.
+    std::map<std::string, std::vector<std::string>> abilities;
+};
+
+const BossChapter kBossChapters[] = {
+    {3,
+     ObjectType::SkeletonBoss,
+     {{"Summon", {"SpawnUnitsEvent", "BuffHimSelfEvent"}},
+      {"Slam", {"SpawnIndicator", "GroundSlam"}},
+      {"Rock", {"CreateRock", "StartAimTargetEvent", "ThrowObjectEvent"}},
+      {"Charge", {"LaunchTargetEvent"}}}},
+    {7,
+     ObjectType::Eye,
+     {{"Fan", {"RotateToPlayer", "ThrowProjectileEvent"}},
+      {"Spiral", {"SpiralMovementRoutine"}},
+      {"Laser", {"LaserUlti"}}}},
+    {11,
+     ObjectType::Spider,
+     {{"Brood", {"RotateWolfToPlayer", "SpawnUnitsEvent"}},
+      {"Pounce", {"RotateWolfToPlayer", "LaunchTargetEvent"}},
+      {"Stomp", {"SpawnIndicator", "GroundSlam"}}}},
+    {15,
+     ObjectType::EyeDemon,
+     {{"Fan", {"RotateToPlayer", "ThrowProjectileEvent"}},
+      {"Rage", {"BuffHimSelfEvent"}},
+      {"Charge", {"LaunchTargetEvent"}},
+      {"Laser", {"LaserUlti"}}}},
+    {19,
+     ObjectType::Abdomination,
+     {{"Lob", {"AbdominationRangedAttack"}}, {"Rain", {"AbdominationUlti", "AbdominationUltiFall"}}}},
+};
+
+// The pooled kinds a boss's abilities put in the field.
+constexpr ObjectType kAbilityKinds[] = {ObjectType::CircleIndicator, ObjectType::AbdoProjectile,
+                                        ObjectType::MucusProjectile, ObjectType::SlimeFloor};
+
+// A returning player whose stored run stands on `chapter` and was revived: it goes on at once.
+void BootOnChapter(playtest::Driver& driver, int chapter) {
+    driver.Boot();
+    rw::SaveRecord record;
+    record.TutorialCount = 2;
+    record.AcceptTerm = true;
+    record.currentLevel = 1;
+    record.currentEnergy = 20;
+    record.WaveCount = chapter;
+    driver.Preferences().SetString("SaveData", engine::ToJson(record));
+    driver.Preferences().SetInt("Saved", 1);
+    driver.Preferences().SetString("AdActive", "AdActive");
+    driver.Preferences().Save();
+    driver.Kill();
+    driver.Boot();
+}
+
+struct BossFight {
+    playtest::Driver& driver;
+    rw::GameManager* game = nullptr;
+    rw::BossControllers* boss = nullptr;
+    ClipLog* log = nullptr;
+    WinWatch* wins = nullptr;
+
+    // Reaches the chapter's fight: a sturdy squad of two in the circle and the boss in the field.
+    void Start(const BossChapter& c) {
+        BootOnChapter(driver, c.chapter);
+        ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kSceneSeconds));
+        driver.RunFor(0.5f);
+        game = rw::GameManager::Instance.Get();
+        ASSERT_TRUE(game && game->IsGameStart()) << "the revived run goes on";
+        ASSERT_EQ(game->WaveManager->WaveCount, c.chapter);
+        ASSERT_TRUE(game->WaveManager->WaveSettingsArray.at(c.chapter).BossWave);
+        wins = &driver.World().CreateObject("WinWatch").AddComponent<WinWatch>();
+        for (ObjectType hero : {ObjectType::Mushroom, ObjectType::Archer})
+            rw::EventManager::InvokeEvent(rw::EventTypes::CreatePlayer, rw::PoolTypeArgs(hero));
+        ASSERT_EQ(game->SquadManager->Players.size(), 2u);
+        ASSERT_TRUE(driver.RunUntil([&] { return (boss = FindBoss(c.kind)) && boss->isSpawned; }, kBossArrivalSeconds))
+            << "the chapter brings its boss";
+        log = &boss->Owner().AddComponent<ClipLog>();
+    }
+
+    rw::BossControllers* FindBoss(ObjectType kind) const {
+        for (auto& enemy : game->EnemyManager->enemies)
+            if (enemy && enemy->Owner().ActiveSelf() && enemy->enemyVariables->ObjectType == kind)
+                return enemy->Owner().GetComponent<rw::BossControllers>();
+        return nullptr;
+    }
+
+    // The heroes shrug everything off and strike without harm, so that the boss shows all it has and
+    // no kill brings a level-up offer that pauses the run.
+    void KeepHeroesStanding() const {
+        for (auto& hero : game->SquadManager->Players)
+            if (hero) {
+                hero->health = hero->maxHeath = kSturdyHero;
+                hero->damage = 0;
+            }
+    }
+
+    void Hurt(float share) const {
+        boss->ReceiveDamage(boss->maxHeath * share, rw::AttackType::Default, 0.0f, 0, false);
+    }
+
+    bool Fired(const std::string& event) const { return std::ranges::find(log->names, event) != log->names.end(); }
+};
+
+// Ability objects of the pooled kinds that are out in the field: active and not waiting in the pool.
+int AbilityObjectsOut(rw::ObjectPool& pool) {
+    int out = 0;
+    std::function<void(const engine::SceneObject&)> walk = [&](const engine::SceneObject& object) {
+        for (ObjectType kind : kAbilityKinds)
+            if (object.ActiveInHierarchy() && object.Name().starts_with(engine::EnumName(kind))) ++out;
+        for (const auto& child : object.Children())
+            walk(*child);
+    };
+    for (const auto& root : engine::World::Current().ActiveScene()->Roots())
+        walk(*root);
+    (void)pool;
+    return out;
+}
+
+struct BossJourney : ::testing::TestWithParam<BossChapter> {};
+
+TEST_P(BossJourney, EveryUltiFiresTheBossNeverFreezesAndItsDeathWinsOneChapterCleanly) {
+    const BossChapter& c = GetParam();
+    playtest::Driver driver;
+    BossFight fight{driver};
+    fight.Start(c);
+    if (HasFatalFailure()) return;
+    rw::BossControllers& boss = *fight.boss;
+    fight.Hurt(1.0f - kLowHealth);
+    EXPECT_EQ(boss.openedUlties.size(), boss.ulties.size()) << "every ulti is open below its threshold";
+
+    // The fight: the boss picks its ultis at random; each one must fire its clip's abilities and
+    // give the boss back within a few seconds, and the boss is never left standing dead still.
+    std::set<std::string> fired;
+    float inUlti = 0.0f, longestUlti = 0.0f, still = 0.0f, longestStill = 0.0f;
+    glm::vec3 last = boss.Owner().Position();
+    size_t events = 0;
+    auto allFired = [&] {
+        for (const auto& [ulti, needed] : c.abilities)
+            for (const std::string& event : needed)
+                if (!fight.Fired(event)) return false;
+        return true;
+    };
+    for (float t = 0.0f; t < kFightSeconds && !allFired(); t += driver.World().Time().deltaTime) {
+        fight.KeepHeroesStanding();
+        boss.health = std::max(boss.health, boss.maxHeath * kLowHealth * 0.5f); // it lasts the whole show
+        if (!boss.isUltiActive) boss.timer = boss.enemyBossSettings.MaxTime;    // the next ulti comes soon
+        if (!fight.game->IsGameStart()) {
+            driver.Step(); // a pause is the run's, not the boss's: it does not count
+            continue;
+        }
+        driver.Step();
+        const float dt = driver.World().Time().deltaTime;
+        inUlti = boss.isUltiActive ? inUlti + dt : 0.0f;
+        longestUlti = std::max(longestUlti, inUlti);
+        const bool moved = glm::distance(boss.Owner().Position(), last) > 1e-4f || fight.log->names.size() != events;
+        still = moved ? 0.0f : still + dt;
+        longestStill = std::max(longestStill, still);
+        last = boss.Owner().Position();
+        events = fight.log->names.size();
+    }
+    for (const auto& [ulti, needed] : c.abilities)
+        for (const std::string& event : needed)
+            EXPECT_TRUE(fight.Fired(event)) << ulti << " fired " << event;
+    EXPECT_LT(longestUlti, kUltiBound) << "an ulti held the boss";
+    EXPECT_LT(longestStill, kStillBound) << "the boss froze";
+
+    // Its death by damage wins exactly this chapter, and nothing of its abilities stays out.
+    const int winsBefore = fight.wins->wins;
+    boss.ReceiveDamage(boss.health + 1.0f, rw::AttackType::Default, 0.0f, 0, false);
+    driver.RunFor(3.0f);
+    EXPECT_EQ(fight.wins->wins, winsBefore + 1);
+    EXPECT_EQ(fight.game->WaveManager->WaveCount, c.chapter + 1);
+    EXPECT_FALSE(boss.Owner().ActiveSelf()) << "back in the pool";
+    EXPECT_EQ(boss.PendingAbilityCount(), 0u);
+    EXPECT_EQ(AbilityObjectsOut(*fight.game->ObjectPool), 0) << "nothing of its abilities is left in the field";
+    EXPECT_EQ(driver.Errors(), 0) << (driver.ErrorLines().empty() ? "" : driver.ErrorLines().front());
+}
+
+// Killed while an ulti is under way, the boss still wins the chapter once and takes all it had out.
+TEST_P(BossJourney, ADeathInMidAbilityWinsOnceAndLeavesNothingBehind) {
+    const BossChapter& c = GetParam();
+    for (size_t ulti = 0; ulti < c.abilities.size(); ++ulti) {
+        // Each ulti once, on a fresh boot of the chapter: the boss is killed part way into it.
+        playtest::Driver driver;
+        BossFight fight{driver};
+        fight.Start(c);
+        if (HasFatalFailure()) return;
+        rw::BossControllers& boss = *fight.boss;
+        SCOPED_TRACE(boss.ulties.at(ulti).UltiName);
+        fight.Hurt(1.0f - kLowHealth);
+        fight.KeepHeroesStanding();
+        boss.CanChangeAnimation();
+        boss.isAttacking = true;
+        boss.UseUlti(boss.ulties[ulti]);
+        driver.RunFor(kMidAbilitySeconds);
+        fight.KeepHeroesStanding();
+        const int winsBefore = fight.wins->wins;
+        boss.ReceiveDamage(boss.health + 1.0f, rw::AttackType::Default, 0.0f, 0, false);
+        driver.RunFor(3.0f);
+        EXPECT_EQ(fight.wins->wins, winsBefore + 1) << "one win, also with calls left pending";
+        EXPECT_EQ(fight.game->WaveManager->WaveCount, c.chapter + 1);
+        EXPECT_EQ(boss.PendingAbilityCount(), 0u);
+        EXPECT_EQ(AbilityObjectsOut(*fight.game->ObjectPool), 0) << "nothing of its abilities is left in the field";
+        for (engine::SceneObject* shown : {boss.launchIndicator.Get(), boss.indicatorTemplate.Get(),
+                                           boss.projectileTemplate.Get(), boss.laserWarning.Get()}) {
+            if (shown) {
+                EXPECT_FALSE(shown->ActiveInHierarchy()) << shown->Name() << " stays shown";
+            }
+        }
+        if (auto* abomination = boss.Owner().GetComponent<rw::AbdominationController>()) {
+            EXPECT_TRUE(abomination->projectiles.empty());
+            for (auto& mark : abomination->particles)
+                EXPECT_FALSE(mark->Owner().ActiveInHierarchy());
+        }
+        EXPECT_EQ(driver.Errors(), 0) << (driver.ErrorLines().empty() ? "" : driver.ErrorLines().front());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BossChapters, BossJourney, ::testing::ValuesIn(kBossChapters),
+                         [](const auto& info) { return std::string(engine::EnumName(info.param.kind)); });
+
+} // namespace
