@@ -155,6 +155,7 @@ void ShipTrapController::Fire(glm::vec3 point) {
                              }));
     auto* mark = indicator->GetComponentInChildren<engine::ParticleSystem>();
     indicatorParticles.emplace_back(mark);
+    indicators_.emplace_back(indicator);
     if (mark) mark->Play();
     TrapRules::PlayEffect(shipTrapSettings.attackClip);
     delayedCallTweens.push_back(engine::Tweens::DelayedCall(kBlastDelay, [self, bombRef] {
@@ -176,9 +177,9 @@ void ShipTrapController::Blast(const engine::Ref<BombController>& bomb) {
     if (shotParticle) shotParticle->Stop();
     TrapRules::PlayEffect(shipTrapSettings.bombBlowClip);
     SquadManager* squad = TrapRules::Squad();
-    if (squad && mark) {
+    if (engine::SceneObject* circle = indicators_[index].Get(); squad && circle) {
         float damage = BlastDamage();
-        for (PlayerController* hero : squad->GetPlayersInArea(mark->Owner(), kBlastRadius))
+        for (PlayerController* hero : squad->GetPlayersInArea(*circle, kBlastRadius))
             if (TrapRules::IsRunning()) hero->ReceiveDamage(damage, AttackType::Default, 0.0f, 0, false);
     }
     engine::Ref<ShipTrapController> self(this);
@@ -192,15 +193,13 @@ void ShipTrapController::ReturnVolley(const engine::Ref<BombController>& bomb) {
     if (index == bombControllers.size()) return;
     ObjectPool* pool = Pool();
     if (pool && bomb && bomb->Owner().ActiveSelf()) pool->ReturnToPool(ObjectType::Bomb, bomb->Owner());
-    if (engine::ParticleSystem* mark = indicatorParticles[index].Get()) {
-        mark->Stop();
-        if (pool && mark->Owner().ActiveSelf()) pool->ReturnToPool(ObjectType::CircleIndicator, mark->Owner());
-    }
+    ReturnIndicator(index);
     bombTweens[index].Kill();
     delayedCallTweens[index].Kill();
     auto at = [index](auto& list) { list.erase(list.begin() + static_cast<std::ptrdiff_t>(index)); };
     at(bombControllers);
     at(indicatorParticles);
+    at(indicators_);
     at(bombTweens);
     at(delayedCallTweens);
     std::erase_if(returnCalls_, [](const engine::Tween& tween) { return !tween.IsActive(); });
@@ -236,6 +235,13 @@ void ShipTrapController::Resume() {
     isPaused = false;
 }
 
+void ShipTrapController::ReturnIndicator(size_t index) {
+    if (engine::ParticleSystem* mark = indicatorParticles[index].Get()) mark->Stop();
+    engine::SceneObject* circle = indicators_[index].Get();
+    ObjectPool* pool = Pool();
+    if (pool && circle && circle->ActiveSelf()) pool->ReturnToPool(ObjectType::CircleIndicator, *circle);
+}
+
 void ShipTrapController::Die() {
     rotateTween.Kill();
     moveTween.Kill();
@@ -249,12 +255,11 @@ void ShipTrapController::Die() {
         // A bomb its own win handler already pooled is inactive: it goes back once only.
         BombController* bomb = bombControllers[i].Get();
         if (pool && bomb && bomb->Owner().ActiveSelf()) pool->ReturnToPool(ObjectType::Bomb, bomb->Owner());
-        engine::ParticleSystem* mark = indicatorParticles[i].Get();
-        if (mark) mark->Stop();
-        if (pool && mark && mark->Owner().ActiveSelf()) pool->ReturnToPool(ObjectType::CircleIndicator, mark->Owner());
+        ReturnIndicator(i);
     }
     bombControllers.clear();
     indicatorParticles.clear();
+    indicators_.clear();
     bombTweens.clear();
     delayedCallTweens.clear();
     StopRoutine(kAiming);

@@ -78,6 +78,10 @@ public:
 private:
     // The 0.25 s return calls after blasts, so that a win in that window returns nothing twice.
     std::vector<engine::Tween> returnCalls_;
+    // The circles the pool handed out, entry for entry with indicatorParticles: the effect sits on
+    // a child of its circle, and it is the circle that goes back to the pool.
+    std::vector<engine::Ref<engine::SceneObject>> indicators_;
+    void ReturnIndicator(size_t index);
 
     void Fire(glm::vec3 point);
     // The blast of the volley entry whose bomb is `bomb`.
