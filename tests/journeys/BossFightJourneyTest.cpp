@@ -1,6 +1,7 @@
 // Each boss fought in the real game scene on its own chapter of the wave table: every ulti opens
 // and fires the abilities of its clip, the boss never stays frozen, and its death wins exactly one
 // chapter and leaves nothing of its abilities behind, also when it dies in the middle of one.
+#include "BattleJourney.h"
 #include "battlefield/enemies/EnemyManager.h"
 #include "battlefield/waves/WaveManager.h"
 #include "characters/base/CharacterEffect.h"
@@ -10,18 +11,13 @@
 #include "characters/heroes/PlayerController.h"
 #include "characters/squad/SquadManager.h"
 #include "core/events/EventManager.h"
-#include "core/events/PoolTypeArgs.h"
 #include "core/flow/GameManager.h"
 #include "core/pool/ObjectPool.h"
-#include "core/save/SaveRecord.h"
 #include "engine/animation/Animator.h"
-#include "engine/data/Json.h"
-#include "playtest/driver/Driver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -29,15 +25,14 @@
 
 namespace {
 
+using namespace battlejourney;
 using rw::ObjectType;
 
-constexpr float kSceneSeconds = 6.0f;
 constexpr float kBossArrivalSeconds = 10.0f;
-constexpr float kUltiBound = 6.0f;      // seconds an ulti may hold the boss before it counts as frozen
-constexpr float kStillBound = 8.0f;     // seconds the boss may neither move nor fire a clip event
-constexpr float kFightSeconds = 120.0f; // enough for every ulti, drawn at random, to come up
-constexpr float kLowHealth = 0.3f;      // of the boss's maximum: every ulti is open below it
-constexpr float kSturdyHero = 1e7f;
+constexpr float kUltiBound = 6.0f;         // seconds an ulti may hold the boss before it counts as frozen
+constexpr float kStillBound = 8.0f;        // seconds the boss may neither move nor fire a clip event
+constexpr float kFightSeconds = 120.0f;    // enough for every ulti, drawn at random, to come up
+constexpr float kLowHealth = 0.3f;         // of the boss's maximum: every ulti is open below it
 constexpr float kMidAbilitySeconds = 0.6f; // into an ulti: warnings shown, shots in the air
 
 // Writes down the clip events the boss's animator sends to its object.
@@ -48,15 +43,6 @@ struct ClipLog : engine::Component, engine::ClipEventReceiver {
         names.emplace_back(name);
         return false;
     }
-};
-
-// Counts the chapters won.
-struct WinWatch : engine::Component {
-    RW_COMPONENT(WinWatch)
-    int wins = 0;
-    void OnEnable() override { rw::EventManager::RegisterEvent(rw::EventTypes::Win, this, &WinWatch::OnWin); }
-    void OnDisable() override { rw::EventManager::UnregisterEvent(rw::EventTypes::Win, this, &WinWatch::OnWin); }
-    void OnWin() { ++wins; }
 };
 
 struct BossChapter {
@@ -98,23 +84,6 @@ const BossChapter kBossChapters[] = {
 constexpr ObjectType kAbilityKinds[] = {ObjectType::CircleIndicator, ObjectType::AbdoProjectile,
                                         ObjectType::MucusProjectile, ObjectType::SlimeFloor};
 
-// A returning player whose stored run stands on `chapter` and was revived: it goes on at once.
-void BootOnChapter(playtest::Driver& driver, int chapter) {
-    driver.Boot();
-    rw::SaveRecord record;
-    record.TutorialCount = 2;
-    record.AcceptTerm = true;
-    record.currentLevel = 1;
-    record.currentEnergy = 20;
-    record.WaveCount = chapter;
-    driver.Preferences().SetString("SaveData", engine::ToJson(record));
-    driver.Preferences().SetInt("Saved", 1);
-    driver.Preferences().SetString("AdActive", "AdActive");
-    driver.Preferences().Save();
-    driver.Kill();
-    driver.Boot();
-}
-
 struct BossFight {
     playtest::Driver& driver;
     rw::GameManager* game = nullptr;
@@ -124,16 +93,12 @@ struct BossFight {
 
     // Reaches the chapter's fight: a sturdy squad of two in the circle and the boss in the field.
     void Start(const BossChapter& c) {
-        BootOnChapter(driver, c.chapter);
-        ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kSceneSeconds));
-        driver.RunFor(0.5f);
-        game = rw::GameManager::Instance.Get();
-        ASSERT_TRUE(game && game->IsGameStart()) << "the revived run goes on";
+        game = BootRevivedRun(driver, c.chapter);
+        ASSERT_TRUE(game);
         ASSERT_EQ(game->WaveManager->WaveCount, c.chapter);
         ASSERT_TRUE(game->WaveManager->WaveSettingsArray.at(c.chapter).BossWave);
         wins = &driver.World().CreateObject("WinWatch").AddComponent<WinWatch>();
-        for (ObjectType hero : {ObjectType::Mushroom, ObjectType::Archer})
-            rw::EventManager::InvokeEvent(rw::EventTypes::CreatePlayer, rw::PoolTypeArgs(hero));
+        AddHeroes({ObjectType::Mushroom, ObjectType::Archer});
         ASSERT_EQ(game->SquadManager->Players.size(), 2u);
         ASSERT_TRUE(driver.RunUntil([&] { return (boss = FindBoss(c.kind)) && boss->isSpawned; }, kBossArrivalSeconds))
             << "the chapter brings its boss";
@@ -142,20 +107,13 @@ struct BossFight {
 
     rw::BossControllers* FindBoss(ObjectType kind) const {
         for (auto& enemy : game->EnemyManager->enemies)
-            if (enemy && enemy->Owner().ActiveSelf() && enemy->enemyVariables->ObjectType == kind)
+            if (enemy && enemy->Owner().ActiveSelf() && enemy->GetObjectType() == kind)
                 return enemy->Owner().GetComponent<rw::BossControllers>();
         return nullptr;
     }
 
-    // The heroes shrug everything off and strike without harm, so that the boss shows all it has and
-    // no kill brings a level-up offer that pauses the run.
-    void KeepHeroesStanding() const {
-        for (auto& hero : game->SquadManager->Players)
-            if (hero) {
-                hero->health = hero->maxHeath = kSturdyHero;
-                hero->damage = 0;
-            }
-    }
+    // The heroes shrug everything off and strike without harm, so that the boss shows all it has.
+    void KeepHeroesStanding() const { battlejourney::KeepHeroesStanding(*game, true); }
 
     void Hurt(float share) const {
         boss->ReceiveDamage(boss->maxHeath * share, rw::AttackType::Default, 0.0f, 0, false);
@@ -164,18 +122,11 @@ struct BossFight {
     bool Fired(const std::string& event) const { return std::ranges::find(log->names, event) != log->names.end(); }
 };
 
-// Ability objects of the pooled kinds that are out in the field: active and not waiting in the pool.
-int AbilityObjectsOut(rw::ObjectPool& pool) {
+// Ability objects of the pooled kinds that are out in the field.
+int AbilityObjectsOut(engine::World& world) {
     int out = 0;
-    std::function<void(const engine::SceneObject&)> walk = [&](const engine::SceneObject& object) {
-        for (ObjectType kind : kAbilityKinds)
-            if (object.ActiveInHierarchy() && object.Name().starts_with(engine::EnumName(kind))) ++out;
-        for (const auto& child : object.Children())
-            walk(*child);
-    };
-    for (const auto& root : engine::World::Current().ActiveScene()->Roots())
-        walk(*root);
-    (void)pool;
+    for (ObjectType kind : kAbilityKinds)
+        out += ActiveNamed(world, engine::EnumName(kind));
     return out;
 }
 
@@ -207,8 +158,9 @@ TEST_P(BossJourney, EveryUltiFiresTheBossNeverFreezesAndItsDeathWinsOneChapterCl
         fight.KeepHeroesStanding();
         boss.health = std::max(boss.health, boss.maxHeath * kLowHealth * 0.5f); // it lasts the whole show
         if (!boss.isUltiActive) boss.timer = boss.enemyBossSettings.MaxTime;    // the next ulti comes soon
-        if (!fight.game->IsGameStart()) {
-            driver.Step(); // a pause is the run's, not the boss's: it does not count
+        if (!fight.game->IsGameStart()) { // a level-up offer: the player takes a card; the pause does not count
+            TakeOfferedCard(driver);
+            driver.Step();
             continue;
         }
         driver.Step();
@@ -235,7 +187,7 @@ TEST_P(BossJourney, EveryUltiFiresTheBossNeverFreezesAndItsDeathWinsOneChapterCl
     EXPECT_EQ(fight.game->WaveManager->WaveCount, c.chapter + 1);
     EXPECT_FALSE(boss.Owner().ActiveSelf()) << "back in the pool";
     EXPECT_EQ(boss.PendingAbilityCount(), 0u);
-    EXPECT_EQ(AbilityObjectsOut(*fight.game->ObjectPool), 0) << "nothing of its abilities is left in the field";
+    EXPECT_EQ(AbilityObjectsOut(driver.World()), 0) << "nothing of its abilities is left in the field";
     EXPECT_EQ(driver.Errors(), 0) << (driver.ErrorLines().empty() ? "" : driver.ErrorLines().front());
 }
 
@@ -263,7 +215,7 @@ TEST_P(BossJourney, ADeathInMidAbilityWinsOnceAndLeavesNothingBehind) {
         EXPECT_EQ(fight.wins->wins, winsBefore + 1) << "one win, also with calls left pending";
         EXPECT_EQ(fight.game->WaveManager->WaveCount, c.chapter + 1);
         EXPECT_EQ(boss.PendingAbilityCount(), 0u);
-        EXPECT_EQ(AbilityObjectsOut(*fight.game->ObjectPool), 0) << "nothing of its abilities is left in the field";
+        EXPECT_EQ(AbilityObjectsOut(driver.World()), 0) << "nothing of its abilities is left in the field";
         for (engine::SceneObject* shown : {boss.launchIndicator.Get(), boss.indicatorTemplate.Get(),
                                            boss.projectileTemplate.Get(), boss.laserWarning.Get()}) {
             if (shown) {

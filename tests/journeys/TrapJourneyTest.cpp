@@ -1,5 +1,6 @@
 // Each land's trap in the real game scene: it hurts the squad, obeys a pause as its kind does,
 // hits harder in later chapters and is gone, with all it threw, once the chapter is won.
+#include "BattleJourney.h"
 #include "battlefield/enemies/EnemyManager.h"
 #include "battlefield/traps/IceRainController.h"
 #include "battlefield/traps/SandStormController.h"
@@ -11,11 +12,7 @@
 #include "characters/heroes/PlayerController.h"
 #include "characters/squad/SquadManager.h"
 #include "core/events/EventManager.h"
-#include "core/events/PoolTypeArgs.h"
 #include "core/flow/GameManager.h"
-#include "core/save/SaveRecord.h"
-#include "engine/data/Json.h"
-#include "playtest/driver/Driver.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +21,13 @@
 
 namespace {
 
+using namespace battlejourney;
 using rw::MapType;
 using rw::ObjectType;
 
-constexpr float kSceneSeconds = 6.0f;
 constexpr float kHurtBound = 60.0f;  // seconds of running play in which the trap must strike
 constexpr float kPauseSettle = 2.0f; // seconds for a blow already under way to land
 constexpr float kPauseHold = 6.0f;   // seconds the pause is held and watched
-constexpr float kSturdyHero = 1e7f;
 constexpr int kEarlyChapter = 0, kLateChapter = 18;
 
 struct TrapCase {
@@ -61,31 +57,6 @@ const TrapCase kTraps[] = {
      [](engine::Component& t) { return static_cast<rw::TurretController&>(t).BeamDamage(); }, true},
 };
 
-// Counts the chapters won.
-struct WinWatch : engine::Component {
-    RW_COMPONENT(WinWatch)
-    int wins = 0;
-    void OnEnable() override { rw::EventManager::RegisterEvent(rw::EventTypes::Win, this, &WinWatch::OnWin); }
-    void OnDisable() override { rw::EventManager::UnregisterEvent(rw::EventTypes::Win, this, &WinWatch::OnWin); }
-    void OnWin() { ++wins; }
-};
-
-int ActiveNamedBelow(const engine::SceneObject& object, std::string_view name) {
-    if (!object.ActiveInHierarchy()) return 0;
-    int n = object.Name() == name ? 1 : 0;
-    for (const auto& child : object.Children())
-        n += ActiveNamedBelow(*child, name);
-    return n;
-}
-
-// Objects called `name` that are out in the scene on screen.
-int ActiveNamed(engine::World& world, std::string_view name) {
-    int n = 0;
-    for (const auto& root : world.ActiveScene()->Roots())
-        n += ActiveNamedBelow(*root, name);
-    return n;
-}
-
 struct TrapRun {
     playtest::Driver driver;
     rw::GameManager* game = nullptr;
@@ -95,40 +66,20 @@ struct TrapRun {
     // A revived run on `land` at `chapter`: three heroes in the circle and no horde, so that
     // every wound is the trap's.
     void Start(const TrapCase& c, int chapter) {
-        driver.Boot();
-        rw::SaveRecord record;
-        record.TutorialCount = 2;
-        record.AcceptTerm = true;
-        record.currentLevel = 1;
-        record.currentEnergy = 20;
-        record.WaveCount = chapter;
-        record.mapType = c.land;
-        driver.Preferences().SetString("SaveData", engine::ToJson(record));
-        driver.Preferences().SetInt("Saved", 1);
-        driver.Preferences().SetString("AdActive", "AdActive");
-        driver.Preferences().Save();
-        driver.Kill();
-        driver.Boot();
-        ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kSceneSeconds));
-        driver.RunFor(0.5f);
-        game = rw::GameManager::Instance.Get();
-        ASSERT_TRUE(game && game->IsGameStart()) << "the revived run goes on";
+        game = BootRevivedRun(driver, chapter, c.land);
+        ASSERT_TRUE(game);
         // No horde: the chapter spawns nothing more and the first comers go back to the pool unseen.
         game->WaveManager->StopRoutine(rw::WaveManager::kSpawnRoutine);
         for (auto& enemy : game->EnemyManager->enemies)
             if (enemy) enemy->Reset();
         game->EnemyManager->enemies.clear();
         wins = &driver.World().CreateObject("WinWatch").AddComponent<WinWatch>();
-        for (ObjectType hero : {ObjectType::Mushroom, ObjectType::Archer, ObjectType::Mushroom})
-            rw::EventManager::InvokeEvent(rw::EventTypes::CreatePlayer, rw::PoolTypeArgs(hero));
+        AddHeroes({ObjectType::Mushroom, ObjectType::Archer, ObjectType::Mushroom});
         trap = c.find(driver.World());
         ASSERT_NE(trap, nullptr) << "the land carries its trap";
     }
 
-    void KeepHeroesStanding() const {
-        for (auto& hero : game->SquadManager->Players)
-            if (hero) hero->health = hero->maxHeath = kSturdyHero;
-    }
+    void KeepHeroesStanding() const { battlejourney::KeepHeroesStanding(*game, false); }
 
     float Wounds() const {
         float lost = 0.0f;

@@ -1,0 +1,113 @@
+// What the battle journeys share: a returning player's revived run booted straight into a chapter
+// of the real game scene, the squad that stands and holds the field, the level-up card taken as a
+// finger would, the chapters won and a count of what is out in the field.
+#pragma once
+#include "characters/heroes/PlayerController.h"
+#include "characters/squad/SquadManager.h"
+#include "core/enums/MapType.h"
+#include "core/events/EventManager.h"
+#include "core/events/PoolTypeArgs.h"
+#include "core/flow/GameManager.h"
+#include "core/save/SaveRecord.h"
+#include "engine/data/Json.h"
+#include "playtest/driver/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace battlejourney {
+
+inline constexpr float kSceneSeconds = 6.0f;
+inline constexpr float kSturdyHero = 1e7f;
+
+// Counts the chapters won.
+struct WinWatch : engine::Component {
+    RW_COMPONENT(WinWatch)
+    int wins = 0;
+    void OnEnable() override { rw::EventManager::RegisterEvent(rw::EventTypes::Win, this, &WinWatch::OnWin); }
+    void OnDisable() override { rw::EventManager::UnregisterEvent(rw::EventTypes::Win, this, &WinWatch::OnWin); }
+    void OnWin() { ++wins; }
+};
+
+// Boots a returning player whose stored run on `land` stands on `chapter` and was revived, so that
+// it goes on at once; the run manager of the game scene, or null (with a test failure).
+inline rw::GameManager* BootRevivedRun(playtest::Driver& driver, int chapter, rw::MapType land = rw::MapType::Green) {
+    driver.Boot();
+    rw::SaveRecord record;
+    record.TutorialCount = 2;
+    record.AcceptTerm = true;
+    record.currentLevel = 1;
+    record.currentEnergy = 20;
+    record.WaveCount = chapter;
+    record.mapType = land;
+    driver.Preferences().SetString("SaveData", engine::ToJson(record));
+    driver.Preferences().SetInt("Saved", 1);
+    driver.Preferences().SetString("AdActive", "AdActive");
+    driver.Preferences().Save();
+    driver.Kill();
+    driver.Boot();
+    EXPECT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kSceneSeconds));
+    driver.RunFor(0.5f);
+    rw::GameManager* game = rw::GameManager::Instance.Get();
+    EXPECT_TRUE(game && game->IsGameStart()) << "the revived run goes on";
+    return game && game->IsGameStart() ? game : nullptr;
+}
+
+inline void AddHeroes(std::initializer_list<rw::ObjectType> kinds) {
+    for (rw::ObjectType hero : kinds)
+        rw::EventManager::InvokeEvent(rw::EventTypes::CreatePlayer, rw::PoolTypeArgs(hero));
+}
+
+// The heroes shrug every blow off; `harmless` ones also deal none, so that the field stays as the
+// chapter fills it.
+inline void KeepHeroesStanding(rw::GameManager& game, bool harmless) {
+    for (auto& hero : game.SquadManager->Players)
+        if (hero) {
+            hero->health = hero->maxHeath = kSturdyHero;
+            if (harmless) hero->damage = 0;
+        }
+}
+
+inline engine::SceneObject* FindActiveBelow(engine::SceneObject& object, std::string_view name) {
+    if (!object.ActiveInHierarchy()) return nullptr;
+    if (object.Name() == name) return &object;
+    for (const auto& child : object.Children())
+        if (engine::SceneObject* found = FindActiveBelow(*child, name)) return found;
+    return nullptr;
+}
+
+inline std::string PathOf(const engine::SceneObject& object) {
+    std::string path = object.Name();
+    for (const engine::SceneObject* up = object.Parent(); up; up = up->Parent())
+        path = up->Name() + "/" + path;
+    return path;
+}
+
+// The level-up offer pauses the run: the player takes its first card. False when none is on show.
+inline bool TakeOfferedCard(playtest::Driver& driver) {
+    for (const auto& root : driver.World().ActiveScene()->Roots())
+        if (engine::SceneObject* pick = FindActiveBelow(*root, "CardPick"))
+            if (engine::SceneObject* card = FindActiveBelow(*pick, "Card0")) return driver.TapObject(PathOf(*card));
+    return false;
+}
+
+inline int ActiveNamedBelow(const engine::SceneObject& object, std::string_view name) {
+    if (!object.ActiveInHierarchy()) return 0;
+    int n = object.Name() == name ? 1 : 0;
+    for (const auto& child : object.Children())
+        n += ActiveNamedBelow(*child, name);
+    return n;
+}
+
+// Objects called `name` that are out in the scene on screen.
+inline int ActiveNamed(engine::World& world, std::string_view name) {
+    int n = 0;
+    for (const auto& root : world.ActiveScene()->Roots())
+        n += ActiveNamedBelow(*root, name);
+    return n;
+}
+
+} // namespace battlejourney
