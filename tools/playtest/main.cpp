@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         playtest::RegisterAreaHeroShots(gallery);
         playtest::RegisterBossShots(gallery);
         playtest::RegisterEnemyShots(gallery);
+        playtest::RegisterBattlefieldLiveShots(gallery);
         playtest::RegisterSkillShots(gallery);
         playtest::RegisterTutorialShots(gallery);
         playtest::RegisterEventMapShots(gallery);

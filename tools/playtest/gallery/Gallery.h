@@ -44,6 +44,7 @@ void RegisterMageShots(Gallery& gallery);
 void RegisterAreaHeroShots(Gallery& gallery);
 void RegisterBossShots(Gallery& gallery);
 void RegisterEnemyShots(Gallery& gallery);
+void RegisterBattlefieldLiveShots(Gallery& gallery);
 void RegisterSkillShots(Gallery& gallery);
 void RegisterTutorialShots(Gallery& gallery);
 void RegisterEventMapShots(Gallery& gallery);
