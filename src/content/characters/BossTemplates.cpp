@@ -227,7 +227,8 @@ engine::SceneObject& spiderTemplate(engine::SceneObject& parent) {
                           .head = {0.26f, 0.18f, 0.26f, 1.0f},
                           .limbs = {0.16f, 0.12f, 0.18f, 1.0f},
                           .eyes = {1.0f, 0.25f, 0.15f, 1.0f},
-                          .accent = {0.75f, 0.2f, 0.15f, 1.0f}};
+                          .accent = {0.75f, 0.2f, 0.15f, 1.0f},
+                          .forms = {{"Body", PieceShape::Ball}, {"Head", PieceShape::Ball}}};
     Rig rig = quadrupedRig(figure, body, figureDresser(look));
     if (engine::SceneObject* torso = rig.Part("Body")) {
         // Four extra legs and a red hourglass on the back make the silhouette read as a spider.
@@ -310,7 +311,8 @@ engine::SceneObject& abominationTemplate(engine::SceneObject& parent) {
                           .head = {0.4f, 0.55f, 0.22f, 1.0f},
                           .limbs = {0.28f, 0.4f, 0.16f, 1.0f},
                           .eyes = {1.0f, 0.3f, 0.15f, 1.0f},
-                          .accent = {0.5f, 0.3f, 0.45f, 1.0f}};
+                          .accent = {0.5f, 0.3f, 0.45f, 1.0f},
+                          .forms = {{"Body", PieceShape::Ball}}}; // a heap, not a crate
     Rig rig = blobRig(figure, body, figureDresser(look));
     if (engine::SceneObject* torso = rig.Part("Body")) {
         // A gaping maw, stubby arms and pustules give the heap its own silhouette.

@@ -73,7 +73,7 @@ void Bosses(Driver& driver) {
             marker.SetActive(true);
             if (auto* glow = marker.GetComponentInChildren<rw::CharacterEffect>(true)) glow->Play();
             SceneObject& ring = world.Instantiate(content::maps::BuildCircleIndicator(world, holder), &sheet, false);
-            ring.SetPosition(spots[i] + glm::vec3(2.5f, 0.1f, -3.5f));
+            ring.SetPosition(spots[i] + glm::vec3(1.0f, 0.1f, 3.5f)); // behind the king, clear of the others
             ring.SetEulerAngles({90, 0, 0});
             ring.SetLocalScale(1.2f); // the skeleton king's slam reach over the circle's unit radius
             ring.SetActive(true);
