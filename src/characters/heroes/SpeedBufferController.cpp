@@ -73,7 +73,7 @@ void SpeedBufferController::MakeGhosts() {
 
 void SpeedBufferController::EndGhost(PlayerController& hero) {
     hero.ResetMaterial();
-    SetAreaMask(hero, kDefaultAreaMask);
+    SetAreaMask(hero, kGroundAreaMask);
     hero.ghostEffect = false;
 }
 
