@@ -4,6 +4,7 @@
 #include "battlefield/enemies/EnemyManager.h"
 #include "characters/enemies/EnemyController.h"
 #include "characters/items/ItemSpecificEfects.h"
+#include "characters/squad/SquadManager.h"
 #include "core/flow/GameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/World.h"
@@ -12,6 +13,17 @@
 #include <glm/geometric.hpp>
 
 namespace rw {
+
+std::vector<PlayerController*> BufferPlayerController::BuffAudience() {
+    std::vector<PlayerController*> audience;
+    GameManager* game = GameManager::Instance.Get();
+    if (SquadManager* squad = game ? game->SquadManager.Get() : nullptr)
+        for (const auto& member : squad->Players)
+            if (member && member->IsAlive()) audience.push_back(member.Get());
+    for (PlayerController* hero : engine::World::Current().FindObjectsOfType<PlayerController>())
+        if (hero->IsAlive() && std::ranges::find(audience, hero) == audience.end()) audience.push_back(hero);
+    return audience;
+}
 
 void BufferPlayerController::Initialize(int level) {
     ultiAnimation = false; // a hero re-used mid-clip would never animate again

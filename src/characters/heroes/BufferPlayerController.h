@@ -3,6 +3,8 @@
 #pragma once
 #include "characters/heroes/PlayerController.h"
 
+#include <vector>
+
 namespace rw {
 
 class BufferPlayerController : public PlayerController {
@@ -23,6 +25,9 @@ protected:
     // The Drummer's and GrawlyCoat's animation: only with CanSkillActiveWhileRunning, never while
     // the skill clip plays; "Skill" starts the hold.
     void CrossFadeUnlessHeld(const std::string& name);
+    // Everyone a squad-wide buff reaches: the squad's living members in their order, then the living
+    // heroes outside it that answer the buff events too (a mushroom's shadows).
+    static std::vector<PlayerController*> BuffAudience();
 };
 
 } // namespace rw

@@ -56,8 +56,6 @@ constexpr float kContactInterval = 0.25f; // seconds between contact hits
 constexpr float kDodgeTextHeight = 2.0f;  // world units above the hero
 constexpr glm::vec4 kDodgeTextColor{1.0f};
 constexpr const char* kBigSuffix = "Big";
-constexpr int kGhostAreaMask = 1 << engine::NavigationSystem::kGhostArea;
-constexpr int kGroundAreaMask = 1 << engine::NavigationSystem::kWalkableArea;
 } // namespace
 
 // --- set-up

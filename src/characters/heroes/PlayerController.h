@@ -8,6 +8,7 @@
 #include "characters/base/HumanoidController.h"
 #include "characters/heroes/PlayerVariables.h"
 #include "core/tuning/TuningTypes.h"
+#include "engine/navigation/NavigationSystem.h"
 
 #include <vector>
 
@@ -21,6 +22,12 @@ class ItemSpecificEfects;
 class PlayerController : public HumanoidController {
     RW_COMPONENT(PlayerController)
 public:
+    // The navigation areas of a hero in ghost mode: the ghost ground that a map authors, and the
+    // ordinary ground as well, where a map has none, so that ghosts keep walking with the squad.
+    static constexpr int kGhostAreaMask =
+        (1 << engine::NavigationSystem::kGhostArea) | (1 << engine::NavigationSystem::kWalkableArea);
+    static constexpr int kGroundAreaMask = 1 << engine::NavigationSystem::kWalkableArea;
+
     PlayerController() = default;
 
     engine::Ref<PlayerVariables> playerVariables;

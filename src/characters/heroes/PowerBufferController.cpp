@@ -26,12 +26,9 @@ void PowerBufferController::SkillEffect() {
 
 void PowerBufferController::GiveToSquad() {
     buffedPlayers.clear();
-    GameManager* game = Game();
-    SquadManager* squad = game ? game->SquadManager.Get() : nullptr;
-    if (!squad) return;
     IntArgs give(powerBuffArgs.value);
-    for (const auto& hero : squad->Players) {
-        if (!hero || !hero->IsAlive()) continue;
+    // Every hero that answers PowerUp holds it, the shadows outside the squad too.
+    for (PlayerController* hero : BuffAudience()) {
         hero->DamageEvent(give);
         buffedPlayers.emplace_back(hero);
     }

@@ -43,12 +43,10 @@ void SpeedBufferController::SkillEffect() {
     const PlayeerSettings* p = playerVariables ? &playerVariables->PlayerSettings : nullptr;
     speedGivenValue_ = p ? p->buffValue * kSpeedPercentPerBuff : 0;
     IntArgs give(speedGivenValue_);
-    if (SquadManager* squad = Squad())
-        for (const auto& hero : squad->Players) {
-            if (!hero || !hero->IsAlive()) continue;
-            hero->SpeedEvent(give);
-            speedHolders_.emplace_back(hero);
-        }
+    for (PlayerController* hero : BuffAudience()) {
+        hero->SpeedEvent(give);
+        speedHolders_.emplace_back(hero);
+    }
     float circle = p ? p->buffCircleValue : 0.0f;
     increasedSpeed = circle + circle * static_cast<float>(ultiPower / 100);
     if (SquadManager* squad = Squad(); squad && squad->CircleAreaController)
@@ -75,7 +73,7 @@ void SpeedBufferController::MakeGhosts() {
 
 void SpeedBufferController::EndGhost(PlayerController& hero) {
     hero.ResetMaterial();
-    SetAreaMask(hero, kDefaultAreaMask);
+    SetAreaMask(hero, kGroundAreaMask);
     hero.ghostEffect = false;
 }
 

@@ -13,8 +13,6 @@ class SpeedBufferController : public BufferPlayerController {
     RW_COMPONENT(SpeedBufferController)
 public:
     static constexpr int kSpeedPercentPerBuff = 50;
-    static constexpr int kGhostAreaMask = 8;   // walks the ghost area only
-    static constexpr int kDefaultAreaMask = 1; // walks the ordinary ground only
 
     CharacterMaterialPtr grawlyGhostMat;
     std::vector<engine::Ref<PlayerController>> buffedPlayers; // the ghosts

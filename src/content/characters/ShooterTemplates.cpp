@@ -22,6 +22,7 @@
 #include "content/kit/rigs/BipedRig.h"
 #include "engine/data/Reflect.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 
 #include <functional>
@@ -224,6 +225,45 @@ void AddDrones(SoldierController& soldier, engine::SceneObject& figure, bool big
 
 engine::SceneObject& ArrowTemplate(engine::SceneObject& templates);
 
+// Zeus's nova is an instant: a flat ring of sparks that runs out over its reach and is gone. The
+// ring lives in the nova's frame, which the hero scales to the reach at every nova, so the one
+// burst fits any reach; nothing of it stays drawn between novas.
+engine::SceneObject& NovaRing(engine::SceneObject& figure) {
+    engine::SceneObject& nova = engine::World::Current().CreateObject("Nova", &figure);
+    nova.SetLocalPosition({0.0f, 0.1f, 0.0f});
+    nova.SetLocalScale(0.0f);
+    return nova;
+}
+
+// The skins' ultimate effect of Zeus: a one-off burst in the nova's frame instead of a stream.
+void NovaBursts(PlayerVariables& variables, engine::SceneObject& nova) {
+    constexpr float kSeconds = 0.45f;    // the ring's run out to the reach
+    constexpr float kReachShare = 0.95f; // of the reach the sparks travel, in the nova's frame
+    constexpr float kSparkSize = 0.08f;  // in the nova's frame: about a third of a unit at a usual reach
+    for (CharacterSkins& skin : variables.CharacterSkins) {
+        if (!skin.UltiParticle) continue;
+        engine::SceneObject& burst = skin.UltiParticle->Owner();
+        burst.SetParent(&nova, false);
+        burst.SetLocalPosition(glm::vec3(0.0f));
+        burst.SetLocalEulerAngles({90.0f, 0.0f, 0.0f}); // the emitting circle lies flat
+        skin.UltiParticle->loop = false;
+        skin.UltiParticle->duration = kSeconds;
+        auto* sparks = burst.GetComponent<engine::ParticleSystem>();
+        if (!sparks) continue;
+        sparks->main.looping = false;
+        sparks->main.duration = kSeconds;
+        sparks->main.simulationSpace = engine::SimulationSpace::Local;
+        sparks->main.startLifetime = {kSeconds, kSeconds};
+        sparks->main.startSpeed = {kReachShare / kSeconds * 0.85f, kReachShare / kSeconds};
+        sparks->main.startSize = {kSparkSize * 0.7f, kSparkSize};
+        sparks->emission.rateOverTime = 0.0f;
+        sparks->emission.bursts = {{0.0f, 72}};
+        sparks->shape.shape = engine::EmitShape::Circle;
+        sparks->shape.radius = 0.05f;
+    }
+    variables.UltiParticle = variables.CharacterSkins.empty() ? nullptr : variables.CharacterSkins.front().UltiParticle;
+}
+
 PlayerController& AddBehaviour(engine::SceneObject& figure, const HeroKindLook& k, bool big,
                                engine::SceneObject& hand) {
     auto ranged = [&](RangedPlayerController& hero) -> PlayerController& {
@@ -252,9 +292,7 @@ PlayerController& AddBehaviour(engine::SceneObject& figure, const HeroKindLook& 
     }
     case ObjectType::Zeus: {
         auto& hero = figure.AddComponent<ZeusController>();
-        hero.NovaParent = figurePiece(figure, "Nova", {0.0f, 0.1f, 0.0f}, {1.0f, 0.05f, 1.0f}, {0.6f, 0.8f, 1.0f, 0.5f},
-                                      PieceShape::Ball, 0.6f);
-        hero.NovaParent->SetLocalScale(0.0f);
+        hero.NovaParent = NovaRing(figure);
         return ranged(hero);
     }
     case ObjectType::Healer: {
@@ -308,7 +346,10 @@ engine::SceneObject& HeroTemplate(engine::SceneObject& parent, const HeroKindLoo
     AddSkins(variables, *rig.Part("Head"), k, k.body.headSize, big);
     variables.UltiParticle = variables.CharacterSkins.front().UltiParticle;
     bodyLook(figure, renderer, biped::kTorso);
-    AddBehaviour(figure, k, big, hand).playerVariables = variables;
+    PlayerController& hero = AddBehaviour(figure, k, big, hand);
+    hero.playerVariables = variables;
+    if (auto* zeus = dynamic_cast<ZeusController*>(&hero); zeus && zeus->NovaParent)
+        NovaBursts(variables, *zeus->NovaParent);
     return figure;
 }
 

@@ -6,6 +6,7 @@
 #include "characters/draft/Level2CharacterCards.h"
 #include "characters/heroes/HealBufferController.h"
 #include "characters/heroes/PowerBufferController.h"
+#include "characters/heroes/ShadowMushroomController.h"
 #include "characters/heroes/SpeedBufferController.h"
 #include "core/events/EventManager.h"
 #include "core/events/PoolTypeArgs.h"
@@ -84,6 +85,35 @@ TEST_F(SupportFixture, DrummerBuffIsHeldOnceByEveryHeroAndTakenBackAtItsEndOrDea
         game->isGameStart = false;
         squad->Players.clear();
     }
+}
+
+// A mushroom's shadow fights beside the squad without being one of its members; it answers the
+// buff events like any hero, so the support ultimates reach it and take their share back from it.
+TEST_F(SupportFixture, SquadWideBuffsAlsoReachAShadowOutsideTheSquadAndLeaveIt) {
+    auto& drummer = Member<rw::PowerBufferController>(ObjectType::Drummer);
+    drummer.playerVariables->PlayerSettings.buffValue = 20;
+    drummer.playerVariables->PlayerSettings.buffTime = 1;
+    auto& grawly = Member<rw::SpeedBufferController>(ObjectType::GrawlyCoat);
+    grawly.playerVariables->PlayerSettings.buffValue = 2;
+    grawly.playerVariables->PlayerSettings.buffTime = 1;
+    upgrades->Grawly_GhostModeTimer = 0.0f;
+    auto& shadow = MakeHero<rw::ShadowMushroomController>(ObjectType::ShadowMushroom);
+    shadow.GameStart();
+    shadow.firstUltiPower = 30.0f;
+    shadow.ultiPower = 30;
+    auto* animator = shadow.Owner().GetComponent<engine::Animator>();
+    animator->SetFloat("AttackSpeed", 1.0f);
+    game->isGameStart = true;
+    drummer.SkillEffect();
+    grawly.SkillEffect();
+    EXPECT_EQ(shadow.ultiPower, 36) << "30 + 20 %: its spin hits harder";
+    EXPECT_FLOAT_EQ(animator->GetFloat("AttackSpeed"), 2.0f);
+    EXPECT_FALSE(shadow.ghostEffect) << "ghost mode is for the squad's members";
+    Run(1.3f);
+    EXPECT_EQ(shadow.ultiPower, 30);
+    EXPECT_FLOAT_EQ(animator->GetFloat("AttackSpeed"), 1.0f);
+    EXPECT_EQ(shadow.damageCount, 0);
+    EXPECT_EQ(shadow.speedCount, 0);
 }
 
 TEST_F(SupportFixture, GrawlyCoatTakesBackCircleAndAttackSpeedAlsoWhenItEndsDuringAPause) {

@@ -2,6 +2,7 @@
 // each kind a block of its small and merged forms in both skins, under the battle camera's angle,
 // some idling and some attacking.
 #include "characters/heroes/PlayerVariables.h"
+#include "characters/heroes/ZeusController.h"
 #include "content/characters/AreaHeroTemplates.h"
 #include "content/characters/ShooterTemplates.h"
 #include "content/kit/MeshBuilder.h"
@@ -107,11 +108,39 @@ void HeroSheet(Driver& driver, Entries build) {
     driver.Step();
 }
 
+// Zeus a moment into its nova, among a few enemies' worth of meadow: the ring of sparks at its reach.
+void ZeusNova(Driver& driver) {
+    engine::World& world = driver.World();
+    SceneObject& sheet = world.CreateObject("NovaSheet");
+    world.KeepAcrossLoads(sheet);
+    SceneObject& camera = world.CreateObject("Camera", &sheet);
+    camera.SetPosition({-6, 11, -7});
+    camera.LookAt({0, 0.4f, 0});
+    camera.AddComponent<engine::Camera>().fieldOfView = 40.0f;
+    SceneObject& ground = world.CreateObject("Ground", &sheet);
+    content::MeshBuilder meadow;
+    meadow.Disc(9.0f, {0.45f, 0.72f, 0.33f, 1});
+    ground.AddComponent<engine::MeshRenderer>(meadow.Build(), engine::Material(glm::vec4(1.0f)));
+    SceneObject& holder = world.CreateObject("Templates", &sheet);
+    holder.SetActive(false);
+    for (const auto& entry : rw::shooterHeroPoolEntries(holder, rw::CharacterTuning::Load())) {
+        if (entry.Type != rw::ObjectType::Zeus) continue;
+        SceneObject& zeus = Place(world, sheet, *entry.Template, glm::vec3(0.0f), "Attack");
+        driver.RunFor(0.3f);
+        zeus.GetComponent<rw::ZeusController>()->SkillActive();
+    }
+    driver.RunFor(0.2f);
+    for (const auto& root : world.ActiveScene()->Roots())
+        root->SetActive(false);
+    driver.Step();
+}
+
 } // namespace
 
 void RegisterShooterShots(Gallery& gallery) {
     gallery.Add({"shooter-heroes", [](Driver& d) { HeroSheet(d, rw::shooterHeroPoolEntries); }, {}});
     gallery.Add({"area-heroes", [](Driver& d) { HeroSheet(d, rw::areaHeroPoolEntries); }, {}});
+    gallery.Add({"shooter-zeus-nova", ZeusNova, {}});
 }
 
 } // namespace playtest
