@@ -11,8 +11,8 @@
 #include "content/characters/CharacterPool.h"
 #include "content/characters/MageTemplates.h"
 #include "content/characters/ShooterTemplates.h"
-#include "content/kit/MeshBuilder.h"
 #include "content/maps/Battlefield.h"
+#include "content/maps/SquadRing.h"
 #include "content/pickups/OrbTemplates.h"
 #include "content/screens/battle/BattlePieces.h"
 #include "content/screens/battle/BattleScreen.h"
@@ -22,13 +22,11 @@
 #include "core/pool/ObjectPool.h"
 #include "core/presentation/UIManager.h"
 #include "engine/data/TuningLoader.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/World.h"
 #include "interface/battle/GamePanelView.h"
 
 #include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace content {
 
@@ -41,18 +39,11 @@ constexpr float kOuterSlotShare = 0.8f;
 constexpr int kDamageNumbers = 60;
 constexpr glm::vec3 kCameraOffset{0.0f, 30.0f, -20.0f};  // from the circle: the scene's battle angle, a little higher
 constexpr glm::vec3 kCameraDamping{0.15f, 0.15f, 0.15f}; // seconds to close most of a gap, per axis
-constexpr glm::vec4 kRingColour{1.0f, 0.92f, 0.45f, 0.9f};
-constexpr glm::vec4 kRingGlow{1.0f, 0.85f, 0.3f, 1.0f};
 
-// The squad circle: a bright ring on the ground, built for radius 1 and scaled by the squad.
+// The squad circle: the ring on the ground, built for radius 1 and scaled by the squad.
 engine::SceneObject& BuildCircle(engine::World& world) {
     engine::SceneObject& circle = world.CreateObject("SquadCircle");
-    engine::SceneObject& model = world.CreateObject("Ring", &circle);
-    MeshBuilder ring;
-    ring.Torus(1.0f, 0.035f, kRingColour, glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 0.25f, 1.0f)));
-    auto& renderer = model.AddComponent<engine::MeshRenderer>(ring.Build(), engine::Material(glm::vec4(1.0f)));
-    renderer.material.SetColor("_EmissionColor", kRingGlow * 0.8f);
-    model.SetLocalPosition({0.0f, 0.05f, 0.0f});
+    engine::SceneObject& model = content::maps::BuildSquadRing(world, circle, 1.0f);
     circle.AddComponent<rw::CircleAreaController>().model = model;
     return circle;
 }

@@ -10,13 +10,13 @@
 #include "content/kit/MeshBuilder.h"
 #include "content/maps/LandLooks.h"
 #include "content/maps/MapPieces.h"
+#include "content/maps/SquadRing.h"
 #include "content/ui/Kit.h"
 #include "core/input/InputManager.h"
 #include "core/pool/ObjectPool.h"
 #include "engine/navigation/NavGeometry.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "interface/tutorial/TutorialCharacterPanel.h"
 #include "interface/tutorial/TutorialHand.h"
@@ -48,11 +48,6 @@ constexpr glm::vec3 kPortalPosition{0.0f, 8.0f, 6.0f}; // the heroes land 8 belo
 constexpr float kEdge = 80.0f;
 constexpr float kHandSize = 340.0f; // canvas units
 constexpr float kRingRadius = 7.0f; // the heroes' reach around the circle, world units
-constexpr int kRingDashes = 28;
-constexpr float kRingLift = 0.03f;
-constexpr glm::vec3 kDashSize{1.0f, 0.04f, 0.22f};
-constexpr glm::vec4 kRingColour{1.0f, 0.95f, 0.7f, 1.0f};
-constexpr glm::vec4 kRingGlow{0.5f, 0.45f, 0.3f, 1.0f};
 constexpr glm::vec2 kHintSize{2000.0f, 260.0f};
 constexpr glm::vec2 kBarSize{1400.0f, 90.0f};
 constexpr float kLevelBadgeSize = 220.0f;
@@ -90,19 +85,6 @@ void BuildNavigation(engine::World& world) {
     geometry.AddPlane(glm::mat4(1.0f), glm::vec3(0.0f), glm::vec2(kGroundSize),
                       engine::NavigationSystem::kWalkableArea);
     world.Get<engine::NavigationSystem>().Build(geometry);
-}
-
-// The squad circle on the ground: a ring of short bright dashes at the reach of the heroes.
-void BuildRing(engine::World& world, engine::SceneObject& circle) {
-    engine::SceneObject& ring = world.CreateObject("Ring", &circle);
-    MeshBuilder mesh;
-    for (int dash = 0; dash < kRingDashes; ++dash) {
-        float angle = glm::two_pi<float>() * static_cast<float>(dash) / static_cast<float>(kRingDashes);
-        glm::vec3 at{std::sin(angle) * kRingRadius, kRingLift, std::cos(angle) * kRingRadius};
-        mesh.Box(kDashSize, kRingColour, Place(at, {0.0f, glm::degrees(angle), 0.0f}));
-    }
-    auto& renderer = ring.AddComponent<engine::MeshRenderer>(mesh.Build(), engine::Material(glm::vec4(1.0f)));
-    renderer.material.SetColor(engine::Material::kEmission, kRingGlow);
 }
 
 void BuildCamera(engine::World& world) {
@@ -267,7 +249,7 @@ void BuildTutorialScene(engine::Scene&) {
 
     engine::SceneObject& circle = world.CreateObject("SquadCircle");
     auto& squad = circle.AddComponent<rw::TutorialSquad>();
-    BuildRing(world, circle);
+    content::maps::BuildSquadRing(world, circle, kRingRadius); // the battle's own ring
     squad.TutorialManager = tutorial;
     squad.circle = circle;
     for (const glm::vec3& slot : kSlots)
