@@ -31,6 +31,7 @@ struct Palette {
     vec4 rock, rockDark;
     vec4 wood, leaf, leafDark;
     vec4 accent; // flowers, crystals, embers
+    vec4 path;   // the worn tracks across the field
     bool glowingEdge = false;
 };
 
@@ -38,19 +39,19 @@ const Palette& PaletteOf(rw::MapType land) {
     static const std::map<rw::MapType, Palette> palettes = {
         {rw::MapType::Green,
          {Rgb(0x7cc25a), Rgb(0x69ad4b), Rgb(0x8fd06a), Rgb(0x4f9a3c), Rgb(0x3aa6d8), Rgb(0xf0d99a), Rgb(0x9aa3ad),
-          Rgb(0x7a828c), Rgb(0x8a5a34), Rgb(0x4fb548), Rgb(0x3a9440), Rgb(0xff7aa8)}},
+          Rgb(0x7a828c), Rgb(0x8a5a34), Rgb(0x4fb548), Rgb(0x3a9440), Rgb(0xff7aa8), Rgb(0xc9a66b)}},
         {rw::MapType::Yellow,
          {Rgb(0xe9c77b), Rgb(0xd9b066), Rgb(0xf3d897), Rgb(0xc09050), Rgb(0xd7a85e), Rgb(0xc8914a), Rgb(0xc98a55),
-          Rgb(0xa86c40), Rgb(0x9c7042), Rgb(0x69a64a), Rgb(0x4f8a3a), Rgb(0xf4f0e6)}},
+          Rgb(0xa86c40), Rgb(0x9c7042), Rgb(0x69a64a), Rgb(0x4f8a3a), Rgb(0xf4f0e6), Rgb(0xc99f5c)}},
         {rw::MapType::Blue,
          {Rgb(0xb8d2e6), Rgb(0xa3c3dc), Rgb(0xd8e9f5), Rgb(0x86b0cf), Rgb(0x2e6f9e), Rgb(0xbfe6f6), Rgb(0xa7c4d8),
-          Rgb(0x7f9fb6), Rgb(0x7a5a40), Rgb(0x2f7d5e), Rgb(0x25664c), Rgb(0x7fe3ff)}},
+          Rgb(0x7f9fb6), Rgb(0x7a5a40), Rgb(0x2f7d5e), Rgb(0x25664c), Rgb(0x7fe3ff), Rgb(0x95b4cc)}},
         {rw::MapType::Purple,
          {Rgb(0x6f7f4a), Rgb(0x5d6c3e), Rgb(0x7f8f55), Rgb(0x4a5535), Rgb(0x3f4f3a), Rgb(0x55603f), Rgb(0x6d6a73),
-          Rgb(0x55525a), Rgb(0x5a4636), Rgb(0x7a6a9a), Rgb(0x5c4f7a), Rgb(0xb36bff)}},
+          Rgb(0x55525a), Rgb(0x5a4636), Rgb(0x7a6a9a), Rgb(0x5c4f7a), Rgb(0xb36bff), Rgb(0x5a4a34)}},
         {rw::MapType::Red,
-         {Rgb(0x4a3a38), Rgb(0x3b2e2d), Rgb(0x5a4642), Rgb(0xff6a20), Rgb(0xff5a14), Rgb(0x2b2222), Rgb(0x3a3036),
-          Rgb(0x231c22), Rgb(0x3a2a24), Rgb(0x5a3a2a), Rgb(0x40281e), Rgb(0xffa030), true}},
+         {Rgb(0x4a3a38), Rgb(0x3b2e2d), Rgb(0x5a4642), Rgb(0xc4501e), Rgb(0xff5a14), Rgb(0x2b2222), Rgb(0x3a3036),
+          Rgb(0x231c22), Rgb(0x3a2a24), Rgb(0x5a3a2a), Rgb(0x40281e), Rgb(0xffa030), Rgb(0x2e2424), true}},
     };
     return palettes.at(land);
 }
@@ -339,6 +340,66 @@ bool Glows(std::string_view name) {
 
 // --- ground detail and edges
 
+constexpr int kGroundCells = 24;     // per side of the ground's grid
+constexpr float kShadeWave = 0.085f; // radians per unit: broad swells of shade, a few per view
+constexpr float kPathWidth = 1.2f;   // units, the radius of a path's stepping discs
+constexpr float kPathStep = 1.1f;    // units between a path's discs
+constexpr float kPathLift = 0.025f;  // over the patches, under the tufts
+constexpr int kPathSegments = 14;    // round enough that the track's edge looks soft
+constexpr float kPathWander = 3.5f;  // units a path strays from its straight line
+constexpr int kGroundTufts = 440;    // detail pieces over the whole field
+constexpr int kCrackEvery = 3;       // cracks are long: only every third detail is one
+
+// A smooth shade between -1 and 1 over the field, the same for every build.
+float Swell(float x, float z, float seed) {
+    return 0.5f * (std::sin(x * kShadeWave + seed) * std::cos(z * kShadeWave * 0.8f - seed * 0.7f) +
+                   std::sin((x + z) * kShadeWave * 1.9f + seed * 2.3f) * 0.6f);
+}
+
+// The field itself: a grid whose vertex colours swell between the palette's darker and lighter
+// ground, so that the land never reads as one flat sheet.
+void GroundGrid(MeshBuilder& b, const Palette& p, rw::MapType land, float size) {
+    engine::Mesh grid;
+    const float seed = 1.3f * static_cast<float>(land);
+    const float cell = size / kGroundCells;
+    for (int row = 0; row <= kGroundCells; ++row)
+        for (int column = 0; column <= kGroundCells; ++column) {
+            float x = -size * 0.5f + cell * static_cast<float>(column);
+            float z = -size * 0.5f + cell * static_cast<float>(row);
+            float shade = Swell(x, z, seed);
+            grid.positions.emplace_back(x, 0.0f, z);
+            grid.normals.emplace_back(0.0f, 1.0f, 0.0f);
+            grid.colors.push_back(shade < 0 ? Mix(p.ground, p.groundDark, -shade)
+                                            : Mix(p.ground, p.groundLight, shade));
+        }
+    const auto at = [](int row, int column) { return static_cast<uint32_t>(row * (kGroundCells + 1) + column); };
+    for (int row = 0; row < kGroundCells; ++row)
+        for (int column = 0; column < kGroundCells; ++column)
+            for (uint32_t index : {at(row, column), at(row, column + 1), at(row + 1, column + 1), at(row, column),
+                                   at(row + 1, column + 1), at(row + 1, column)})
+                grid.indices.push_back(index);
+    grid.Finish();
+    b.Append(grid);
+}
+
+// Worn tracks from the centre out to the four sides, between the parts' corners,
+// each wandering a little; the edges of the discs are softened by a wider, paler underlay.
+void Paths(MeshBuilder& b, const Palette& p, rw::MapType land, float size) {
+    engine::Random dice(static_cast<uint64_t>(land) + 37);
+    const float reach = size * 0.5f;
+    const vec4 soft = Mix(p.ground, p.path, 0.45f);
+    for (int side = 0; side < 4; ++side) {
+        const glm::mat4 turn = Place({}, {0, 90.0f * static_cast<float>(side), 0});
+        const float phase = dice.Range(0.0f, 6.28f);
+        for (float along = 0.0f; along < reach; along += kPathStep) {
+            float stray = kPathWander * std::sin(along * 0.12f + phase);
+            float width = kPathWidth * dice.Range(0.85f, 1.1f);
+            b.Disc(width * 1.3f, soft, turn * Place({stray, kPathLift, along}), kPathSegments);
+            b.Disc(width, p.path, turn * Place({stray, kPathLift + 0.004f, along}), kPathSegments);
+        }
+    }
+}
+
 void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size) {
     engine::Random dice(static_cast<uint64_t>(land) + 11); // the same look every time the land is built
     float half = size * 0.5f - 2.0f;
@@ -354,7 +415,7 @@ void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size
         vec3 at = spot();
         b.Sphere(dice.Range(0.12f, 0.3f), Mix(p.rock, p.ground, 0.3f), Place(at, {}, {1, 0.5f, 1}), 5, 2);
     }
-    for (int i = 0; i < 260; ++i) {
+    for (int i = 0; i < kGroundTufts; ++i) {
         vec3 at = spot();
         switch (land) {
         case rw::MapType::Green: // grass tufts, now and then a flower
@@ -362,9 +423,10 @@ void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size
             b.Cone(0.12f, 0.4f, p.detail, Place(at + vec3(0.18f, 0.18f, 0.1f), {0, 0, -15}), 4);
             if (i % 9 == 0) b.Sphere(0.12f, i % 2 ? p.accent : Rgb(0xfff27a), Place(at + vec3(0, 0.5f, 0)), 5, 2);
             break;
-        case rw::MapType::Yellow: // cracks in the sand
-            b.Box({dice.Range(1.0f, 2.5f), 0.02f, 0.12f}, p.detail,
-                  Place(at + vec3(0, 0.02f, 0), {0, dice.Range(0.f, 180.f), 0}));
+        case rw::MapType::Yellow: // cracks in the sand, sparse: the ground stays quiet
+            if (i % kCrackEvery == 0)
+                b.Box({dice.Range(1.0f, 2.5f), 0.02f, 0.12f}, p.detail,
+                      Place(at + vec3(0, 0.02f, 0), {0, dice.Range(0.f, 180.f), 0}));
             break;
         case rw::MapType::Blue: // snow humps and frozen puddles
             if (i % 3 == 0)
@@ -378,9 +440,10 @@ void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size
             else
                 b.Sphere(0.22f, p.detail, Place(at, {}, {1.3f, 0.5f, 1}), 5, 2);
             break;
-        case rw::MapType::Red: // glowing cracks
-            b.Box({dice.Range(1.0f, 3.0f), 0.02f, 0.15f}, p.detail,
-                  Place(at + vec3(0, 0.02f, 0), {0, dice.Range(0.f, 180.f), 0}));
+        case rw::MapType::Red: // glowing cracks, sparse enough not to look like danger
+            if (i % kCrackEvery == 0)
+                b.Box({dice.Range(1.0f, 3.0f), 0.02f, 0.15f}, p.detail,
+                      Place(at + vec3(0, 0.02f, 0), {0, dice.Range(0.f, 180.f), 0}));
             break;
         }
     }
@@ -490,8 +553,9 @@ void Emblem(MeshBuilder& b, rw::MapType type, vec4 colour, glm::mat4 at) {
 void DressGround(engine::SceneObject& ground, rw::MapType land, float size) {
     const Palette& p = PaletteOf(land);
     MeshBuilder b;
-    b.Plane({size, size}, p.ground);
+    GroundGrid(b, p, land, size);
     GroundDetail(b, p, land, size);
+    Paths(b, p, land, size);
     Show(ground, b.Build());
 }
 

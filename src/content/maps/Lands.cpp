@@ -3,6 +3,7 @@
 // and keeps clear of the squad's start at the centre.
 #include "content/maps/Lands.h"
 
+#include "content/maps/LandLight.h"
 #include "content/maps/LandLooks.h"
 #include "content/maps/MapPieces.h"
 #include "engine/base/Log.h"
@@ -132,7 +133,8 @@ rw::Maps BuildLand(engine::World& world, engine::SceneObject& parent, engine::Sc
     engine::SceneObject& land = world.CreateObject(name, &parent);
     DressGround(WalkableGround(world, land, "Ground", 2.0f * kLandHalfSize), settings.Type, 2.0f * kLandHalfSize);
     DressEdge(world.CreateObject("Edge", &land), settings.Type, kLandHalfSize);
-    land.SetActive(false);
+    land.SetActive(false); // first, so that adding the light puts up nothing yet
+    land.AddComponent<rw::LandLight>().lighting = rw::LandLight::MoodOf(settings.Type);
     map.Map = land;
     const LandPlan* plan = PlanOf(settings.Type);
     if (!plan) return map;

@@ -6,9 +6,11 @@
 #include "battlefield/maps/MapGenerator.h"
 #include "battlefield/maps/PortalBase.h"
 #include "content/maps/Battlefield.h"
+#include "content/maps/LandLight.h"
 #include "content/maps/PortalRoom.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Label.h"
 
 using namespace bftest;
@@ -115,4 +117,22 @@ TEST_F(ContentFixture, EveryPartPropPortalAndGroundHasAModelOfItsOwn) {
     for (const auto& portal : field.maps->portals)
         EXPECT_TRUE(hasModel(*portal)) << portal->Name();
     EXPECT_GT(pieces, 50);
+}
+
+// Each land brings its own light, and the portal room between chapters is drawn under the plain one
+// again, whichever land came before.
+TEST_F(ContentFixture, EachLandBringsItsLightAndThePortalRoomGetsThePlainOneBack) {
+    const engine::Lighting& shown = world->Get<engine::RenderSystem>().lighting;
+    const engine::Lighting plain;
+    auto key = [](const engine::Lighting& light) { return light.keyColor; };
+    field.maps->SelectMap(MapType::Red);
+    EXPECT_EQ(key(shown), key(rw::LandLight::MoodOf(MapType::Red)));
+    EXPECT_EQ(shown.groundAmbient, rw::LandLight::MoodOf(MapType::Red).groundAmbient);
+    field.maps->SelectMap(MapType::Blue); // an earlier land, switched on before the lava goes dark
+    EXPECT_EQ(key(shown), key(rw::LandLight::MoodOf(MapType::Blue)));
+    field.maps->ClearMap();
+    EXPECT_EQ(key(shown), key(plain));
+    EXPECT_EQ(shown.skyAmbient, plain.skyAmbient);
+    EXPECT_EQ(shown.groundAmbient, plain.groundAmbient);
+    EXPECT_NE(key(rw::LandLight::MoodOf(MapType::Red)), key(rw::LandLight::MoodOf(MapType::Blue)));
 }
