@@ -176,6 +176,7 @@ struct RenderSystem::Gpu {
     std::vector<SortedInstance> transparent;
     std::vector<glm::vec4> shadows;
     std::vector<EffectVertex> effectVertices;
+    std::vector<EffectVertex> sortedEffectVertices;
     std::vector<Effect> effects;
     std::vector<OverlayVertex> overlayVertices;
 
@@ -186,6 +187,7 @@ struct RenderSystem::Gpu {
     void DrawBatches(const glm::mat4& viewProjection, const Lighting& lighting, glm::vec3 eye, RenderStats& stats);
     void DrawShadows(const glm::mat4& viewProjection, const Lighting& lighting, RenderStats& stats);
     void BuildEffects(const Camera& camera, RenderRegistry& registry);
+    void MergeEffects();
     void DrawEffects(const glm::mat4& viewProjection, RenderStats& stats);
     void DrawOverlay(const DrawList2D& list, glm::vec2 viewSize, glm::ivec4 viewGl, RenderStats& stats);
 };
@@ -653,6 +655,26 @@ void RenderSystem::Gpu::BuildEffects(const Camera& camera, RenderRegistry& regis
         finish(first, system->Owner().Position(), system->blend, true);
     }
     std::sort(effects.begin(), effects.end(), [](const Effect& a, const Effect& b) { return a.depth > b.depth; });
+    MergeEffects();
+}
+
+// Lays the sorted effects' vertices out in drawing order, so that neighbours that blend alike and
+// share a mask become one draw: the picture is the same, the horde's many small bursts cost less.
+void RenderSystem::Gpu::MergeEffects() {
+    if (effects.size() < 2) return;
+    sortedEffectVertices.clear();
+    std::vector<Effect> merged;
+    for (const Effect& e : effects) {
+        size_t first = sortedEffectVertices.size();
+        sortedEffectVertices.insert(sortedEffectVertices.end(), effectVertices.begin() + static_cast<long>(e.first),
+                                    effectVertices.begin() + static_cast<long>(e.first + e.count));
+        if (!merged.empty() && merged.back().blend == e.blend && merged.back().disc == e.disc)
+            merged.back().count += e.count;
+        else
+            merged.push_back({e.depth, e.blend, e.disc, first, e.count});
+    }
+    effectVertices.swap(sortedEffectVertices);
+    effects.swap(merged);
 }
 
 void RenderSystem::Gpu::DrawEffects(const glm::mat4& viewProjection, RenderStats& stats) {

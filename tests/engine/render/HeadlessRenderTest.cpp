@@ -5,6 +5,7 @@
 #include "engine/platform/Host.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
@@ -95,6 +96,32 @@ TEST_F(HeadlessRender, InstancesOfOneMeshShareADrawCallAndUnseenOnesAreCulled) {
     EXPECT_EQ(stats.instances, kSeen);
     EXPECT_EQ(stats.culled, kBehind);
     EXPECT_EQ(stats.drawCalls, 1);
+}
+
+// Effects are drawn back to front; neighbours in that order that blend alike share one draw, and the
+// nearest still lands on top.
+TEST_F(HeadlessRender, NeighbouringEffectsThatBlendAlikeShareADrawAndKeepTheirOrder) {
+    struct Beam {
+        float depth;
+        BlendMode blend;
+        glm::vec4 colour;
+    };
+    const Beam beams[] = {{2.0f, BlendMode::Additive, {0.2f, 0, 0, 1}},
+                          {1.5f, BlendMode::Additive, {0, 0.2f, 0, 1}},
+                          {1.0f, BlendMode::Transparent, {1, 1, 1, 1}}};
+    for (const Beam& beam : beams) {
+        SceneObject& o = world->CreateObject("beam");
+        auto& line = o.AddComponent<LineRenderer>();
+        line.positions = {{-2.0f, 0.0f, beam.depth}, {2.0f, 0.0f, beam.depth}};
+        line.SetWidth(1.0f);
+        line.SetColor(beam.colour);
+        line.blend = beam.blend;
+    }
+    Image image = Shot();
+    EXPECT_EQ(world->Get<RenderSystem>().LastStats().drawCalls, 2);
+    glm::ivec3 middle = At(image, kWidth / 2, kHeight / 2);
+    EXPECT_GT(middle.r, 240); // the near white beam covers the glowing two behind it
+    EXPECT_GT(middle.g, 240);
 }
 
 TEST_F(HeadlessRender, OverlayQuadIsClippedByItsClipRect) {
