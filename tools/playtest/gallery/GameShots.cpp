@@ -2,10 +2,15 @@
 // data) would bring it up.
 #include "playtest/gallery/Gallery.h"
 
+#include "battlefield/maps/MapGenerator.h"
 #include "core/events/EventManager.h"
 #include "core/events/StringArgs.h"
+#include "core/flow/GameManager.h"
+#include "core/pool/ObjectPool.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/World.h"
+#include "interface/battle/CharacterSelectPanelView.h"
+#include "interface/battle/SquadCardButtonView.h"
 
 #include <string>
 
@@ -46,10 +51,51 @@ void NewRun(Driver& driver) {
     }
 }
 
-// The same run a few seconds after the player picked the middle card.
+// The object's path from its scene root, as the driver looks objects up.
+std::string PathOf(const engine::SceneObject& object) {
+    std::string path = object.Name();
+    for (const engine::SceneObject* up = object.Parent(); up; up = up->Parent())
+        path = up->Name() + "/" + path;
+    return path;
+}
+
+// The first offered hero whose model the run's pool holds: a hero still being built has no
+// template yet, and picking it would leave the ring empty.
+const rw::SquadCardButtonView* BuiltHeroCard(const rw::CharacterSelectPanelView& offer, const rw::ObjectPool& pool) {
+    for (const auto& slot : offer.CardButtons) {
+        const rw::SquadCardButtonView* button = slot.Button.Get();
+        if (!button || button->IsSkill || button->IsSpecific) continue;
+        for (const rw::ObjectPool::Pool& entry : pool.Pools)
+            if (entry.Type == button->Type && entry.Template) return button;
+    }
+    return nullptr;
+}
+
+// Takes the offer's first hero that can stand on the field.
+void PickBuiltHero(Driver& driver) {
+    auto* offer = driver.World().FindObjectOfType<rw::CharacterSelectPanelView>();
+    rw::GameManager* game = rw::GameManager::Instance.Get();
+    const rw::SquadCardButtonView* card =
+        offer && game && game->ObjectPool ? BuiltHeroCard(*offer, *game->ObjectPool) : nullptr;
+    if (card)
+        driver.TapObject(PathOf(card->Owner()));
+    else
+        driver.Tap({270.0f, 470.0f}); // the middle card
+}
+
+// The same run a few seconds after the player picked a hero.
 void Fighting(Driver& driver) {
     NewRun(driver);
-    driver.Tap({270.0f, 470.0f});
+    PickBuiltHero(driver);
+    driver.RunFor(6.0f);
+}
+
+// The run moved to one of the five lands, as its portal would take it there.
+void OnLand(Driver& driver, rw::MapType land) {
+    NewRun(driver);
+    PickBuiltHero(driver);
+    if (rw::GameManager* game = rw::GameManager::Instance.Get(); game && game->MapGenerator)
+        game->MapGenerator->SelectMap(land);
     driver.RunFor(6.0f);
 }
 
@@ -58,6 +104,8 @@ void Fighting(Driver& driver) {
 void RegisterGameShots(Gallery& gallery) {
     gallery.Add({"run-first-offer", NewRun, {}});
     gallery.Add({"run-fighting", Fighting, {}});
+    for (const auto& [land, name] : engine::EnumEntries<rw::MapType>())
+        gallery.Add({"run-land-" + std::string(name), [land](Driver& driver) { OnLand(driver, land); }, {}});
     gallery.Add({"boot", [](Driver& driver) { driver.RunFor(0.5f); }, {}});
     gallery.Add({"boot-terms", [](Driver& driver) { driver.RunFor(1.2f); }, {}});
     gallery.Add({"game-no-connection",
