@@ -1,8 +1,11 @@
-// The heroes' bars and standard effects.
+// The heroes' bars, standard effects and the mark on the ground that tells them from the horde.
 #include "content/characters/HeroPieces.h"
 
 #include "characters/heroes/PlayerVariables.h"
 #include "content/characters/CharacterParts.h"
+#include "content/kit/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
 
 namespace rw {
 
@@ -22,6 +25,29 @@ const EffectStyle kPower{.color = {1.0f, 0.35f, 0.2f, 1.0f},
                          .radius = 0.5f};
 const EffectStyle kSpeed{
     .color = {1.0f, 0.9f, 0.3f, 1.0f}, .rate = 18.0f, .speed = 1.0f, .size = 0.18f, .lifetime = 0.4f, .radius = 0.5f};
+// A thin bright ring at the feet: cool blue, apart from the squad ring's warm white and danger's red.
+constexpr glm::vec4 kMarkColour{0.3f, 0.82f, 1.0f, 1.0f};
+constexpr float kMarkRadius = 0.62f; // units, just outside a small hero's feet
+constexpr float kMarkTube = 0.07f;
+constexpr float kMarkLift = 0.04f; // over the ground's paths, under the squad ring's edge
+constexpr int kMarkSegments = 16;
+
+engine::MeshPtr MarkMesh() {
+    static const engine::MeshPtr mesh = [] {
+        content::MeshBuilder b;
+        b.Torus(kMarkRadius, kMarkTube, kMarkColour, content::Place({}, {}, {1.0f, 0.2f, 1.0f}), kMarkSegments, 3);
+        return b.Build();
+    }();
+    return mesh;
+}
+
+// Every hero's copy shares the one mesh, so the whole squad's marks are a single draw.
+void heroMark(engine::SceneObject& figure) {
+    engine::SceneObject& mark = engine::World::Current().CreateObject("HeroMark", &figure);
+    mark.SetLocalPosition({0.0f, kMarkLift, 0.0f});
+    mark.AddComponent<engine::MeshRenderer>(MarkMesh(), engine::Material(glm::vec4(1.0f)));
+}
+
 } // namespace
 
 void heroBars(PlayerVariables& variables, engine::SceneObject& figure) {
@@ -39,6 +65,7 @@ void heroEffects(PlayerVariables& variables, engine::SceneObject& figure) {
     variables.HealingParticle = characterEffect(figure, "HealSparkles", 0.8f, false, {0.0f, 1.0f, 0.0f}, kHeal);
     variables.PowerParticle = characterEffect(figure, "PowerAura", 1.0f, true, {0.0f, 0.5f, 0.0f}, kPower);
     variables.SpeedParticle = characterEffect(figure, "SpeedTrail", 1.0f, true, {0.0f, 0.5f, 0.0f}, kSpeed);
+    heroMark(figure);
 }
 
 } // namespace rw
