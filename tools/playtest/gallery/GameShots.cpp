@@ -90,13 +90,19 @@ void Fighting(Driver& driver) {
     driver.RunFor(6.0f);
 }
 
-// The run moved to one of the five lands, as its portal would take it there.
-void OnLand(Driver& driver, rw::MapType land) {
+// The run moved to one of the five lands, as its portal would take it there; at the edge, the squad
+// walks to the field's far corner, where the land's border comes into view.
+void OnLand(Driver& driver, rw::MapType land, bool edge) {
+    constexpr glm::vec2 kStick{270.0f, 800.0f};
+    constexpr glm::vec2 kFarCorner{90.0f, -110.0f}; // view pixels of the stick's pull: ahead and right
+    constexpr float kReachSeconds = 0.3f;           // the finger reaches its pull, then holds it
+    constexpr float kWalkSeconds = 9.0f;
     NewRun(driver);
     PickBuiltHero(driver);
     if (rw::GameManager* game = rw::GameManager::Instance.Get(); game && game->MapGenerator)
         game->MapGenerator->SelectMap(land);
-    driver.RunFor(6.0f);
+    driver.RunFor(edge ? 1.0f : 6.0f);
+    if (edge) driver.Drag(kStick, kStick + kFarCorner, kReachSeconds, kWalkSeconds);
 }
 
 } // namespace
@@ -105,7 +111,10 @@ void RegisterGameShots(Gallery& gallery) {
     gallery.Add({"run-first-offer", NewRun, {}});
     gallery.Add({"run-fighting", Fighting, {}});
     for (const auto& [land, name] : engine::EnumEntries<rw::MapType>())
-        gallery.Add({"run-land-" + std::string(name), [land](Driver& driver) { OnLand(driver, land); }, {}});
+        for (bool edge : {false, true})
+            gallery.Add({std::string(edge ? "run-edge-" : "run-land-") + std::string(name),
+                         [land, edge](Driver& driver) { OnLand(driver, land, edge); },
+                         {}});
     gallery.Add({"boot", [](Driver& driver) { driver.RunFor(0.5f); }, {}});
     gallery.Add({"boot-terms", [](Driver& driver) { driver.RunFor(1.2f); }, {}});
     gallery.Add({"game-no-connection",
