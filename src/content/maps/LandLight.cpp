@@ -26,8 +26,8 @@ engine::Lighting LandLight::MoodOf(MapType land) {
         light.rimColor = {0.36f, 0.4f, 0.48f};
         break;
     case MapType::Yellow: // a high, hot sun
-        light.keyColor = {1.0f, 0.92f, 0.76f};
-        light.skyAmbient = {0.5f, 0.46f, 0.42f};
+        light.keyColor = {1.0f, 0.95f, 0.84f};
+        light.skyAmbient = {0.46f, 0.46f, 0.46f};
         light.groundAmbient = {0.32f, 0.26f, 0.18f};
         light.rimColor = {0.42f, 0.36f, 0.28f};
         break;

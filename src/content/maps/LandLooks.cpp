@@ -449,6 +449,28 @@ void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size
     }
 }
 
+constexpr float kFoamWidth = 0.5f; // units: the bright line where the rim meets what lies beyond
+constexpr int kShoreBulges = 22;   // per side: rounded tongues of the rim that break its straight line
+constexpr int kBeyondPatches = 18; // per side: lighter and darker swirls on the water, sand or lava
+
+// The rim's edge made uneven, and what lies beyond given some movement of its own.
+void Shore(MeshBuilder& b, const Palette& p, engine::Random& dice, float half, float outer) {
+    for (int side = 0; side < 4; ++side) {
+        const glm::mat4 turn = Place({}, {0, 90.0f * static_cast<float>(side), 0});
+        for (int i = 0; i < kShoreBulges; ++i) {
+            float along = dice.Range(-half, half);
+            float r = dice.Range(1.2f, 3.0f);
+            b.Disc(r, p.edgeRim, turn * Place({along, 0.045f, half + 0.4f}, {}, {1.6f, 1, 1}), 12);
+        }
+        for (int i = 0; i < kBeyondPatches; ++i) {
+            float along = dice.Range(-outer * 0.8f, outer * 0.8f);
+            float out = half + dice.Range(6.0f, 30.0f);
+            vec4 shade = Mix(p.edge, i % 2 ? vec4(1) : vec4(0, 0, 0, 1), 0.14f);
+            b.Disc(dice.Range(2.0f, 5.0f), shade, turn * Place({along, -0.54f, out}, {}, {1.8f, 1, 1}), 14);
+        }
+    }
+}
+
 void Edge(MeshBuilder& b, const Palette& p, rw::MapType land, float half) {
     constexpr float kReach = 60.0f; // how far beyond the field the edge goes
     float outer = half + kReach;
@@ -458,8 +480,10 @@ void Edge(MeshBuilder& b, const Palette& p, rw::MapType land, float half) {
         glm::mat4 turn = Place({}, {0, yaw, 0});
         b.Box({2 * half + 6, 0.3f, 4.0f}, p.edgeRim, turn * Place({0, -0.1f, half + 1.5f}));
         b.Box({2 * outer, 0.1f, kReach}, p.edge, turn * Place({0, -0.6f, half + kReach * 0.5f + 3.0f}));
+        b.Box({2 * half + 6, 0.32f, kFoamWidth}, Mix(p.edge, vec4(1), 0.6f), turn * Place({0, -0.1f, half + 3.5f}));
     }
     engine::Random dice(static_cast<uint64_t>(land) + 101);
+    Shore(b, p, dice, half, outer);
     for (int i = 0; i < 96; ++i) { // what stands along the edge, just outside the field
         float along = dice.Range(-outer * 0.8f, outer * 0.8f);
         float out = half + dice.Range(0.5f, 3.5f);
