@@ -6,6 +6,7 @@
 #include "core/flow/GameManager.h"
 #include "core/save/SaveRecord.h"
 #include "engine/data/Json.h"
+#include "engine/platform/Host.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -169,6 +170,7 @@ std::string RowLabel(playtest::Driver& driver, const char* list, size_t n, std::
 TEST(ProgressionJourney, AnUpgradeBoughtByTapIsPaidOnceAndKept) {
     playtest::Driver driver;
     rw::SaveRecord record = Returning();
+    content::LoadTuning(engine::FindAssetDir() / "tuning"); // the price is read before the game starts
     const int32_t price = content::Tuning().upgrades[0].Costs[0];
     record.currentGold = price + 10;
     BootWith(driver, record);
