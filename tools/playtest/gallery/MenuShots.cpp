@@ -57,7 +57,7 @@ void TapHeroInfo(Driver& driver) {
     TapMiddle(driver, page ? page->Find("Info") : nullptr);
 }
 
-// The first locked hero, chosen from the strip: its unlock offer in gold and diamonds.
+// The first locked hero, turned to on the large carousel: its unlock offer in gold and diamonds.
 void OpenLockedHero(Driver& driver, int language) {
     OpenHeroes(driver, language);
     auto* panel = driver.World().FindObjectOfType<rw::HeroePanelView>();
@@ -65,10 +65,10 @@ void OpenLockedHero(Driver& driver, int language) {
     for (int cell = 0; strip && cell < strip->PageCount(); ++cell) {
         engine::SceneObject* lock = strip->PageObject(cell)->Find("Lock");
         if (!lock || !lock->ActiveSelf()) continue;
-        TapMiddle(driver, strip->PageObject(cell));
+        panel->bigScrollRect->SelectPage(cell);
         break;
     }
-    driver.RunFor(1.0f);
+    driver.RunFor(1.5f);
 }
 
 void OpenHeroDescription(Driver& driver, int language) {
