@@ -38,8 +38,7 @@ constexpr float kJumpSeconds = 4.0f;
 constexpr float kBootSeconds = 6.0f;
 constexpr glm::vec2 kStick{270.0f, 760.0f}; // where the thumb rests on the battlefield
 constexpr float kStickReach = 110.0f;       // screen pixels the thumb pushes
-constexpr float kDangerDistance = 3.5f;     // world units: closer than this, the squad backs off
-constexpr float kGreedDistance = 8.0f;      // an orb this near is worth the risk
+constexpr float kDangerDistance = 6.0f;     // world units: enemies nearer than this push the squad away
 constexpr const char* kCardPick = "Canvas/GamePanel/Body/CardPick";
 constexpr const char* kCards[] = {"Canvas/GamePanel/Body/CardPick/Body/Content/Cards/Card0",
                                   "Canvas/GamePanel/Body/CardPick/Body/Content/Cards/Card1",
@@ -131,17 +130,16 @@ void Fight(playtest::Driver& driver) {
                 best = at;
         return best;
     };
-    std::optional<glm::vec3> enemy = nearest(driver.World().FindObjectsOfType<rw::EnemyController>());
+    // Away from every enemy near the squad, the nearer the stronger; toward an orb when none is near.
+    glm::vec3 away(0.0f);
+    for (const rw::EnemyController* enemy : driver.World().FindObjectsOfType<rw::EnemyController>()) {
+        glm::vec3 from = circle - enemy->Owner().Position();
+        float distance = glm::length(glm::vec2(from.x, from.z));
+        if (distance > 0.01f && distance < kDangerDistance) away += from / (distance * distance);
+    }
     std::optional<glm::vec3> orb = nearest(driver.World().FindObjectsOfType<rw::Collectible>());
-    glm::vec3 way(0.0f);
-    if (enemy && glm::distance(*enemy, circle) < kDangerDistance)
-        way = circle - *enemy;
-    else if (orb && glm::distance(*orb, circle) < kGreedDistance)
-        way = *orb - circle;
-    else if (enemy && glm::distance(*enemy, circle) < kDangerDistance * 1.5f)
-        way = circle - *enemy;
-    else if (orb)
-        way = *orb - circle;
+    glm::vec3 way = away;
+    if (glm::length(away) < 1e-4f && orb) way = *orb - circle;
     if (glm::length(glm::vec2(way.x, way.z)) < 0.1f) return;                 // stand and shoot
     glm::vec2 push = glm::normalize(glm::vec2(way.x, -way.z)) * kStickReach; // the camera looks along +z
     driver.Drag(kStick, kStick + push, 0.05f, kStepSeconds);
