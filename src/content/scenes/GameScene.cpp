@@ -28,6 +28,7 @@
 #include "menus/economy/StatsManager.h"
 #include "menus/frame/MenuPanelView.h"
 #include "menus/heroes/CharacterCardsOpenManager.h"
+#include "menus/heroes/HeroModelStage.h"
 #include "menus/heroes/SkinManager.h"
 #include "menus/knowledge/KnowledgePanelView.h"
 #include "menus/missions/MissionManager.h"
@@ -71,6 +72,7 @@ Cameras BuildCameras() {
     battle.SetLocalEulerAngles(kBattleCameraAngles);
     auto& camera = battle.AddComponent<engine::Camera>();
     camera.fieldOfView = kBattleFieldOfView;
+    camera.cullingMask &= ~(1u << rw::HeroModelStage::kLayer); // the menu's hero models are filmed apart
     battle.AddComponent<engine::CameraBrain>();
     auto& shake = battle.AddComponent<rw::CameraManager>();
     engine::SceneObject& virtualCamera = world.CreateObject("BattleCamera");
@@ -170,6 +172,7 @@ void BuildGameScene(engine::Scene&) {
     ui.joystick = joystick.area.Owner();
     ui.joystickBackground = joystick.joystick.background->Owner();
     BuildMenuScreen(canvas, game, ui);
+    rw::menuscreen::heroesTab(canvas, *ui.MenuPanel, pool, Tuning().shop.skins, cameras.preview);
     if (auto* knowledge = dynamic_cast<rw::KnowledgePanelView*>(ui.MenuPanel->knowledgePanel.Get())) {
         knowledge->levelSettings = Tuning().levels;
         rw::menuscreen::knowledgeTrack(*RectOf(canvas.Owner(), "Menu/Tabs/Knowledge/Content"), *knowledge);

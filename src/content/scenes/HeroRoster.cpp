@@ -17,7 +17,7 @@ struct Hero {
 // The nine heroes of the three classic classes come with the game; the six others are earned. The
 // mushroom has a second cap on sale in the shop.
 constexpr Hero kHeroes[] = {
-    {ObjectType::Archer, true, 1},   {ObjectType::Bomber, true, 1},       {ObjectType::CrossbowMan, true, 1},
+    {ObjectType::Archer, true, 2},   {ObjectType::Bomber, true, 1},       {ObjectType::CrossbowMan, true, 1},
     {ObjectType::FireMage, true, 1}, {ObjectType::IceMage, true, 1},      {ObjectType::Zeus, true, 1},
     {ObjectType::Mushroom, true, 2}, {ObjectType::SpearGuy, true, 1},     {ObjectType::Tank, true, 1},
     {ObjectType::Drummer, false, 1}, {ObjectType::GrawlyCoat, false, 1},  {ObjectType::Healer, false, 1},

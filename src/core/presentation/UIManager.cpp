@@ -116,12 +116,14 @@ void UIManager::GiveLastRoundsRewards(int32_t gold, int32_t xp) {
 
 engine::Routine UIManager::DailyRoutine() {
     for (;;) {
+        // A restarted or revived run starts later in the scene's set-up than this first step and
+        // hides the menu then; testing only after a frame keeps the calendar off its first offer.
+        co_await engine::NextFrame();
         SaveManager* save = Record();
         bool tutorial = save && save->TutorialCount == kMenuTutorialRunning;
         PanelViewBase* mapView = MenuPanel ? MenuPanel->mapPanel.Get() : nullptr;
         engine::SceneObject* map = mapView ? &mapView->Owner() : nullptr;
         if (!tutorial && map && map->ActiveInHierarchy()) break;
-        co_await engine::NextFrame();
     }
     WeeklyRewardsPanelView* weekly = weeklyRewardsPanel.Get();
     if (weekly && weekly->IsRewardReady()) {

@@ -23,7 +23,9 @@ void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = mat3(model) * aNormal;
+    // Normalised here, in high precision: a model scaled into canvas units (hundreds) would
+    // overflow the fragment stage's medium precision when its length is taken.
+    vNormal = normalize(mat3(model) * aNormal);
     vColor = aColor * iTint;
     vEmission = iEmission;
     gl_Position = uViewProjection * world;
@@ -59,7 +61,10 @@ void main() {
     vec3 n = normalize(vNormal);
     float wrapped = clamp((dot(n, uToLight) + 0.35) / 1.35, 0.0, 1.0);
     vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-    vec3 toEye = normalize(uEye - vWorld);
+    // Scaled to its largest component first: far from the eye (a camera filming canvas-sized
+    // models) the squared length would overflow medium precision.
+    vec3 eyeward = uEye - vWorld;
+    vec3 toEye = normalize(eyeward / max(max(abs(eyeward.x), abs(eyeward.y)), max(abs(eyeward.z), 1e-3)));
     float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0);
     vec3 lit = vColor.rgb * (ambient + uKeyColor * wrapped * 0.75) + uRim * rim;
     lit += vEmission.rgb + vec3(1.0, 0.55, 0.2) * edge;

@@ -2,6 +2,7 @@
 
 #include "core/events/EventManager.h"
 #include "interface/battle/BattleRefs.h"
+#include "interface/battle/HeartRowFollower.h"
 #include "interface/battle/HeartSliderView.h"
 #include "interface/battle/RowCloner.h"
 
@@ -24,6 +25,10 @@ void HeartPanelView::UpdateVisual() {
         if (auto* bar = row.GetComponent<HeartSliderView>()) {
             bar->Initialize();
             bar->SetProductSO(*hero);
+        }
+        if (auto* follower = row.GetComponent<HeartRowFollower>()) {
+            follower->target = engine::Ref<engine::SceneObject>(&hero->Owner());
+            follower->Follow();
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "core/presentation/UIManager.h"
 #include "engine/scene/SceneObject.h"
 #include "menus/economy/StatsManager.h"
+#include "menus/heroes/HeroePanelView.h"
 #include "menus/shop/ChestRoll.h"
 #include "menus/shop/ShopPanelView.h"
 
@@ -67,8 +68,11 @@ void BuyButtonView::SetEarnTypes(std::vector<ShopType> types, std::vector<int32_
 void BuyButtonView::SetImageText(ShopType type, int32_t count) {
     int32_t language = Language();
     if (spendText && (language == 0 || language == 1)) spendText->SetText(kPayWord[language] + std::to_string(count));
-    if (spendIcon && shopPanel && shopPanel->Owner().ActiveInHierarchy())
+    if (!spendIcon) return;
+    if (shopPanel && shopPanel->Owner().ActiveInHierarchy())
         spendIcon->sprite = shopPanel->GetIconForShopType(type);
+    else if (heroePanel && heroePanel->Owner().ActiveInHierarchy())
+        spendIcon->sprite = heroePanel->GetIconForShopType(type);
 }
 
 void BuyButtonView::CheckIfCanBuy() {

@@ -13,6 +13,7 @@
 
 namespace rw {
 
+class HeroePanelView;
 class ShopPanelView;
 
 class BuyButtonView : public ButtonViewBase {
@@ -30,6 +31,7 @@ public:
     engine::Ref<engine::ui::Label> spendText;
     engine::Ref<engine::ui::Image> spendIcon;
     engine::Ref<ShopPanelView> shopPanel;
+    engine::Ref<HeroePanelView> heroePanel;
     engine::Ref<engine::ui::Image> background;
     engine::Ref<engine::ui::RectTransform> surePanel;
 
@@ -38,7 +40,7 @@ public:
     void SetEarnTypes(std::vector<ShopType> types, std::vector<int32_t> counts);
     void SetProductId(std::string id) { productId = std::move(id); }
     void SetCardType(ObjectType type) { cardType = type; }
-    // "Pay 50" / "Öde 50" and the spend kind's icon.
+    // "Pay 50" / "Öde 50" and the spend kind's icon from the shop or, when it is hidden, the heroes screen.
     void SetImageText(ShopType type, int32_t count);
     // Interactable exactly when the balance covers a game-currency price; never for an advertisement price.
     void CheckIfCanBuy();

@@ -176,7 +176,12 @@ engine::SceneObject* Driver::Find(std::string_view path) const {
 
 bool Driver::TapObject(std::string_view path) {
     engine::SceneObject* object = Find(path);
-    if (!object || !object->ActiveInHierarchy()) return false;
+    return object && TapObject(*object);
+}
+
+bool Driver::TapObject(engine::SceneObject& shown) {
+    engine::SceneObject* object = &shown;
+    if (!object->ActiveInHierarchy()) return false;
     engine::ui::RectTransform* rect = engine::ui::RectOf(*object);
     if (!rect) return false;
     auto corners = rect->ScreenCorners();

@@ -85,6 +85,8 @@ public:
     // Taps the middle of an object's rectangle on screen; false (and no tap) when a finger could not
     // press it there (hidden, covered, shrunk away or not usable).
     bool TapObject(std::string_view path);
+    // The same for an object in hand (one of several copies that share a name).
+    bool TapObject(engine::SceneObject& object);
     // The text of the label at `path` ("" when there is none).
     std::string LabelText(std::string_view path) const;
 

@@ -29,6 +29,10 @@ private:
     std::vector<GalleryShot> shots_;
 };
 
+// Boots into the menu of a returning player stored as `record` (a save record's JSON) who has
+// already seen and taken today's weekly reward, so that the calendar does not cover the menu.
+void BootCalendarSeen(Driver& driver, const std::string& record);
+
 // Registers the gallery's shots; each screen's file contributes through one of these.
 void RegisterEngineShots(Gallery& gallery);
 void RegisterGameShots(Gallery& gallery);

@@ -1,5 +1,8 @@
-// The menu's screens in the gallery: the map tab and the settings popup in both languages, on a
-// 9:16 and a 9:21 screen, as a returning player opens them.
+// The menu's screens in the gallery: the map tab, the settings popup and the heroes tab with its
+// description popup, in both languages, on a 9:16 and a 9:21 screen, as a returning player opens them.
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Carousel.h"
+#include "menus/heroes/HeroePanelView.h"
 #include "playtest/gallery/Gallery.h"
 
 #include "engine/scene/SceneObject.h"
@@ -13,16 +16,15 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kTallHeight = 1260; // 9:21
 constexpr const char* kSettingsButton = "Canvas/Menu/Tabs/Map/SettingsButton";
+constexpr const char* kHeroesTab = "Canvas/Menu/BottomBar/Heroes";
+constexpr const char* kSkinsPage = "Canvas/HeroDescription/Body/Content/SkinTab";
 constexpr float kMenuSeconds = 2.0f; // the start overlay has lifted
 
 void OpenMenu(Driver& driver, int language) {
-    driver.Preferences().SetString("SaveData", R"({"TutorialCount":2,"AcceptTerm":true,"currentLevel":1,)"
-                                               R"("currentEnergy":20,"currentGold":500,"currentDiamond":20,)"
-                                               R"("LanguageCount":)" +
-                                                   std::to_string(language) + "}");
-    driver.Preferences().Save();
-    driver.Kill();
-    driver.Boot();
+    BootCalendarSeen(driver, R"({"TutorialCount":2,"AcceptTerm":true,"currentLevel":1,)"
+                             R"("currentEnergy":20,"currentGold":500,"currentDiamond":20,)"
+                             R"("LanguageCount":)" +
+                                 std::to_string(language) + "}");
     driver.RunFor(kMenuSeconds);
 }
 
@@ -34,6 +36,50 @@ void OpenSettings(Driver& driver, int language) {
         driver.RunFor(0.5f);
     }
     driver.TapObject(kSettingsButton);
+    driver.RunFor(0.5f);
+}
+
+void OpenHeroes(Driver& driver, int language) {
+    OpenMenu(driver, language);
+    driver.TapObject(kHeroesTab);
+    driver.RunFor(1.0f);
+}
+
+void TapMiddle(Driver& driver, engine::SceneObject* object) {
+    if (object) driver.TapObject(*object);
+}
+
+// The information button of the page on show (the pages are copies of a hidden template of the same name).
+void TapHeroInfo(Driver& driver) {
+    auto* panel = driver.World().FindObjectOfType<rw::HeroePanelView>();
+    engine::ui::Carousel* pages = panel ? panel->bigScrollRect.Get() : nullptr;
+    engine::SceneObject* page = pages ? pages->PageObject(pages->CurrentPage()) : nullptr;
+    TapMiddle(driver, page ? page->Find("Info") : nullptr);
+}
+
+// The first locked hero, turned to on the large carousel: its unlock offer in gold and diamonds.
+void OpenLockedHero(Driver& driver, int language) {
+    OpenHeroes(driver, language);
+    auto* panel = driver.World().FindObjectOfType<rw::HeroePanelView>();
+    engine::ui::Carousel* strip = panel ? panel->smallScrollRect.Get() : nullptr;
+    for (int cell = 0; strip && cell < strip->PageCount(); ++cell) {
+        engine::SceneObject* lock = strip->PageObject(cell)->Find("Lock");
+        if (!lock || !lock->ActiveSelf()) continue;
+        panel->bigScrollRect->SelectPage(cell);
+        break;
+    }
+    driver.RunFor(1.5f);
+}
+
+void OpenHeroDescription(Driver& driver, int language) {
+    OpenHeroes(driver, language);
+    TapHeroInfo(driver);
+    driver.RunFor(0.6f);
+}
+
+void OpenHeroSkins(Driver& driver, int language) {
+    OpenHeroDescription(driver, language);
+    driver.TapObject(kSkinsPage);
     driver.RunFor(0.5f);
 }
 
@@ -50,6 +96,12 @@ void RegisterMenuShots(Gallery& gallery) {
             gallery.Add({"menu-map" + suffix, [language](Driver& driver) { OpenMenu(driver, language); }, options});
             gallery.Add(
                 {"menu-settings" + suffix, [language](Driver& driver) { OpenSettings(driver, language); }, options});
+            gallery.Add({"menu-heroes" + suffix, [language](Driver& d) { OpenHeroes(d, language); }, options});
+            gallery.Add(
+                {"menu-heroes-locked" + suffix, [language](Driver& d) { OpenLockedHero(d, language); }, options});
+            gallery.Add(
+                {"menu-heroes-about" + suffix, [language](Driver& d) { OpenHeroDescription(d, language); }, options});
+            gallery.Add({"menu-heroes-skins" + suffix, [language](Driver& d) { OpenHeroSkins(d, language); }, options});
         }
     }
 }

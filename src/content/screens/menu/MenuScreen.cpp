@@ -33,6 +33,7 @@
 #include "menus/frame/MenuPanelView.h"
 #include "menus/frame/SettingsPanelView.h"
 #include "menus/frame/TopPanelView.h"
+#include "menus/heroes/HeroePanelView.h"
 #include "menus/knowledge/KnowledgePanelView.h"
 #include "menus/map/MapPanelViews.h"
 #include "menus/map/MapSinglePanelView.h"
@@ -353,7 +354,7 @@ void BuildMenuScreen(RectTransform& canvas, rw::GameManager& game, rw::UIManager
         panels.push_back(&TabPanel(tabs, entry));
     auto& map = panels[0]->Owner().AddComponent<rw::MapPanelViews>();
     host.mapPanel = map;
-    host.heroePanel = panels[1]->Owner().AddComponent<rw::PanelViewBase>();
+    host.heroePanel = panels[1]->Owner().AddComponent<rw::HeroePanelView>();
     host.shopPanel = panels[2]->Owner().AddComponent<rw::ShopPanelView>();
     host.upgradePanel = panels[3]->Owner().AddComponent<rw::PanelViewBase>();
     auto& knowledge = panels[4]->Owner().AddComponent<rw::KnowledgePanelView>();

@@ -10,7 +10,13 @@
 
 #include <vector>
 
+namespace engine {
+class SceneObject;
+}
+
 namespace rw {
+class HeroePanelView;
+class ObjectPool;
 class MissionPopupPanelView;
 class MapStatsPopUpPanelView;
 class WeeklyRewardsPanelView;
@@ -64,7 +70,11 @@ Marker notificationMarker(RectTransform& button);
 void quitButton(RectTransform& content, float y);
 // A corner button one step below `below` that opens the last-run popup.
 void lastRunButton(RectTransform& below, LastPlayedRewardsPanelView& popup);
-
+// The heroes tab inside the menu's heroes panel, from the heroes the pool can field, offering the
+// skins of the shop's list; its description and confirmation popups go under `canvas`, and
+// `previewCamera` films its models.
+HeroePanelView& heroesTab(RectTransform& canvas, MenuPanelView& host, const ObjectPool& pool,
+                          const std::vector<SkinShopSettings>& skins, engine::SceneObject& previewCamera);
 // The seventeen statistics lines' halves in English and Turkish, in the statistics' order.
 std::vector<AchievementTextSettings> statisticsTexts();
 
