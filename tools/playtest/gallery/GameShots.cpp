@@ -53,11 +53,19 @@ void Fighting(Driver& driver) {
     driver.RunFor(6.0f);
 }
 
+// The same run's item shop, as a won chapter opens it, with the shipped item cards.
+void ChapterShop(Driver& driver) {
+    Fighting(driver);
+    rw::EventManager::InvokeEvent(rw::EventTypes::Win);
+    driver.RunFor(3.0f);
+}
+
 } // namespace
 
 void RegisterGameShots(Gallery& gallery) {
     gallery.Add({"run-first-offer", NewRun, {}});
     gallery.Add({"run-fighting", Fighting, {}});
+    gallery.Add({"run-item-shop", ChapterShop, {}});
     gallery.Add({"boot", [](Driver& driver) { driver.RunFor(0.5f); }, {}});
     gallery.Add({"boot-terms", [](Driver& driver) { driver.RunFor(1.2f); }, {}});
     gallery.Add({"game-no-connection",
