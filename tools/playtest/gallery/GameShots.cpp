@@ -2,17 +2,23 @@
 // data) would bring it up.
 #include "playtest/gallery/Gallery.h"
 
+#include "characters/draft/CardManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/StringArgs.h"
+#include "core/flow/GameManager.h"
+#include "core/presentation/UIManager.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/World.h"
+#include "interface/battle/GamePanelView.h"
 
 #include <string>
+#include <vector>
 
 namespace playtest {
 
 namespace {
 
+constexpr size_t kOfferSize = 3; // cards in a level-up offer
 constexpr const char* kReturningPlayer = R"({"TutorialCount":2,"AcceptTerm":true,"currentLevel":1,"currentEnergy":20})";
 
 // Stores a record (and flags) as an earlier run of the game would have, then starts again.
@@ -60,12 +66,23 @@ void ChapterShop(Driver& driver) {
     driver.RunFor(3.0f);
 }
 
+// The same run offering three of the pool's skills, the way a later level-up shows them.
+void SkillOffer(Driver& driver) {
+    Fighting(driver);
+    std::vector<rw::SquadCardSettings> skills;
+    for (const rw::SquadCardSettings& card : rw::GameManager::Instance->CardManager->CardsPossibilities)
+        if (card.SquadObjectType == rw::SquadObjectType::Skill && skills.size() < kOfferSize) skills.push_back(card);
+    rw::GameManager::Instance->UIManager->GetGamePanelView()->LevelUp(skills, true);
+    driver.RunFor(1.0f);
+}
+
 } // namespace
 
 void RegisterGameShots(Gallery& gallery) {
     gallery.Add({"run-first-offer", NewRun, {}});
     gallery.Add({"run-fighting", Fighting, {}});
     gallery.Add({"run-item-shop", ChapterShop, {}});
+    gallery.Add({"run-skill-offer", SkillOffer, {}});
     gallery.Add({"boot", [](Driver& driver) { driver.RunFor(0.5f); }, {}});
     gallery.Add({"boot-terms", [](Driver& driver) { driver.RunFor(1.2f); }, {}});
     gallery.Add({"game-no-connection",
