@@ -52,5 +52,6 @@ void RegisterBattlefieldLiveShots(Gallery& gallery);
 void RegisterSkillShots(Gallery& gallery);
 void RegisterTutorialShots(Gallery& gallery);
 void RegisterEventMapShots(Gallery& gallery);
+void RegisterCardIconShots(Gallery& gallery);
 
 } // namespace playtest

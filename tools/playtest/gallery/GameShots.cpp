@@ -3,21 +3,26 @@
 #include "playtest/gallery/Gallery.h"
 
 #include "battlefield/maps/MapGenerator.h"
+#include "characters/draft/CardManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/StringArgs.h"
 #include "core/flow/GameManager.h"
 #include "core/pool/ObjectPool.h"
+#include "core/presentation/UIManager.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/World.h"
 #include "interface/battle/CharacterSelectPanelView.h"
+#include "interface/battle/GamePanelView.h"
 #include "interface/battle/SquadCardButtonView.h"
 
 #include <string>
+#include <vector>
 
 namespace playtest {
 
 namespace {
 
+constexpr size_t kOfferSize = 3; // cards in a level-up offer
 constexpr const char* kReturningPlayer = R"({"TutorialCount":2,"AcceptTerm":true,"currentLevel":1,"currentEnergy":20})";
 
 // Stores a record (and flags) as an earlier run of the game would have, then starts again.
@@ -105,6 +110,23 @@ void OnLand(Driver& driver, rw::MapType land, bool edge) {
     if (edge) driver.Drag(kStick, kStick + kFarCorner, kReachSeconds, kWalkSeconds);
 }
 
+// The same run's item shop, as a won chapter opens it, with the shipped item cards.
+void ChapterShop(Driver& driver) {
+    Fighting(driver);
+    rw::EventManager::InvokeEvent(rw::EventTypes::Win);
+    driver.RunFor(3.0f);
+}
+
+// The same run offering three of the pool's skills, the way a later level-up shows them.
+void SkillOffer(Driver& driver) {
+    Fighting(driver);
+    std::vector<rw::SquadCardSettings> skills;
+    for (const rw::SquadCardSettings& card : rw::GameManager::Instance->CardManager->CardsPossibilities)
+        if (card.SquadObjectType == rw::SquadObjectType::Skill && skills.size() < kOfferSize) skills.push_back(card);
+    rw::GameManager::Instance->UIManager->GetGamePanelView()->LevelUp(skills, true);
+    driver.RunFor(1.0f);
+}
+
 } // namespace
 
 void RegisterGameShots(Gallery& gallery) {
@@ -115,6 +137,8 @@ void RegisterGameShots(Gallery& gallery) {
             gallery.Add({std::string(edge ? "run-edge-" : "run-land-") + std::string(name),
                          [land, edge](Driver& driver) { OnLand(driver, land, edge); },
                          {}});
+    gallery.Add({"run-item-shop", ChapterShop, {}});
+    gallery.Add({"run-skill-offer", SkillOffer, {}});
     gallery.Add({"boot", [](Driver& driver) { driver.RunFor(0.5f); }, {}});
     gallery.Add({"boot-terms", [](Driver& driver) { driver.RunFor(1.2f); }, {}});
     gallery.Add({"game-no-connection",
