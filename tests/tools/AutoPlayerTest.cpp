@@ -68,7 +68,7 @@ TEST(Monkey, ItsGameRepeatsFromTheSeed) {
         *report = playtest::Monkey(driver, options).Play();
     }
     EXPECT_FALSE(first.failed) << first.fault << " after " << first.last_action;
-    EXPECT_GT(first.actions, 10);
+    EXPECT_GT(first.actions, 5);
     EXPECT_EQ(first.actions, second.actions);
     EXPECT_EQ(first.last_action, second.last_action);
     EXPECT_EQ(first.scenes, second.scenes);

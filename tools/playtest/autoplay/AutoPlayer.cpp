@@ -61,6 +61,16 @@ RunReport AutoPlayer::Play() {
     return report_;
 }
 
+void AutoPlayer::PlayFor(float seconds) {
+    endless_ = true;
+    const int64_t until = driver_.Frames() + static_cast<int64_t>(std::ceil(seconds / driver_.FrameSeconds()));
+    while (driver_.Running() && driver_.Frames() < until) {
+        clock_ = static_cast<float>(driver_.Frames()) * driver_.FrameSeconds();
+        Act(reader_.Current());
+    }
+    Steer(std::nullopt);
+}
+
 void AutoPlayer::NoteProgress(Screen screen) {
     if (screen != lastScreen_) {
         if (lastScreen_ == Screen::PortalRoom) ++report_.portals_taken;
@@ -95,10 +105,13 @@ void AutoPlayer::Act(Screen screen) {
         CloseTopPopup();
         break;
     case Screen::Menu:
-        if (battleStarted_)
+        if (battleStarted_ && !endless_) {
+            report_.menu_gold_after = MenuGold();
             finished_ = true; // back in the menu after the game-end screen
-        else
+        } else {
+            report_.menu_gold_before = MenuGold();
             StartBattle();
+        }
         break;
     case Screen::Advert:
         // Watched to its end, then closed; the store's sheet is turned down: no money is spent.
@@ -160,6 +173,12 @@ void AutoPlayer::CloseTopPopup() {
         Wait(kDecisionSeconds);
 }
 
+int AutoPlayer::MenuGold() const {
+    engine::SceneObject* menu = reader_.Shown("Canvas", "Menu");
+    engine::SceneObject* gold = menu ? menu->Find("TopBar/Gold") : nullptr;
+    return NumberIn(ScreenReader::TextIn(gold, "Label")).value_or(-1);
+}
+
 void AutoPlayer::StartBattle() {
     if (TapEnding("BattleButton")) battleStarted_ = true;
 }
@@ -200,6 +219,7 @@ void AutoPlayer::PickCard() {
     }
     TapControl(*best);
     ++report_.cards_picked;
+    report_.picks.push_back(bestName);
     if (bestIsHero) ++heroPicks_[bestName];
     // The first pick opens the run; the next one is the squad's first level-up.
     if (report_.cards_picked == 2 && firstChapterStart_) report_.first_level_up_seconds = clock_ - *firstChapterStart_;
@@ -248,9 +268,8 @@ void AutoPlayer::Fight() {
     if (std::optional<int> kills = NumberIn(ScreenReader::TextIn(reader_.Shown("Canvas", "Kills"), "Label")))
         report_.kills = *kills;
     // By turns: a spell of fighting, then a short walk for the orbs around the squad.
-    float cycle = std::fmod(clock_, kFightSeconds + kGatherSeconds);
-    auto dir = options_.idle ? std::nullopt : steering_.Decide(view, cycle >= kFightSeconds);
-    Steer(dir);
+    float turn = std::fmod(clock_, kFightSeconds + kGatherSeconds);
+    Steer(options_.idle ? std::nullopt : steering_.Decide(view, turn >= kFightSeconds));
     Wait(kDecisionSeconds);
 }
 

@@ -29,7 +29,10 @@ struct AutoPlayOptions {
 class AutoPlayer {
 public:
     AutoPlayer(Driver& driver, AutoPlayOptions options);
+    // Stores the profile, starts the game on it and plays one run to its game-end screen.
     RunReport Play();
+    // Plays the game as it stands for `seconds` of game time, starting a battle whenever the menu is up.
+    void PlayFor(float seconds);
 
 private:
     void Act(Screen screen);
@@ -38,6 +41,7 @@ private:
     bool TapEnding(std::string_view suffix);
     void CloseTopPopup();
     void StartBattle();
+    int MenuGold() const;
     void PickCard();
     int CardScore(const engine::SceneObject& card);
     void Shop();
@@ -63,6 +67,7 @@ private:
     float nextFightShot_ = 0.0f;
     bool battleStarted_ = false;
     bool finished_ = false;
+    bool endless_ = false; // a battle follows every run
     std::optional<float> firstChapterStart_;
     bool stickHeld_ = false;
     std::map<std::string, int> heroPicks_; // hero card names picked, by name

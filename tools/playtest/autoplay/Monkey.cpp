@@ -3,6 +3,7 @@
 
 #include "core/save/SaveRecord.h"
 #include "engine/data/Json.h"
+#include "playtest/autoplay/AutoPlayer.h"
 #include "playtest/autoplay/PlayerProfile.h"
 #include "services/local/LocalServices.h"
 
@@ -35,7 +36,11 @@ constexpr std::array<const char*, 9> kCalls = {
 };
 
 // How often each action is chosen, in the order of Monkey::Action.
-constexpr std::array<int, 11> kWeights = {34, 10, 8, 8, 10, 3, 3, 3, 3, 1, 17};
+constexpr std::array<int, 12> kWeights = {30, 10, 8, 8, 10, 3, 3, 3, 3, 1, 10, 11};
+
+void NoteSeen(std::vector<std::string>& seen, const std::string& name) {
+    if (!name.empty() && std::find(seen.begin(), seen.end(), name) == seen.end()) seen.push_back(name);
+}
 
 } // namespace
 
@@ -133,14 +138,16 @@ void Monkey::Do(Action action) {
     case Action::Restart:
         Restart();
         break;
+    case Action::Play:
+        PlayAWhile();
+        break;
     case Action::Idle:
         report_.last_action = "wait";
         break;
     }
     if (driver_.Running()) driver_.RunFor(seconds(random_));
-    std::string scene = driver_.SceneName();
-    if (!scene.empty() && std::find(report_.scenes.begin(), report_.scenes.end(), scene) == report_.scenes.end())
-        report_.scenes.push_back(scene);
+    NoteSeen(report_.scenes, driver_.SceneName());
+    NoteSeen(report_.screens, std::string(ScreenName(reader_.Current())));
 }
 
 glm::vec2 Monkey::AnyPoint() {
@@ -227,6 +234,13 @@ void Monkey::UpsetServices() {
     control.Set(name, behaviours[choice]);
     const char* words[] = {"fails", "hangs", "answers garbage"};
     report_.last_action = fmt::format("{} {}", name, words[choice]);
+}
+
+void Monkey::PlayAWhile() {
+    std::uniform_real_distribution<float> seconds(5.0f, 40.0f);
+    float span = seconds(random_);
+    report_.last_action = fmt::format("played as a player for {:.1f} s", span);
+    AutoPlayer(driver_, {}).PlayFor(span);
 }
 
 void Monkey::Restart() {

@@ -2,7 +2,8 @@
 // scene a finger can reach: taps on controls and anywhere, double taps, drags, joystick holds, long
 // frames, lost connections, clock jumps both ways, failing services and restarts. It fails on a
 // logged error or exception, a negative balance in the stored record, or a state the player cannot
-// leave, and says which seed and length replay it.
+// leave, and says which seed and length replay it. Now and then it plays for a while as the automatic
+// player does, so that its taps reach the battle's screens too.
 #pragma once
 #include "playtest/autoplay/ScreenReader.h"
 
@@ -33,8 +34,9 @@ struct MonkeyReport {
     std::string last_action;
     std::vector<std::string> recent_actions; // the last few, oldest first
     std::vector<std::string> scenes;         // the scenes seen, in the order first seen
+    std::vector<std::string> screens;        // the screens seen (ScreenName), in the order first seen
 };
-RW_RECORD(MonkeyReport, failed, fault, replay, minute, actions, restarts, last_action, recent_actions, scenes)
+RW_RECORD(MonkeyReport, failed, fault, replay, minute, actions, restarts, last_action, recent_actions, scenes, screens)
 
 class Monkey {
 public:
@@ -53,6 +55,7 @@ private:
         ClockJump,
         Services,
         Restart,
+        Play,
         Idle,
     };
 
@@ -67,6 +70,7 @@ private:
     void JumpClock();
     void UpsetServices();
     void Restart();
+    void PlayAWhile();
     void StartProfile();
     std::string Check();
     std::string CheckBalance() const;

@@ -22,14 +22,18 @@ struct RunReport {
     float first_level_up_seconds = -1; // into the first chapter; -1: none
     int32_t first_merge_chapter = -1;  // the chapter (from 1) in which a "Big" hero first stood; -1: none
     int32_t cards_picked = 0;
+    std::vector<std::string> picks; // the names on the cards picked, in order
     int32_t items_bought = 0;
     int32_t portals_taken = 0;
+    int32_t menu_gold_before = -1; // the menu's gold before the battle and after the run; -1: unread
+    int32_t menu_gold_after = -1;
     std::string stalled; // what the run stopped advancing on; empty when it went on
     std::vector<std::string> error_lines;
 
     bool Failed() const { return errors > 0 || !stalled.empty(); }
 };
 RW_RECORD(RunReport, seed, profile, idle, chapters_won, chapters, victory, kills, errors, game_seconds,
-          first_level_up_seconds, first_merge_chapter, cards_picked, items_bought, portals_taken, stalled, error_lines)
+          first_level_up_seconds, first_merge_chapter, cards_picked, picks, items_bought, portals_taken,
+          menu_gold_before, menu_gold_after, stalled, error_lines)
 
 } // namespace playtest

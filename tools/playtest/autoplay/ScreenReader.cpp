@@ -157,7 +157,7 @@ BattleView ScreenReader::Battle() const {
     if (engine::SceneObject* heroes = driver_.Find("Heroes")) {
         for (const auto& hero : heroes->Children()) {
             if (!hero->ActiveSelf()) continue;
-            ++view.heroes;
+            view.heroes.push_back(Ground(*hero));
             if (hero->Name().find("Big") != std::string::npos) ++view.bigHeroes;
         }
     }

@@ -45,7 +45,7 @@ struct BattleView {
     std::vector<glm::vec2> orbs;
     std::vector<glm::vec2> portals;
     std::vector<Danger> dangers;
-    int heroes = 0;
+    std::vector<glm::vec2> heroes;
     int bigHeroes = 0; // merged heroes: a "Big" form stands in the squad
 };
 

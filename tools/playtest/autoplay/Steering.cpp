@@ -64,19 +64,23 @@ std::optional<glm::vec2> Steering::Dodge(const BattleView& view) const {
     return Unit(away + KeepOnField(view.squad) * 0.5f).value_or(glm::vec2(0.0f, 1.0f));
 }
 
-std::optional<glm::vec2> Steering::NearestOrb(const BattleView& view, float reach) const {
-    std::optional<glm::vec2> best;
-    float bestDistance = std::numeric_limits<float>::max();
+std::optional<glm::vec2> Steering::WayToNearestOrb(const BattleView& view, float reach) const {
+    // Orbs fly to a hero who comes near; without heroes in sight the circle's centre stands in.
+    std::vector<glm::vec2> finders = view.heroes;
+    if (finders.empty()) finders.push_back(view.squad);
+    std::optional<glm::vec2> way;
+    float bestDistance = reach;
     for (glm::vec2 orb : view.orbs) {
         if (std::abs(orb.x) > tuning_.fieldHalfSize || std::abs(orb.y) > tuning_.fieldHalfSize) continue;
-        float distance = glm::length(orb - view.squad);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = orb;
+        for (glm::vec2 finder : finders) {
+            float distance = glm::length(orb - finder);
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                way = orb - finder;
+            }
         }
     }
-    if (best && bestDistance > reach) return std::nullopt;
-    return best;
+    return way;
 }
 
 std::optional<glm::vec2> Steering::Decide(const BattleView& view, bool gather) const {
@@ -102,10 +106,8 @@ std::optional<glm::vec2> Steering::Decide(const BattleView& view, bool gather) c
     if ((gather && inside <= tuning_.fewInside) || inside == 0) {
         // Far orbs wait while enemies are about; near ones are worth a short walk.
         float reach = view.enemies.empty() ? std::numeric_limits<float>::max() : orbReach;
-        if (std::optional<glm::vec2> orb = NearestOrb(view, reach)) {
-            std::optional<glm::vec2> toOrb = Toward(view.squad, *orb, 0.0f);
-            if (toOrb) return Unit(*toOrb + escape * radius + field);
-        }
+        if (std::optional<glm::vec2> way = WayToNearestOrb(view, reach))
+            if (std::optional<glm::vec2> toOrb = Unit(*way)) return Unit(*toOrb + escape * radius + field);
     }
     if (inside > 0) return std::nullopt; // the heroes fight only while the joystick is let go
     if (glm::length(field) > kTiny) return Unit(field);

@@ -33,7 +33,8 @@ private:
     glm::vec2 Escape(const BattleView& view) const;
     std::optional<glm::vec2> Dodge(const BattleView& view) const;
     glm::vec2 KeepOnField(glm::vec2 at) const;
-    std::optional<glm::vec2> NearestOrb(const BattleView& view, float reach) const;
+    // The way to the orb nearest to a hero, for that hero: the squad moves its heroes with it.
+    std::optional<glm::vec2> WayToNearestOrb(const BattleView& view, float reach) const;
 
     SteeringTuning tuning_;
 };
