@@ -3,6 +3,8 @@
 #include "playtest/autoplay/AutoPlayer.h"
 #include "content/tuning/GameTuning.h"
 #include "core/flow/GameManager.h"
+#include "engine/base/Log.h"
+#include "engine/data/Json.h"
 #include "menus/economy/StatsManager.h"
 #include "playtest/autoplay/Monkey.h"
 
@@ -73,6 +75,22 @@ TEST(Monkey, ItsGameRepeatsFromTheSeed) {
     EXPECT_EQ(first.last_action, second.last_action);
     EXPECT_EQ(first.scenes, second.scenes);
     EXPECT_NE(first.replay.find("--seed 4 --minutes 0.5"), std::string::npos) << first.replay;
+}
+
+TEST(Monkey, FindsANegativeBalanceAndALoggedError) {
+    playtest::Driver driver;
+    PlayerProfile(PlayerProfile::Kind::New).Store(driver);
+    driver.RunFor(1.0f);
+    playtest::Monkey monkey(driver, {});
+    EXPECT_EQ(monkey.Inspect(), "");
+
+    rw::SaveRecord record = PlayerProfile(PlayerProfile::Kind::New).Record(content::Tuning().upgrades);
+    record.currentDiamond = -3;
+    driver.Preferences().SetString("SaveData", engine::ToJson(record));
+    EXPECT_NE(monkey.Inspect().find("negative balance"), std::string::npos) << monkey.Inspect();
+
+    engine::Log::Error("a test's deliberate error");
+    EXPECT_NE(monkey.Inspect().find("a test's deliberate error"), std::string::npos) << monkey.Inspect();
 }
 
 } // namespace

@@ -81,6 +81,7 @@ MonkeyReport Monkey::Play() {
         if (report_.recent_actions.size() > kRecentActions)
             report_.recent_actions.erase(report_.recent_actions.begin());
         std::string fault = Check();
+        // The stored record is read now and then: it is long.
         if (fault.empty() && Minutes() * kSecondsPerMinute >= nextBalanceCheck) {
             fault = CheckBalance();
             nextBalanceCheck = Minutes() * kSecondsPerMinute + kBalanceCheckSeconds;
@@ -164,6 +165,7 @@ void Monkey::TapControl() {
     std::uniform_int_distribution<size_t> pick(0, controls.size() - 1);
     const engine::ui::UiElement& control = controls[pick(random_)];
     report_.last_action = "tap " + control.path;
+    NoteTried(control.path);
     driver_.Tap(control.screenRect.Center());
 }
 
@@ -175,6 +177,7 @@ void Monkey::DoubleTap() {
         const engine::ui::UiElement& control = controls[pick(random_)];
         at = control.screenRect.Center();
         report_.last_action = "double tap " + control.path;
+        NoteTried(control.path);
     } else {
         report_.last_action = fmt::format("double tap at ({:.0f}, {:.0f})", at.x, at.y);
     }
@@ -259,7 +262,13 @@ void Monkey::Restart() {
 std::string Monkey::Check() {
     if (driver_.Errors() > 0)
         return "logged: " + (driver_.ErrorLines().empty() ? std::string("an error") : driver_.ErrorLines().front());
-    return CheckStuck();
+    if (std::string stuck = CheckStuck(); !stuck.empty()) return stuck;
+    return CheckDeadEnd();
+}
+
+std::string Monkey::Inspect() {
+    std::string fault = Check();
+    return fault.empty() ? CheckBalance() : fault;
 }
 
 std::string Monkey::CheckBalance() const {
@@ -275,6 +284,25 @@ std::string Monkey::CheckBalance() const {
         return fmt::format("a negative balance: gold {}, diamonds {}, energy {}", record.currentGold,
                            record.currentDiamond, record.currentEnergy);
     return {};
+}
+
+std::string Monkey::CheckDeadEnd() {
+    // A screen whose every control has been tapped, and that still looks the same, cannot be left.
+    float now = Minutes() * kSecondsPerMinute;
+    std::vector<engine::ui::UiElement> controls = reader_.Controls();
+    std::string look = driver_.SceneName();
+    for (const engine::ui::UiElement& control : controls)
+        look += "|" + control.path;
+    if (look != look_ || !driver_.Network().IsOnline()) {
+        look_ = look;
+        lookSince_ = now;
+        tried_.clear();
+        return {};
+    }
+    if (controls.empty() || now - lookSince_ <= options_.stuckSeconds) return {};
+    for (const engine::ui::UiElement& control : controls)
+        if (!tried_.contains(control.path)) return {};
+    return fmt::format("every control was tapped and nothing changed for {:.0f} s: {}", now - lookSince_, look);
 }
 
 std::string Monkey::CheckStuck() {

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ class Monkey {
 public:
     Monkey(Driver& driver, MonkeyOptions options);
     MonkeyReport Play();
+    // Looks for a fault in the game as it stands: an error logged, a negative balance, a screen that
+    // cannot be left. Empty when there is none.
+    std::string Inspect();
 
 private:
     enum class Action {
@@ -75,6 +79,8 @@ private:
     std::string Check();
     std::string CheckBalance() const;
     std::string CheckStuck();
+    std::string CheckDeadEnd();
+    void NoteTried(const std::string& path) { tried_.insert(path); }
     float Minutes() const;
 
     Driver& driver_;
@@ -85,6 +91,10 @@ private:
     int64_t startFrames_ = 0;
     std::string stuckScene_;
     float usableAt_ = 0.0f; // the last game second something could be used
+    // The screen as its controls show it, since when it has looked so, and what was tapped on it.
+    std::string look_;
+    float lookSince_ = 0.0f;
+    std::set<std::string> tried_;
 };
 
 } // namespace playtest
