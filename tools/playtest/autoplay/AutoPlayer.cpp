@@ -18,7 +18,6 @@ constexpr glm::vec2 kStickCentre{270.0f, 780.0f}; // in the joystick's area, the
 constexpr float kFightSeconds = 2.5f;             // of each turn spent standing to fight
 constexpr float kGatherSeconds = 1.0f;            // of each turn spent on the orbs nearby
 constexpr float kFightShotSeconds = 5.0f;         // between two photographs of a chapter
-constexpr int kShopTaps = 6;                      // purchases tried in one visit of the item shop
 constexpr int kMergeCount = 3;                    // heroes of one kind that merge into its "Big" form
 constexpr int kSquadKinds = 5;                    // hero kinds the player gathers before preferring skills
 
@@ -225,32 +224,40 @@ void AutoPlayer::PickCard() {
     if (report_.cards_picked == 2 && firstChapterStart_) report_.first_level_up_seconds = clock_ - *firstChapterStart_;
 }
 
+int AutoPlayer::ShopGold(const engine::SceneObject& shop) const {
+    return NumberIn(ScreenReader::TextIn(shop.Find("Body/Content/Gold"), "Label")).value_or(0);
+}
+
+int AutoPlayer::DearestAffordableOffer(int gold, const bool (&tried)[kOffers]) const {
+    int choice = -1;
+    int choicePrice = -1;
+    for (int i = 0; i < kOffers; ++i) {
+        std::optional<engine::ui::UiElement> offer = reader_.Control(fmt::format("Offer{}/Inner/Buy", i));
+        if (tried[i] || !offer || !offer->object) continue;
+        std::optional<int> price = NumberIn(ScreenReader::TextIn(offer->object->Find("Price"), "Label"));
+        if (price && *price <= gold && *price > choicePrice) {
+            choice = i;
+            choicePrice = *price;
+        }
+    }
+    return choice;
+}
+
 void AutoPlayer::Shop() {
     engine::SceneObject* shop = reader_.Shown("Canvas", "ItemShop");
-    if (!shop) return;
-    if (!reader_.Control("ItemShop/Body/Content/Next")) {
+    if (!shop || !reader_.Control("ItemShop/Body/Content/Next")) {
         Wait(kDecisionSeconds); // still opening
         return;
     }
-    bool tried[3] = {false, false, false};
-    for (int tap = 0; tap < kShopTaps; ++tap) {
-        int gold = NumberIn(ScreenReader::TextIn(shop->Find("Body/Content/Gold"), "Label")).value_or(0);
-        int choice = -1;
-        int choicePrice = -1;
-        for (int i = 0; i < 3; ++i) {
-            std::optional<engine::ui::UiElement> offer = reader_.Control(fmt::format("Offer{}/Inner/Buy", i));
-            if (tried[i] || !offer || !offer->object) continue;
-            std::optional<int> price = NumberIn(ScreenReader::TextIn(offer->object->Find("Price"), "Label"));
-            if (price && *price <= gold && *price > choicePrice) {
-                choice = i;
-                choicePrice = *price;
-            }
-        }
+    // The dearest offer the gold pays for, then the next, each tried once.
+    bool tried[kOffers] = {};
+    for (int tap = 0; tap < kOffers; ++tap) {
+        int gold = ShopGold(*shop);
+        int choice = DearestAffordableOffer(gold, tried);
         if (choice < 0) break;
         tried[choice] = true;
         TapEnding(fmt::format("Offer{}/Inner/Buy", choice));
-        int after = NumberIn(ScreenReader::TextIn(shop->Find("Body/Content/Gold"), "Label")).value_or(gold);
-        if (after < gold) ++report_.items_bought;
+        if (ShopGold(*shop) < gold) ++report_.items_bought;
     }
     TapEnding("ItemShop/Body/Content/Next");
 }

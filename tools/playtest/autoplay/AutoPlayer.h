@@ -44,7 +44,10 @@ private:
     int MenuGold() const;
     void PickCard();
     int CardScore(const engine::SceneObject& card);
+    static constexpr int kOffers = 3; // in the item shop
     void Shop();
+    int ShopGold(const engine::SceneObject& shop) const;
+    int DearestAffordableOffer(int gold, const bool (&tried)[kOffers]) const;
     void Fight();
     void TakePortal();
     void ReadGameEnd();
