@@ -1,8 +1,11 @@
-// The battle's own popups, opened and left by touch in a real run: the skills list closes again, and
-// the pause popup's way home leads to the menu.
+// The battle's own popups, opened and left by touch in a real run: the pause popup and the skills
+// list each close again, and the pause popup's way home leads to the menu.
 #include "playtest/autoplay/AutoPlayer.h"
 
+#include "engine/scene/SceneObject.h"
+
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -21,7 +24,10 @@ struct Fighting {
         driver.RunFor(kSettleSeconds);
         return true;
     }
-    bool Shown(std::string_view popup) { return reader.Shown("Canvas", popup) != nullptr; }
+    bool Shown(std::string_view popup) {
+        engine::SceneObject* object = driver.Find(std::string("Canvas/GamePanel/Body/") + std::string(popup));
+        return object && object->ActiveInHierarchy();
+    }
 
     playtest::Driver driver;
     playtest::ScreenReader reader;
@@ -34,6 +40,8 @@ TEST(BattlePopupsJourney, EachPopupClosesByItsButtons) {
         const char* closer;
     };
     const Case cases[] = {
+        {"TopBar/Body/Pause", "Pause", "Pause/Body/Content/Resume"},
+        {"TopBar/Body/Pause", "Pause", "Pause/Body/Close"},
         {"Body/InventoryButton", "Inventory", "Inventory/Body/Close"},
     };
     for (const Case& c : cases) {
@@ -51,7 +59,12 @@ TEST(BattlePopupsJourney, HomeInThePausePopupLeadsToTheMenu) {
     Fighting run;
     ASSERT_TRUE(run.Tap("TopBar/Body/Pause"));
     ASSERT_TRUE(run.Tap("Pause/Body/Content/Home"));
-    EXPECT_TRUE(run.driver.RunUntil([&] { return run.Shown("Menu"); }, 5.0f));
+    EXPECT_TRUE(run.driver.RunUntil(
+        [&] {
+            return run.reader.Current() == playtest::Screen::MenuPopup ||
+                   run.reader.Current() == playtest::Screen::Menu;
+        },
+        5.0f));
     EXPECT_EQ(run.driver.Errors(), 0);
 }
 
