@@ -162,7 +162,11 @@ bool AutoPlayer::TapEnding(std::string_view suffix) {
 }
 
 void AutoPlayer::CloseTopPopup() {
-    // The topmost popup's close button is the last one drawn.
+    // A reward shown is collected; otherwise the topmost popup's close button, the last one drawn, is used.
+    if (std::optional<engine::ui::UiElement> collect = reader_.Control("/Collect")) {
+        TapControl(*collect);
+        return;
+    }
     std::optional<engine::ui::UiElement> close;
     for (engine::ui::UiElement& control : reader_.Controls())
         if (control.path.ends_with("/Close")) close = std::move(control);

@@ -300,6 +300,9 @@ std::string Monkey::CheckDeadEnd() {
         return {};
     }
     if (controls.empty() || now - lookSince_ <= options_.stuckSeconds) return {};
+    // A screen the reader does not know (a tutorial step) may wait for a walk or a gesture instead.
+    Screen screen = reader_.Current();
+    if (screen == Screen::Other || screen == Screen::Starting) return {};
     for (const engine::ui::UiElement& control : controls)
         if (!tried_.contains(control.path)) return {};
     return fmt::format("every control was tapped and nothing changed for {:.0f} s: {}", now - lookSince_, look);

@@ -134,7 +134,7 @@ Screen ScreenReader::Current() const {
         return Shown("MapGenerator", "PortalRoom") ? Screen::PortalRoom : Screen::Fighting;
     }
     if (Control("BattleButton")) return Screen::Menu;
-    return Control("Close") ? Screen::MenuPopup : Screen::Other;
+    return Control("Collect") || Control("Close") ? Screen::MenuPopup : Screen::Other;
 }
 
 BattleView ScreenReader::Battle() const {

@@ -18,7 +18,7 @@ enum class Screen {
     Starting,   // the boot scene or a scene load on its way
     Terms,      // the first start's terms popup
     Menu,       // the menu with no popup over it
-    MenuPopup,  // a popup over the menu (weekly rewards, missions, settings)
+    MenuPopup,  // a popup over the menu (weekly rewards, missions, settings, a reward to collect)
     Advert,     // an advertisement or the store's sheet over whatever screen
     Continue,   // the offer to continue a saved run
     CardPick,   // the level-up card pick
