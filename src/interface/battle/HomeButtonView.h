@@ -9,6 +9,8 @@ class HomeButtonView : public ButtonViewBase {
     RW_COMPONENT(HomeButtonView)
 public:
     static constexpr float kLeaveDelaySeconds = 0.1f;
+    // The pause popup's copy has nobody to set it up, and a press needs its listener: it prepares itself.
+    void Awake() override { Initialize(); }
 
 protected:
     void OnClickButton() override;

@@ -6,6 +6,10 @@ namespace rw {
 
 class RestartButtonView : public ButtonViewBase {
     RW_COMPONENT(RestartButtonView)
+public:
+    // Nobody else sets this button up, and a press needs its listener: it prepares itself.
+    void Awake() override { Initialize(); }
+
 protected:
     void OnClickButton() override;
 };

@@ -6,6 +6,10 @@ namespace rw {
 
 class SettingsCloseButtonView : public ButtonViewBase {
     RW_COMPONENT(SettingsCloseButtonView)
+public:
+    // Nobody else sets this button up, and a press needs its listener: it prepares itself.
+    void Awake() override { Initialize(); }
+
 protected:
     void OnClickButton() override;
 };

@@ -105,8 +105,10 @@ void Driver::Kill() {
 }
 
 void Driver::Step(int frames) {
-    for (int i = 0; i < frames && world_; ++i)
+    for (int i = 0; i < frames && world_; ++i) {
         world_->Step(options_.frameSeconds);
+        ++frames_;
+    }
 }
 
 void Driver::RunFor(float gameSeconds) {

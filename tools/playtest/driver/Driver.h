@@ -56,6 +56,10 @@ public:
     engine::PreferenceStore& Preferences() const { return *preferences_; }
 
     // --- time
+    uint64_t Seed() const { return options_.seed; }
+    float FrameSeconds() const { return options_.frameSeconds; }
+    // Frames stepped since the driver was made, across restarts.
+    int64_t Frames() const { return frames_; }
     void Step(int frames = 1);
     void RunFor(float gameSeconds);
     // Steps until `done` is true or `maxSeconds` of frames have passed; true when it came true.
@@ -109,6 +113,7 @@ private:
     std::unique_ptr<Trelmore::LocalServicesSession> services_;
     int logListener_ = 0;
     int errors_ = 0;
+    int64_t frames_ = 0;
     std::vector<std::string> errorLines_;
 };
 

@@ -1,0 +1,61 @@
+// The automatic player's steering: when it lets the heroes fight, when it breaks away, and where
+// it heads when the field is calm.
+#include "playtest/autoplay/Steering.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using playtest::BattleView;
+
+BattleView Field(std::vector<glm::vec2> enemies, std::vector<glm::vec2> orbs = {}, glm::vec2 squad = {0, 0}) {
+    BattleView view;
+    view.squad = squad;
+    view.circleRadius = 6.0f;
+    view.enemies = std::move(enemies);
+    view.orbs = std::move(orbs);
+    return view;
+}
+
+TEST(Steering, ChoosesToFightFleeGatherOrApproach) {
+    struct Case {
+        const char* what;
+        BattleView view;
+        std::optional<glm::vec2> heading; // none: the joystick is let go
+    };
+    const std::vector<glm::vec2> crowdOnTheLeft(8, glm::vec2(-1.0f, 0.0f));
+    const Case cases[] = {
+        {"an empty field", Field({}), std::nullopt},
+        {"a few enemies inside the circle", Field({{3, 0}, {0, -4}}, {{20, 0}}), std::nullopt},
+        {"a crowd at the circle's heart", Field(crowdOnTheLeft), glm::vec2(1, 0)},
+        {"an orb on a calm field", Field({}, {{0, 10}}), glm::vec2(0, 1)},
+        {"an enemy beyond the circle", Field({{-15, 0}}), glm::vec2(-1, 0)},
+        {"the field's edge", Field({{-45, 0}}, {}, {40, 0}), glm::vec2(-1, 0)},
+    };
+    playtest::Steering steering;
+    for (const Case& c : cases) {
+        std::optional<glm::vec2> heading = steering.Decide(c.view);
+        ASSERT_EQ(heading.has_value(), c.heading.has_value()) << c.what;
+        if (heading) {
+            EXPECT_NEAR(heading->x, c.heading->x, 0.05f) << c.what;
+            EXPECT_NEAR(heading->y, c.heading->y, 0.05f) << c.what;
+        }
+    }
+}
+
+TEST(Steering, FarOrbsWaitWhileEnemiesAreAbout) {
+    playtest::Steering steering;
+    // An orb far off and an enemy close by (outside the circle): the enemy is drawn in first.
+    std::optional<glm::vec2> heading = steering.Decide(Field({{0, -8}}, {{30, 0}}));
+    ASSERT_TRUE(heading);
+    EXPECT_NEAR(heading->y, -1.0f, 0.05f);
+}
+
+TEST(Steering, TowardStopsWithinReach) {
+    EXPECT_FALSE(playtest::Steering::Toward({0, 0}, {1, 0}, 1.5f));
+    std::optional<glm::vec2> heading = playtest::Steering::Toward({0, 0}, {0, -3}, 1.5f);
+    ASSERT_TRUE(heading);
+    EXPECT_NEAR(heading->y, -1.0f, 1e-5f);
+}
+
+} // namespace

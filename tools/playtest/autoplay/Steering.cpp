@@ -1,0 +1,118 @@
+// The steering rules of the automatic player, on the ground plane.
+#include "playtest/autoplay/Steering.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace playtest {
+
+namespace {
+
+constexpr float kTiny = 1e-4f;
+constexpr float kMinimumRadius = 1.0f; // units; a circle not yet scaled still has some reach
+
+std::optional<glm::vec2> Unit(glm::vec2 v) {
+    float length = glm::length(v);
+    if (length < kTiny) return std::nullopt;
+    return v / length;
+}
+
+} // namespace
+
+std::optional<glm::vec2> Steering::Toward(glm::vec2 from, glm::vec2 goal, float within) {
+    glm::vec2 gap = goal - from;
+    if (glm::length(gap) <= within) return std::nullopt;
+    return Unit(gap);
+}
+
+glm::vec2 Steering::Escape(const BattleView& view) const {
+    float radius = std::max(view.circleRadius, kMinimumRadius);
+    float reach = radius * tuning_.dangerShare;
+    glm::vec2 push(0.0f);
+    for (glm::vec2 enemy : view.enemies) {
+        glm::vec2 away = view.squad - enemy;
+        float distance = glm::length(away);
+        if (distance > reach || distance < kTiny) continue;
+        // The nearest weigh the most: the inverse square of the distance.
+        push += away / (distance * distance * distance);
+    }
+    return push;
+}
+
+glm::vec2 Steering::KeepOnField(glm::vec2 at) const {
+    glm::vec2 back(0.0f);
+    for (int axis = 0; axis < 2; ++axis) {
+        float over = std::abs(at[axis]) - tuning_.fieldHalfSize;
+        if (over > 0.0f) back[axis] = at[axis] > 0.0f ? -over : over;
+    }
+    return back;
+}
+
+std::optional<glm::vec2> Steering::Dodge(const BattleView& view) const {
+    float margin = std::max(view.circleRadius, kMinimumRadius) * tuning_.dangerMarginShare;
+    glm::vec2 away(0.0f);
+    bool threatened = false;
+    for (const Danger& danger : view.dangers) {
+        glm::vec2 gap = view.squad - danger.at;
+        float distance = glm::length(gap);
+        if (distance > danger.radius + margin) continue;
+        threatened = true;
+        // Straight out from the mark's centre; from its very centre, any way out will do.
+        away += distance < kTiny ? glm::vec2(1.0f, 0.0f) : gap / distance;
+    }
+    if (!threatened) return std::nullopt;
+    return Unit(away + KeepOnField(view.squad) * 0.5f).value_or(glm::vec2(0.0f, 1.0f));
+}
+
+std::optional<glm::vec2> Steering::WayToNearestOrb(const BattleView& view, float reach) const {
+    // Orbs fly to a hero who comes near; without heroes in sight the circle's centre stands in.
+    std::vector<glm::vec2> finders = view.heroes;
+    if (finders.empty()) finders.push_back(view.squad);
+    std::optional<glm::vec2> way;
+    float bestDistance = reach;
+    for (glm::vec2 orb : view.orbs) {
+        if (std::abs(orb.x) > tuning_.fieldHalfSize || std::abs(orb.y) > tuning_.fieldHalfSize) continue;
+        for (glm::vec2 finder : finders) {
+            float distance = glm::length(orb - finder);
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                way = orb - finder;
+            }
+        }
+    }
+    return way;
+}
+
+std::optional<glm::vec2> Steering::Decide(const BattleView& view, bool gather) const {
+    float radius = std::max(view.circleRadius, kMinimumRadius);
+    int inside = 0;
+    int crowding = 0;
+    glm::vec2 nearestEnemy(0.0f);
+    float nearest = std::numeric_limits<float>::max();
+    for (glm::vec2 enemy : view.enemies) {
+        float distance = glm::length(enemy - view.squad);
+        if (distance <= radius) ++inside;
+        if (distance <= radius * tuning_.crowdShare) ++crowding;
+        if (distance < nearest) {
+            nearest = distance;
+            nearestEnemy = enemy;
+        }
+    }
+    if (std::optional<glm::vec2> dodge = Dodge(view)) return dodge;
+    glm::vec2 field = KeepOnField(view.squad);
+    if (crowding >= tuning_.crowdCount) return Unit(Escape(view) + field * 0.1f);
+    glm::vec2 escape = Escape(view);
+    float orbReach = radius * tuning_.orbReachShare;
+    if ((gather && inside <= tuning_.fewInside) || inside == 0) {
+        // Far orbs wait while enemies are about; near ones are worth a short walk.
+        float reach = view.enemies.empty() ? std::numeric_limits<float>::max() : orbReach;
+        if (std::optional<glm::vec2> way = WayToNearestOrb(view, reach))
+            if (std::optional<glm::vec2> toOrb = Unit(*way)) return Unit(*toOrb + escape * radius + field);
+    }
+    if (inside > 0) return std::nullopt; // the heroes fight only while the joystick is let go
+    if (glm::length(field) > kTiny) return Unit(field);
+    if (!view.enemies.empty()) return Toward(view.squad, nearestEnemy, radius * 0.8f);
+    return std::nullopt;
+}
+
+} // namespace playtest
