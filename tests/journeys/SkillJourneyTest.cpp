@@ -39,7 +39,8 @@ struct SkillCase {
     std::function<rw::BaseSkillController*(const engine::World&)> find;
     // The pooled objects the skill sends out, handed back when they are done.
     std::vector<ObjectType> sends;
-    // Its rhythm stops while the run is paused; the flame burns on through a pause.
+    // Its rhythm runs on `timer`, which stands still while the run is paused. The flame burns on
+    // through a pause; the blades and tornados keep no rhythm there.
     bool rhythmPauses = true;
 };
 
@@ -55,11 +56,11 @@ const std::vector<SkillCase>& Cases() {
     static const std::vector<SkillCase> cases = {
         {ObjectType::ElectricSkill, FindSkill<rw::LightningSkillController>, {ObjectType::ElectricSkill}},
         {ObjectType::FireSkill, FindSkill<rw::FireSkillController>, {}, false},
-        {ObjectType::HelesonSkill, FindSkill<rw::HelesonSkillController>, {}},
+        {ObjectType::HelesonSkill, FindSkill<rw::HelesonSkillController>, {}, false},
         {ObjectType::MeteorSkill, FindSkill<rw::MeteorSkillController>, {ObjectType::MeteorSkill}},
         {ObjectType::ProjectileSkill, FindSkill<rw::ProjectileSkillController>, {ObjectType::ProjectileSkill}},
         {ObjectType::BombSkill, FindSkill<rw::NovaSkillController>, {}},
-        {ObjectType::TornadoSkill, FindSkill<rw::TornadoSkillController>, {ObjectType::TornadoSkill}},
+        {ObjectType::TornadoSkill, FindSkill<rw::TornadoSkillController>, {ObjectType::TornadoSkill}, false},
     };
     return cases;
 }
