@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
         playtest::RegisterEnemyShots(gallery);
         playtest::RegisterBattlefieldLiveShots(gallery);
         playtest::RegisterSkillShots(gallery);
+        playtest::RegisterUltimateShots(gallery);
         playtest::RegisterTutorialShots(gallery);
         playtest::RegisterEventMapShots(gallery);
         playtest::RegisterCardIconShots(gallery);

@@ -116,4 +116,11 @@ void ObjectPool::ReturnObjectsToPool(std::span<engine::SceneObject* const> objec
         if (object) ReturnToPool(tag, *object);
 }
 
+int32_t ObjectPool::OutstandingCount(ObjectType tag) const {
+    auto made = TotalObjectCountDictionary.find(tag);
+    if (made == TotalObjectCountDictionary.end()) return 0;
+    auto queue = PoolDictionary.find(tag);
+    return made->second - (queue == PoolDictionary.end() ? 0 : static_cast<int32_t>(queue->second.size()));
+}
+
 } // namespace rw

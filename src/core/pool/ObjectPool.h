@@ -45,6 +45,8 @@ public:
     // Puts the object back under the pool, switched off, at the end of its kind's queue.
     void ReturnToPool(ObjectType tag, engine::SceneObject& obj);
     void ReturnObjectsToPool(std::span<engine::SceneObject* const> objects, ObjectType tag);
+    // Objects of the kind handed out and not back yet: those made minus those waiting in the queue.
+    int32_t OutstandingCount(ObjectType tag) const;
 
     // The pool builds itself when it is created: content that fills Pools after adding the
     // component builds the object inactive and switches it on once Pools is set.

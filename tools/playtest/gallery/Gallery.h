@@ -50,6 +50,7 @@ void RegisterBossShots(Gallery& gallery);
 void RegisterEnemyShots(Gallery& gallery);
 void RegisterBattlefieldLiveShots(Gallery& gallery);
 void RegisterSkillShots(Gallery& gallery);
+void RegisterUltimateShots(Gallery& gallery);
 void RegisterTutorialShots(Gallery& gallery);
 void RegisterEventMapShots(Gallery& gallery);
 void RegisterCardIconShots(Gallery& gallery);

@@ -1,0 +1,234 @@
+// Every hero kind, small and "Big", in a real run of the game scene against its real waves, with
+// only its own kind in the squad: it deals damage (the support heroes also heal or buff), fires its
+// ultimate, holds it through a pause, ends it and fights on; again with a hero handed out anew after
+// a death (small) or a merge (Big), and again after a chapter change. When it leaves at the end its
+// shots and summons are all back in their pools and no member keeps a buff.
+#include "journeys/SquadJourney.h"
+
+#include "characters/heroes/SoldierController.h"
+#include "engine/data/Reflect.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using rw::ObjectType;
+
+constexpr float kRoundSeconds = 30.0f; // a charge, the ultimate and some fighting after it
+constexpr float kPauseSeconds = 12.0f; // longer than any ultimate lasts unpaused
+constexpr float kSettleSeconds = 4.0f; // shots in flight land or fade, summons run out
+constexpr int kMerge = 3;              // three of a kind make the Big form
+
+enum class Effect { Damage, Heal, Buff };
+// How the ultimate shows: the hero's flag; the Soldier's drones, which leave the flag alone; Zeus's
+// instant nova, seen as the charge starting over.
+enum class Ultimate { Flag, Drones, Nova };
+
+struct HeroCase {
+    ObjectType kind;
+    Effect effect;
+    Ultimate ultimate;
+    // The pooled objects the kind sends out: shots, effects, summons.
+    std::vector<ObjectType> sends;
+};
+
+void PrintTo(const HeroCase& c, std::ostream* os) {
+    *os << engine::EnumName(c.kind);
+}
+
+const std::vector<HeroCase>& Cases() {
+    static const std::vector<HeroCase> cases = {
+        {ObjectType::Archer, Effect::Damage, Ultimate::Flag, {ObjectType::Arrow}},
+        {ObjectType::CrossbowMan, Effect::Damage, Ultimate::Flag, {ObjectType::CrossbowArrow}},
+        {ObjectType::Soldier, Effect::Damage, Ultimate::Drones, {ObjectType::Bullet}},
+        {ObjectType::Zeus, Effect::Damage, Ultimate::Nova, {ObjectType::Electric}},
+        {ObjectType::Healer, Effect::Heal, Ultimate::Flag, {ObjectType::HealerBullet}},
+        {ObjectType::Drummer, Effect::Buff, Ultimate::Flag, {}},
+        {ObjectType::GrawlyCoat, Effect::Buff, Ultimate::Flag, {}},
+        {ObjectType::Mushroom, Effect::Damage, Ultimate::Flag, {}},
+        {ObjectType::FireMage, Effect::Damage, Ultimate::Flag, {ObjectType::Fire}},
+        {ObjectType::IceMage, Effect::Damage, Ultimate::Flag, {ObjectType::Ice, ObjectType::SnowStorm}},
+        {ObjectType::Necromancer, Effect::Damage, Ultimate::Flag, {ObjectType::NecroBullet, ObjectType::NecroSkeleton}},
+        {ObjectType::Bomber, Effect::Damage, Ultimate::Flag, {ObjectType::Bomb}},
+        {ObjectType::Havoc, Effect::Damage, Ultimate::Flag, {ObjectType::HavocProjectile}},
+        {ObjectType::SpearGuy, Effect::Damage, Ultimate::Flag, {}},
+        {ObjectType::Tank, Effect::Damage, Ultimate::Flag, {}},
+    };
+    return cases;
+}
+
+ObjectType BigOf(ObjectType small) {
+    return *engine::EnumFromName<ObjectType>(std::string(engine::EnumName(small)) + "Big");
+}
+
+struct HeroJourney : ::testing::TestWithParam<std::tuple<HeroCase, bool>>, journey::SquadJourney {
+    float charge = 0.0f;   // the nova's last seen charge
+    bool buffSeen = false; // a member held a buff during the round
+    const HeroCase& Case() const { return std::get<0>(GetParam()); }
+    bool Big() const { return std::get<1>(GetParam()); }
+
+    // A hero handed out by the pool: one pick of the small form, or three that merge into Big.
+    rw::PlayerController* Obtain(bool big) {
+        const ObjectType form = big ? BigOf(Case().kind) : Case().kind;
+        std::vector<rw::PlayerController*> before = Members(form);
+        Pick(Case().kind, big ? kMerge : 1);
+        driver.Step();
+        for (rw::PlayerController* member : Members(form))
+            if (std::find(before.begin(), before.end(), member) == before.end()) return member;
+        return nullptr;
+    }
+    rw::PlayerController* Obtain() { return Obtain(Big()); }
+
+    // One stretch of fighting: the effect shows, the ultimate fires, holds through a pause and ends,
+    // and the hero fights on after it.
+    void Round(rw::PlayerController& hero) {
+        const int kills = Game()->KillCount();
+        const int heals = bus.heals;
+        buffSeen = false;
+        charge = hero.timerValue;
+        bool was = UltimateOn(hero), now = was, fired = false, held = false, ended = false;
+        int killsAtEnd = 0;
+        std::vector<bool> sent(Case().sends.size(), false);
+        auto allSent = [&] { return std::all_of(sent.begin(), sent.end(), [](bool b) { return b; }); };
+        // Sampled every frame, since some ultimates last only a frame; stops the step as one starts.
+        auto sample = [&] {
+            for (size_t i = 0; i < sent.size(); ++i)
+                sent[i] = sent[i] || Outstanding(Case().sends[i]) > 0;
+            buffSeen = buffSeen || AnyBuffed();
+            now = UltimateOn(hero);
+            const bool started = !was && now;
+            fired = fired || started;
+            if (was && !now && !ended) {
+                ended = true;
+                killsAtEnd = Game()->KillCount();
+            }
+            was = now;
+            return started && !held;
+        };
+        for (float t = 0.0f; t < kRoundSeconds && hero.IsAlive(); t += journey::kStepSeconds) {
+            PlayStep(sample);
+            if (now && !held && Running()) held = PauseHoldsTheUltimate(hero);
+            if (ended && Game()->KillCount() > killsAtEnd && EffectShown(kills, heals) && allSent()) break;
+        }
+        for (size_t i = 0; i < sent.size(); ++i)
+            EXPECT_TRUE(sent[i]) << engine::EnumName(Case().sends[i]) << " came into play";
+        ASSERT_TRUE(hero.IsAlive()) << "the hero fell in the fight";
+        EXPECT_TRUE(fired) << "it fired its ultimate";
+        // The Soldier's drones fly their volleys on plain waits, which the game lets run on through a
+        // pause; the drones' end restarts the charge there too, so nothing of theirs holds.
+        EXPECT_TRUE(held || Case().ultimate == Ultimate::Drones) << "a pause held the ultimate";
+        EXPECT_TRUE(ended) << "and it ended";
+        EXPECT_TRUE(EffectShown(kills, heals)) << "its kind killed, or its heal or buff reached the squad";
+        EXPECT_TRUE(!ended || Game()->KillCount() > killsAtEnd) << "it fought on after its ultimate";
+    }
+
+    static bool AnyBuffed() {
+        const auto& players = Squad().Players;
+        return std::any_of(players.begin(), players.end(),
+                           [](const auto& p) { return p && (p->damageCount > 0 || p->speedCount > 0); });
+    }
+
+    // Whether the ultimate is on in this frame.
+    bool UltimateOn(const rw::PlayerController& hero) {
+        switch (Case().ultimate) {
+        case Ultimate::Flag:
+            return hero.isUltiActive;
+        case Ultimate::Drones: {
+            const auto& drones = dynamic_cast<const rw::SoldierController&>(hero).Drones;
+            return std::any_of(drones.begin(), drones.end(),
+                               [](const auto& d) { return d.Drone && d.Drone->ActiveSelf(); });
+        }
+        case Ultimate::Nova: {
+            const bool restarted = hero.timerValue < charge;
+            charge = hero.timerValue;
+            return restarted;
+        }
+        }
+        return false;
+    }
+
+    // The settings' pause in the middle of the ultimate holds it; the instant nova has nothing to
+    // hold, so there the pause holds the charge.
+    bool PauseHoldsTheUltimate(rw::PlayerController& hero) {
+        const float before = hero.timerValue;
+        rw::EventManager::InvokeEvent(rw::EventTypes::Pause);
+        driver.RunFor(kPauseSeconds);
+        const bool holds = Case().ultimate == Ultimate::Nova ? hero.timerValue == before : UltimateOn(hero);
+        rw::EventManager::InvokeEvent(rw::EventTypes::Resume);
+        return holds;
+    }
+
+    bool EffectShown(int kills, int heals) const {
+        switch (Case().effect) {
+        case Effect::Damage:
+            return Game()->KillCount() > kills;
+        case Effect::Heal:
+            return bus.heals > heals;
+        case Effect::Buff:
+            return buffSeen;
+        }
+        return false;
+    }
+
+    // Another kind that sends out none of this kind's pooled objects holds the squad when it leaves.
+    ObjectType Companion() const {
+        return Case().kind == ObjectType::SpearGuy ? ObjectType::Archer : ObjectType::SpearGuy;
+    }
+};
+
+// The hero fights beside a Big one of its kind, so that the squad's kills are its kind's doing and
+// the weaker small forms last the journey.
+TEST_P(HeroJourney, FightsFiresAndEndsItsUltimateAgainAfterReuseAndAChapterChangeAndLeavesNothingOut) {
+    StartRun();
+    ASSERT_TRUE(Running());
+    const size_t smallsBefore = Members(Case().kind).size(); // the first pick may be one of them
+    rw::PlayerController* partner = Obtain(true);
+    EXPECT_EQ(Members(Case().kind).size(), smallsBefore) << "three merged";
+    rw::PlayerController* hero = Obtain();
+    ASSERT_TRUE(partner && hero);
+    LeaveOnly({partner, hero});
+    {
+        SCOPED_TRACE("first hero");
+        Round(*hero);
+    }
+    {
+        SCOPED_TRACE(Big() ? "after a merge" : "after a death");
+        // A small hero falls first and one comes back from the pool; a Big one gives way to a new merge.
+        if (!Big()) hero->Die();
+        rw::PlayerController* next = Obtain();
+        ASSERT_NE(next, nullptr);
+        if (Big()) hero->Die();
+        hero = next;
+        Round(*hero);
+    }
+    {
+        SCOPED_TRACE("after a chapter change");
+        WinChapter();
+        const bool entered = EnterPortal();
+        ASSERT_TRUE(entered);
+        Round(*hero);
+    }
+    // The pair and any summons leave the squad to a companion in the portal room of the next chapter.
+    Pick(Companion());
+    driver.Step();
+    ASSERT_FALSE(Members(Companion()).empty());
+    LeaveOnly({Members(Companion()).front()});
+    WinChapter();
+    driver.RunFor(kSettleSeconds);
+    EXPECT_EQ(Outstanding(Case().kind), 0) << "the heroes are back";
+    EXPECT_EQ(Outstanding(BigOf(Case().kind)), 0) << "the heroes are back";
+    for (ObjectType sent : Case().sends)
+        EXPECT_EQ(Outstanding(sent), 0) << engine::EnumName(sent) << " back in the pool";
+    ExpectNoBuffLeft();
+    ExpectNoErrors();
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<HeroCase, bool>>& info) {
+    return std::string(engine::EnumName(std::get<0>(info.param).kind)) + (std::get<1>(info.param) ? "Big" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HeroJourney, ::testing::Combine(::testing::ValuesIn(Cases()), ::testing::Bool()),
+                         CaseName);
+
+} // namespace
