@@ -177,11 +177,18 @@ void RunsAndReloads(benchmark::State& state) {
     }
 }
 
+// A returning player's start, from launch to the menu's first frame (a new player's first start
+// opens the tutorial instead).
 void Startup(benchmark::State& state) {
+    constexpr const char* kReturningPlayer = R"({"TutorialCount":2,"AcceptTerm":true,"currentEnergy":20})";
     std::vector<double> starts;
     for (auto _ : state) {
-        auto start = Clock::now();
         playtest::Driver driver;
+        driver.Boot();
+        driver.Preferences().SetString("SaveData", kReturningPlayer);
+        driver.Preferences().Save();
+        driver.Kill();
+        auto start = Clock::now();
         driver.Boot();
         bool menu = driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, 10.0f);
         driver.Step(1); // the menu's first frame
