@@ -22,11 +22,13 @@ namespace content::maps {
 namespace {
 
 constexpr float kPlazaSize = 40.0f;      // units across the room's ground
-constexpr float kSlotRadius = 12.0f;     // units from the room's centre to each slot
-constexpr float kSlotArcDegrees = 90.0f; // the arc the slots spread over, in front of the squad
-constexpr float kLabelHeight = 8.0f;     // units above a portal
-constexpr glm::vec2 kLabelSize{1300.0f, 260.0f};
-constexpr float kLabelFontSize = 140.0f;
+constexpr float kSlotRadius = 10.0f;     // units from the room's centre to each slot
+constexpr float kSlotArcDegrees = 50.0f; // the arc the slots spread over, kept inside a 9:21 view
+// The bonus stands on the ground before the portal, towards the squad: above the portal it would sit
+// past the top of the battle camera's view, under the top bar.
+constexpr glm::vec3 kLabelOffset{0.0f, 0.2f, -3.0f}; // metres from the portal's foot
+constexpr glm::vec2 kLabelSize{820.0f, 300.0f};      // two lines, narrow enough for three abreast
+constexpr float kLabelFontSize = 110.0f;
 constexpr float kPercent = 100.0f;
 
 // Slot i of n on an arc in front of the centre (+z), the middle one straight ahead.
@@ -63,12 +65,13 @@ void AddBonusLabel(engine::World& world, engine::SceneObject& portal, const std:
     auto& canvas = board.AddComponent<engine::ui::Canvas>();
     canvas.mode = engine::ui::CanvasMode::WorldSpace;
     canvas.target = portal;
-    canvas.worldOffset = {0.0f, kLabelHeight, 0.0f};
+    canvas.worldOffset = kLabelOffset;
     engine::SceneObject& line = world.CreateObject("Text", &board);
     line.AddComponent<engine::ui::RectTransform>().sizeDelta = kLabelSize;
     auto& label = line.AddComponent<engine::ui::Label>();
     label.text = text;
     label.fontSize = kLabelFontSize;
+    label.wrap = true;
 }
 
 engine::SceneObject& BuildPortal(engine::World& world, engine::SceneObject& shelf, rw::MapType type, float value) {

@@ -126,7 +126,7 @@ TEST_F(ThemeFixture, EveryIconDrawsWithItsDarkOutline) {
     // One file for each thing, nothing else; the cards' own pictures are checked with the cards.
     auto isCardPicture = [](std::string_view stem) {
         return stem.starts_with("item_") || stem.starts_with("skill_") || stem.starts_with("upgrade_") ||
-               stem.starts_with("hero_");
+               stem.starts_with("hero_") || stem.starts_with("banner_");
     };
     auto files = std::ranges::count_if(std::filesystem::directory_iterator(engine::ui::IconCache::Folder()),
                                        [&](const auto& file) { return !isCardPicture(file.path().stem().string()); });

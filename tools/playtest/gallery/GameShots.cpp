@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "interface/battle/CharacterSelectPanelView.h"
 #include "interface/battle/GamePanelView.h"
+#include "interface/battle/ItemPanelView.h"
 #include "interface/battle/SquadCardButtonView.h"
 
 #include <string>
@@ -117,6 +118,15 @@ void ChapterShop(Driver& driver) {
     driver.RunFor(3.0f);
 }
 
+// The portal room the squad walks into once the chapter's shop is done, the curtain lifted.
+void PortalRoom(Driver& driver) {
+    ChapterShop(driver);
+    if (rw::ItemPanelView* shop = rw::GameManager::Instance->UIManager->GetGamePanelView()->ItemShop();
+        shop && shop->NextWaveButton)
+        driver.TapObject(shop->NextWaveButton->Owner());
+    driver.RunFor(3.0f);
+}
+
 // The same run offering three of the pool's skills, the way a later level-up shows them.
 void SkillOffer(Driver& driver) {
     Fighting(driver);
@@ -139,6 +149,10 @@ void RegisterGameShots(Gallery& gallery) {
                          {}});
     gallery.Add({"run-item-shop", ChapterShop, {}});
     gallery.Add({"run-skill-offer", SkillOffer, {}});
+    DriverOptions tall;
+    tall.viewHeight = 1260; // 9:21
+    gallery.Add({"run-portal-room", PortalRoom, {}});
+    gallery.Add({"run-portal-room-921", PortalRoom, tall});
     gallery.Add({"boot", [](Driver& driver) { driver.RunFor(0.5f); }, {}});
     gallery.Add({"boot-terms", [](Driver& driver) { driver.RunFor(1.2f); }, {}});
     gallery.Add({"game-no-connection",
