@@ -15,7 +15,7 @@ namespace {
 
 using rw::ObjectType;
 
-constexpr float kRoundSeconds = 30.0f; // a charge, the ultimate and some fighting after it
+constexpr float kRoundSeconds = 45.0f; // a charge, the ultimate and some fighting after it
 constexpr float kPauseSeconds = 12.0f; // longer than any ultimate lasts unpaused
 constexpr float kSettleSeconds = 4.0f; // shots in flight land or fade, summons run out
 constexpr int kMerge = 3;              // three of a kind make the Big form

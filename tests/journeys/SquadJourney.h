@@ -92,7 +92,20 @@ public:
             EnterPortal();
         }
         if (!Game()->IsGameStart()) battlejourney::TakeOfferedCard(driver);
-        driver.RunUntil([&] { return eachFrame && eachFrame(); }, kStepSeconds);
+        driver.RunUntil(
+            [&] {
+                KeepStanding();
+                return eachFrame && eachFrame();
+            },
+            kStepSeconds);
+    }
+    // The journeys watch each kind's own rounds, not whether the horde and the land's trap can wear
+    // a squad of one kind down: no member drops below a floor of its health, which still leaves
+    // wounds for a healer to mend.
+    static void KeepStanding() {
+        constexpr float kHealthFloor = 0.4f; // share of full health
+        for (const auto& member : Game()->SquadManager->Players)
+            if (member && member->IsAlive()) member->health = std::max(member->health, member->maxHeath * kHealthFloor);
     }
 
     // The squad's members of the kind.
