@@ -26,7 +26,7 @@ using engine::SceneObject;
 constexpr int kColumns = 3;
 constexpr float kSpacing = 3.0f;                        // metres between figures on the labelled sheet
 constexpr float kNameHeight = -0.2f;                    // metres: the name sits at the figure's feet, toward the camera
-constexpr float kNamePixelsPerMetre = 0.007f;            // world-space canvas units to metres
+constexpr float kNamePixelsPerMetre = 0.007f;           // world-space canvas units to metres
 constexpr glm::vec3 kBattleOffset{0.0f, 30.0f, -20.0f}; // the battle camera from the squad circle
 
 SceneObject& Sheet(engine::World& world, const char* name) {
