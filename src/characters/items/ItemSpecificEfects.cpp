@@ -509,7 +509,10 @@ void ItemSpecificEfects::HeroCountEffect() {
 }
 
 void ItemSpecificEfects::SkillLevelUp(EventArgs&) {
-    skillCount += 1;
+    // A continued run's stored values already count its skills; their replay must not add them again.
+    GameManager* game = GameManager::Instance.Get();
+    const bool replayed = game && game->CardManager && game->CardManager->Cards && game->CardManager->Cards->replaying;
+    if (!replayed) skillCount += 1;
     SkillBuy();
 }
 
