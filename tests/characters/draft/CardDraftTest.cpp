@@ -115,11 +115,13 @@ TEST_F(Draft, ReplayOfSavedPicksRebuildsTheSquadWithoutCountingTwice) {
     items->supports = true;
     items->supportCount = 2;
     items->Damage = 16.0f;
+    items->skillCount = 3; // the stored pool counts the three skill levels already
     preferences.SetString(ItemSpecificEfects::kItemValuesKey, items->ToText());
     preferences.SetInt(ItemSpecificEfects::kTakeItemsKey, 1);
     items->Damage = 0.0f;
     items->supports = false;
     items->supportCount = 0;
+    items->skillCount = 0;
 
     Continue();
 
@@ -134,6 +136,7 @@ TEST_F(Draft, ReplayOfSavedPicksRebuildsTheSquadWithoutCountingTwice) {
     EXPECT_EQ(picks->MyCharacters[1].Level, 2);
     EXPECT_EQ(SkillPick("FireSkill")->Level, 1);
     EXPECT_EQ(SkillPick("MeteorSkill")->Level, 2);
+    EXPECT_EQ(items->skillCount, 3) << "the replayed skill levels are not counted again";
     EXPECT_TRUE(Offered("FireSkill")) << "below its MaxLevel it stays offered";
     EXPECT_FALSE(Offered("MeteorSkill"));
     EXPECT_EQ(upgrades->Archer_PiercingCount, 2);
