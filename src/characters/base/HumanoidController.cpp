@@ -169,6 +169,10 @@ void HumanoidController::ReceiveDamage(float value, rw::AttackType type, float d
         Die();
         return;
     }
+    ApplyHitEffects(value, type, duration, burnValue);
+}
+
+void HumanoidController::ApplyHitEffects(float value, rw::AttackType type, float duration, int burnValue) {
     switch (type) {
     case rw::AttackType::Default:
         StandardEffect(value);
@@ -186,8 +190,7 @@ void HumanoidController::ReceiveDamage(float value, rw::AttackType type, float d
         StandardEffect(value);
         break;
     case rw::AttackType::Stun:
-        StunEffect(duration);
-        StandardEffect(value);
+        StunHit(value, duration);
         break;
     case rw::AttackType::Throw:
         StandardEffect(value);
@@ -196,6 +199,11 @@ void HumanoidController::ReceiveDamage(float value, rw::AttackType type, float d
     case rw::AttackType::Eye:
         break;
     }
+}
+
+void HumanoidController::StunHit(float value, float duration) {
+    StunEffect(duration);
+    StandardEffect(value);
 }
 
 // --- death

@@ -67,6 +67,9 @@ public:
     virtual void ElectricEffect() {}
     virtual void StunEffect(float) {}
     virtual void ThrowEffect() {}
+    // The effects of a surviving hit, by attack kind; a stun's order and length are the kind's own.
+    void ApplyHitEffects(float value, rw::AttackType type, float duration, int burnValue);
+    virtual void StunHit(float value, float duration);
     virtual void Healing(float, bool) {}
     virtual void CheckDie(EventArgs&) {}
     virtual void Die();

@@ -278,33 +278,13 @@ void EnemyController::ReceiveDamage(float value, rw::AttackType type, float dura
         Die();
         return;
     }
-    switch (type) {
-    case rw::AttackType::Default:
-        StandardEffect(value);
-        break;
-    case rw::AttackType::Electric:
-        ElectricEffect();
-        StandardEffect(value);
-        break;
-    case rw::AttackType::Fire:
-        FireEffect(static_cast<float>(burnValue), static_cast<int>(duration));
-        StandardEffect(value);
-        break;
-    case rw::AttackType::Ice:
-        IceEffect(duration, value);
-        StandardEffect(value);
-        break;
-    case rw::AttackType::Stun:
-        StandardEffect(value);
-        StunEffect(std::min(duration, kMaxStunSeconds));
-        break;
-    case rw::AttackType::Throw:
-        StandardEffect(value);
-        ThrowEffect();
-        break;
-    case rw::AttackType::Eye:
-        break;
-    }
+    ApplyHitEffects(value, type, duration, burnValue);
+}
+
+// An enemy flashes first, and no stun holds it longer than half a second.
+void EnemyController::StunHit(float value, float duration) {
+    StandardEffect(value);
+    StunEffect(std::min(duration, kMaxStunSeconds));
 }
 
 void EnemyController::StandardEffect(float value) {

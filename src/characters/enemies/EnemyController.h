@@ -53,6 +53,7 @@ public:
     void IceEffect(float duration, float value) override;
     void ElectricEffect() override;
     void StunEffect(float duration) override;
+    void StunHit(float value, float duration) override;
     void ThrowEffect() override;
     void Die() override;
     void SkillCoolDown() override {}
