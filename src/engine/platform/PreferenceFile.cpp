@@ -3,6 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/data/Json.h"
+#include "engine/platform/FileCalls.h"
 
 #include <cerrno>
 #include <cstring>
@@ -20,25 +21,6 @@ namespace {
 
 std::string ErrorText() {
     return std::strerror(errno);
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-bool SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 std::filesystem::path WithSuffix(const std::filesystem::path& path, const char* suffix) {
@@ -203,7 +185,7 @@ bool PreferenceFile::WriteFile(const std::string& text) {
         Log::Error("Preferences: cannot write {}: {}; the stored file is unchanged", temp.string(), ErrorText());
         return false;
     }
-    bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    bool written = FileCalls::WriteAll(fd, text) && ::fsync(fd) == 0;
     std::string problem = written ? "" : ErrorText();
     ::close(fd);
     if (!written) {
@@ -218,7 +200,7 @@ bool PreferenceFile::WriteFile(const std::string& text) {
         Log::Error("Preferences: cannot replace {}: {}; the stored file is unchanged", path_.string(), problem);
         return false;
     }
-    if (!SyncFolder(folder_)) Log::Warning("Preferences: cannot sync {}: {}", folder_.string(), ErrorText());
+    if (!FileCalls::SyncFolder(folder_)) Log::Warning("Preferences: cannot sync {}: {}", folder_.string(), ErrorText());
     return true;
 }
 

@@ -1,32 +1,13 @@
 // Atomic file writing with POSIX calls.
 #include "services/local/AtomicFile.h"
 
+#include "engine/platform/FileCalls.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace Trelmore {
-namespace {
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-void SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-} // namespace
 
 bool AtomicFile::Write(const std::filesystem::path& path, const std::string& text) {
     std::error_code error;
@@ -34,13 +15,13 @@ bool AtomicFile::Write(const std::filesystem::path& path, const std::string& tex
     const std::filesystem::path beside = path.string() + ".tmp";
     int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    bool ok = engine::FileCalls::WriteAll(fd, text) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok || ::rename(beside.c_str(), path.c_str()) != 0) {
         std::filesystem::remove(beside, error);
         return false;
     }
-    SyncFolder(path.parent_path());
+    engine::FileCalls::SyncFolder(path.parent_path());
     return true;
 }
 
