@@ -46,6 +46,15 @@ bool ReachScene(playtest::Driver& driver, const std::string& name) {
     return driver.RunUntil([&] { return driver.SceneName() == name; }, kBootSeconds);
 }
 
+// Kills the process and starts it again; true once the game scene has run its first half second.
+bool RestartIntoGame(playtest::Driver& driver) {
+    driver.Kill();
+    driver.Boot();
+    if (!ReachScene(driver, "GAME")) return false;
+    driver.RunFor(0.5f);
+    return true;
+}
+
 // Boots and, once the popup has opened, accepts the terms of a first start, as a new player does.
 void BootAcceptingTerms(playtest::Driver& driver) {
     driver.Boot();
@@ -97,10 +106,7 @@ TEST(BootJourney, StoredRecordCannotRedirectSavesAndOutOfRangeValuesAreSurvived)
     record.currentLevel = 1000000; // past the level table
     record.LanguageCount = 9;      // no such language
     Store(driver, "SaveData", engine::ToJson(record));
-    driver.Kill();
-    driver.Boot();
-    ASSERT_TRUE(ReachScene(driver, "GAME"));
-    driver.RunFor(0.5f);
+    ASSERT_TRUE(RestartIntoGame(driver));
     auto* game = rw::GameManager::Instance.Get();
     ASSERT_TRUE(game && game->StatsManager);
     EXPECT_EQ(game->StatsManager->currentLevel, 30) << "kept inside the level table";
@@ -126,10 +132,7 @@ TEST(BootJourney, EnergyComesBackWhileTheGameIsClosedAndIsCreditedOnce) {
     EXPECT_NEAR(game->timeElapsedSinceLastSession, 100.5f, 1.0f);
 
     // Killed straight after the grant: the same hour is not credited again.
-    driver.Kill();
-    driver.Boot();
-    ASSERT_TRUE(ReachScene(driver, "GAME"));
-    driver.RunFor(0.5f);
+    ASSERT_TRUE(RestartIntoGame(driver));
     EXPECT_EQ(StoredRecord(driver).currentEnergy, 16);
     EXPECT_EQ(driver.Errors(), 0);
 }
@@ -140,11 +143,8 @@ TEST(BootJourney, RestartFlagStartsANewRunAndTheReviveFlagContinuesIt) {
     Store(driver, "SaveData", engine::ToJson(ReturningPlayer(20)));
     driver.Preferences().SetInt("Restart", 1);
     driver.Preferences().Save();
-    driver.Kill();
 
-    driver.Boot();
-    ASSERT_TRUE(ReachScene(driver, "GAME"));
-    driver.RunFor(0.5f);
+    ASSERT_TRUE(RestartIntoGame(driver));
     auto* game = rw::GameManager::Instance.Get();
     ASSERT_TRUE(game);
     EXPECT_EQ(driver.Preferences().GetInt("Restart", -1), 0);
@@ -158,10 +158,7 @@ TEST(BootJourney, RestartFlagStartsANewRunAndTheReviveFlagContinuesIt) {
     // The revive advertisement was watched: the next start continues the run at once.
     driver.Preferences().SetString("AdActive", "AdActive");
     driver.Preferences().Save();
-    driver.Kill();
-    driver.Boot();
-    ASSERT_TRUE(ReachScene(driver, "GAME"));
-    driver.RunFor(0.5f);
+    ASSERT_TRUE(RestartIntoGame(driver));
     game = rw::GameManager::Instance.Get();
     ASSERT_TRUE(game);
     EXPECT_TRUE(game->IsGameStart()) << "the continued run resumes";
@@ -177,10 +174,7 @@ TEST(BootJourney, RestartWithoutEnoughEnergyAsksForTheAdvertisementInstead) {
     Store(driver, "SaveData", engine::ToJson(ReturningPlayer(2)));
     driver.Preferences().SetInt("Restart", 1);
     driver.Preferences().Save();
-    driver.Kill();
-    driver.Boot();
-    ASSERT_TRUE(ReachScene(driver, "GAME"));
-    driver.RunFor(0.5f);
+    ASSERT_TRUE(RestartIntoGame(driver));
     auto* game = rw::GameManager::Instance.Get();
     ASSERT_TRUE(game);
     EXPECT_EQ(game->productId, "restartBattleAd");
@@ -240,10 +234,7 @@ TEST(BootJourney, LostConnectionPausesARunningBattleUntilItReturns) {
     Store(driver, "SaveData", engine::ToJson(ReturningPlayer(20)));
     driver.Preferences().SetString("AdActive", "AdActive"); // a revived run goes on at once
     driver.Preferences().Save();
-    driver.Kill();
-    driver.Boot();
-    ASSERT_TRUE(ReachScene(driver, "GAME"));
-    driver.RunFor(0.5f);
+    ASSERT_TRUE(RestartIntoGame(driver));
     auto* game = rw::GameManager::Instance.Get();
     ASSERT_TRUE(game && game->IsGameStart());
 
