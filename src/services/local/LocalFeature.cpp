@@ -8,7 +8,7 @@ namespace Trelmore {
 NativeResult LocalFeature::Call(std::string_view method, std::span<const NativeArg> args) {
     const std::string call = feature_ + "." + std::string(method);
     if (services_.Control().For(call) == ServiceControl::Behaviour::Fail)
-        throw NativeError("failed by control: " + call);
+        throw NativeError(std::string(ServiceControl::kFailureMark) + call);
     return Handle(method, args);
 }
 

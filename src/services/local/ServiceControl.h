@@ -4,6 +4,7 @@
 #pragma once
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace Trelmore {
@@ -11,6 +12,8 @@ namespace Trelmore {
 class ServiceControl {
 public:
     enum class Behaviour { Normal, Fail, Pending, Garbage, OtherThread };
+    // Opens the message of every failure made on purpose, so that a log line can be traced to it.
+    static constexpr std::string_view kFailureMark = "failed by control: ";
 
     void Set(const std::string& call, Behaviour behaviour) {
         std::lock_guard guard(lock_);

@@ -261,10 +261,17 @@ void Monkey::Restart() {
 }
 
 std::string Monkey::Check() {
-    if (driver_.Errors() > 0)
-        return "logged: " + (driver_.ErrorLines().empty() ? std::string("an error") : driver_.ErrorLines().front());
+    if (std::string line = FirstUnplannedError(); !line.empty()) return "logged: " + line;
     if (std::string stuck = CheckStuck(); !stuck.empty()) return stuck;
     return CheckDeadEnd();
+}
+
+std::string Monkey::FirstUnplannedError() const {
+    // A services call that the monkey made fail is logged as the game's facades log any failed
+    // call; only errors that no planned failure explains are faults.
+    for (const std::string& line : driver_.ErrorLines())
+        if (line.find(Trelmore::ServiceControl::kFailureMark) == std::string::npos) return line;
+    return {};
 }
 
 std::string Monkey::Inspect() {

@@ -77,6 +77,8 @@ private:
     void PlayAWhile();
     void StartProfile();
     std::string Check();
+    // The first logged error that no failure the monkey planned explains, or nothing.
+    std::string FirstUnplannedError() const;
     std::string CheckBalance() const;
     std::string CheckStuck();
     std::string CheckDeadEnd();
