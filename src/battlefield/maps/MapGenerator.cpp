@@ -23,11 +23,6 @@
 namespace rw {
 namespace {
 
-SaveManager* Record() {
-    GameServicesManager* services = GameServicesManager::Instance.Get();
-    return services ? services->SaveManager.Get() : nullptr;
-}
-
 engine::Random& Dice() {
     return engine::World::Current().GetHost().random;
 }
@@ -55,11 +50,11 @@ void MapGenerator::OnDisable() {
 }
 
 void MapGenerator::Load() {
-    if (SaveManager* record = Record()) mapType = record->mapType;
+    if (SaveManager* record = GameServicesManager::Record()) mapType = record->mapType;
 }
 
 void MapGenerator::Save() {
-    SaveManager* record = Record();
+    SaveManager* record = GameServicesManager::Record();
     if (!record) return;
     record->mapType = mapType;
     record->Save();

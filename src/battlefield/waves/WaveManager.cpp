@@ -9,15 +9,6 @@
 #include "engine/base/Log.h"
 
 namespace rw {
-namespace {
-
-SaveManager* Record() {
-    GameServicesManager* services = GameServicesManager::Instance.Get();
-    return services ? services->SaveManager.Get() : nullptr;
-}
-
-} // namespace
-
 void WaveManager::OnEnable() {
     EventManager::RegisterEvent(EventTypes::Win, this, &WaveManager::Win);
     EventManager::RegisterEvent(EventTypes::Portal, this, &WaveManager::NewWave);
@@ -33,11 +24,11 @@ void WaveManager::OnDisable() {
 }
 
 void WaveManager::Load() {
-    if (SaveManager* record = Record()) WaveCount = record->WaveCount;
+    if (SaveManager* record = GameServicesManager::Record()) WaveCount = record->WaveCount;
 }
 
 void WaveManager::Save() {
-    SaveManager* record = Record();
+    SaveManager* record = GameServicesManager::Record();
     if (!record) return;
     record->WaveCount = WaveCount;
     record->Save();

@@ -21,11 +21,6 @@ namespace {
 
 constexpr std::string_view kBigSuffix = "Big";
 
-SaveManager* Record() {
-    GameServicesManager* services = GameServicesManager::Instance.Get();
-    return services ? services->SaveManager.Get() : nullptr;
-}
-
 bool OnEventMap() {
     GameManager* game = GameManager::Instance.Get();
     return game && game->StatsManager && game->StatsManager->isEventMap;
@@ -159,7 +154,7 @@ void InGameSaveableCards::MarkBig(ObjectType type) {
 }
 
 void InGameSaveableCards::Load() {
-    SaveManager* record = Record();
+    SaveManager* record = GameServicesManager::Record();
     if (!record) return;
     // The rows hold values only (cards by name): copies share nothing with the record.
     MyCharacters = record->MyCharacters;
@@ -172,7 +167,7 @@ void InGameSaveableCards::Save() {
     // A merge within the last second is saved as merged.
     while (!pendingBig.empty())
         MarkBig(pendingBig.front());
-    SaveManager* record = Record();
+    SaveManager* record = GameServicesManager::Record();
     if (!record) return;
     record->MyCharacters = MyCharacters;
     record->MySkills = MySkills;

@@ -18,11 +18,6 @@
 namespace rw {
 namespace {
 
-SaveManager* Record() {
-    GameServicesManager* services = GameServicesManager::Instance.Get();
-    return services ? services->SaveManager.Get() : nullptr;
-}
-
 bool OnEventMap() {
     GameManager* game = GameManager::Instance.Get();
     return game && game->StatsManager && game->StatsManager->isEventMap;
@@ -193,7 +188,7 @@ void Level2CharacterCards::LevelUp(EventArgs& args) {
 }
 
 void Level2CharacterCards::Load() {
-    SaveManager* record = Record();
+    SaveManager* record = GameServicesManager::Record();
     if (!record) return;
     ForEachUpgrade(*this, *record, [](auto& mine, const auto& stored) { mine = stored; });
     // A record that never held the cards (no run saved yet) leaves the authored ones.
@@ -202,7 +197,7 @@ void Level2CharacterCards::Load() {
 
 void Level2CharacterCards::Save() {
     if (OnEventMap()) return;
-    SaveManager* record = Record();
+    SaveManager* record = GameServicesManager::Record();
     if (!record) return;
     ForEachUpgrade(*this, *record, [](const auto& mine, auto& stored) { stored = mine; });
     record->L2Cards = Cards;

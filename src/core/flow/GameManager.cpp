@@ -47,11 +47,6 @@ namespace {
 constexpr const char* kRestartAdLabel = "RestartBattle";
 constexpr const char* kRestartAdProduct = "restartBattleAd";
 
-SaveManager* Record() {
-    GameServicesManager* services = GameServicesManager::Instance.Get();
-    return services ? services->SaveManager.Get() : nullptr;
-}
-
 // Runs `step` on the manager when the scene has one.
 template <class T, class F> void With(const engine::Ref<T>& manager, F&& step) {
     if (T* live = manager.Get()) step(*live);
@@ -141,14 +136,14 @@ void GameManager::Start() {
 // --- the save slice
 
 void GameManager::Load() {
-    if (SaveManager* save = Record()) {
+    if (SaveManager* save = GameServicesManager::Record()) {
         noAds = save->NoAds;
         playerRecord = save->PlayerRecord;
     }
 }
 
 void GameManager::Save() {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!save) return;
     save->NoAds = noAds;
     save->PlayerRecord = playerRecord;
@@ -156,7 +151,7 @@ void GameManager::Save() {
 }
 
 void GameManager::Reset() {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!save) return;
     save->PlayerRecord = 0;
     save->Save();
@@ -310,7 +305,7 @@ void GameManager::TurnOffAds() {
 // --- energy
 
 void GameManager::GetTime() {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     int64_t stored = 0;
     if (!save || !ParseSeconds(save->LastSessionTime, stored)) return;
     timeElapsedSinceLastSession = static_cast<float>(SaturatingDifference(Now(), stored));
@@ -331,7 +326,7 @@ void GameManager::UpdateEnergy() {
         timeElapsedSinceLastSession = std::isfinite(remainder) ? remainder : 0.0f;
         // The save that stores the energy also stores how much of the next unit is counted, so
         // the same time is never credited twice.
-        if (SaveManager* save = Record())
+        if (SaveManager* save = GameServicesManager::Record())
             save->LastSessionTime =
                 std::to_string(SaturatingDifference(Now(), WholeSeconds(timeElapsedSinceLastSession)));
         EventManager::InvokeEvent(EventTypes::EarnEnergy, IntArgs(amount));
@@ -341,7 +336,7 @@ void GameManager::UpdateEnergy() {
 }
 
 void GameManager::SaveSessionTime() {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!save) return;
     save->LastSessionTime = std::to_string(SaturatingDifference(Now(), WholeSeconds(timeElapsedSinceLastSession)));
     save->Save();

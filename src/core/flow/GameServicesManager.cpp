@@ -13,6 +13,11 @@ namespace rw {
 
 engine::Ref<GameServicesManager> GameServicesManager::Instance;
 
+::rw::SaveManager* GameServicesManager::Record() {
+    GameServicesManager* services = Instance.Get();
+    return services ? services->SaveManager.Get() : nullptr;
+}
+
 SceneTypes GameServicesManager::SceneAfterBoot(const SaveRecord& record) {
     return record.TutorialCount == 0 ? SceneTypes::TUTORIAL : SceneTypes::GAME;
 }

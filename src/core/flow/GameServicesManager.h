@@ -15,6 +15,8 @@ class GameServicesManager : public engine::Component {
     RW_COMPONENT(GameServicesManager)
 public:
     static engine::Ref<GameServicesManager> Instance;
+    // The one save record, or null before the boot scene has made it.
+    static ::rw::SaveManager* Record();
 
     engine::Ref<::rw::SaveManager> SaveManager;
     engine::Ref<StartLoadingScreen> startLoadingScreen;

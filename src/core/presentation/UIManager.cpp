@@ -25,11 +25,6 @@ namespace {
 
 constexpr int kMenuTutorialRunning = 1;
 
-SaveManager* Record() {
-    GameServicesManager* services = GameServicesManager::Instance.Get();
-    return services ? services->SaveManager.Get() : nullptr;
-}
-
 } // namespace
 
 void UIManager::SetShown(engine::Object* view, bool shown) {
@@ -61,12 +56,14 @@ void UIManager::Listen(bool on) {
 void UIManager::OnEnable() {
     Listen(true);
     // A failed cloud save raises no completion, so the indicator is taken down here as well.
-    if (SaveManager* save = Record()) save->onCloudSaveFailed.AddListener(this, &UIManager::CloseSavePanel);
+    if (SaveManager* save = GameServicesManager::Record())
+        save->onCloudSaveFailed.AddListener(this, &UIManager::CloseSavePanel);
 }
 
 void UIManager::OnDisable() {
     Listen(false);
-    if (SaveManager* save = Record()) save->onCloudSaveFailed.RemoveListener(this, &UIManager::CloseSavePanel);
+    if (SaveManager* save = GameServicesManager::Record())
+        save->onCloudSaveFailed.RemoveListener(this, &UIManager::CloseSavePanel);
 }
 
 void UIManager::Initialize() {
@@ -81,7 +78,7 @@ void UIManager::Initialize() {
     auto& store = Preferences::Store();
     if (store.GetString(InGameConsts::ADACTIVE) == PreferenceKeys::AD_ACTIVE) return;
     StartRoutine("DailyRoutine", DailyRoutine());
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (store.GetInt(InGameConsts::SAVE_ACTIVE) == 1 && save && save->WaveCount != 0) {
         SetShown(ContinuePanel.Get(), true);
         if (ContinueButton) ContinueButton->Initialize();
@@ -119,7 +116,7 @@ engine::Routine UIManager::DailyRoutine() {
         // A restarted or revived run starts later in the scene's set-up than this first step and
         // hides the menu then; testing only after a frame keeps the calendar off its first offer.
         co_await engine::NextFrame();
-        SaveManager* save = Record();
+        SaveManager* save = GameServicesManager::Record();
         bool tutorial = save && save->TutorialCount == kMenuTutorialRunning;
         PanelViewBase* mapView = MenuPanel ? MenuPanel->mapPanel.Get() : nullptr;
         engine::SceneObject* map = mapView ? &mapView->Owner() : nullptr;
@@ -177,7 +174,7 @@ void UIManager::ApplyVibration() {
 }
 
 void UIManager::Load() {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!save) return;
     if (Preferences::Store().GetInt(GameStartConsts::FIRST) == 0) {
         save->MusicOn = true;
@@ -193,7 +190,7 @@ void UIManager::Load() {
 
 void UIManager::Save() {
     Preferences::Store().SetInt(GameStartConsts::FIRST, 1);
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!save) return;
     save->MusicOn = MusicOn;
     save->SoundOn = SoundOn;

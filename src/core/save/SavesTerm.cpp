@@ -6,15 +6,6 @@
 
 namespace rw {
 
-namespace {
-
-SaveManager* Record() {
-    GameServicesManager* services = GameServicesManager::Instance.Get();
-    return services ? services->SaveManager.Get() : nullptr;
-}
-
-} // namespace
-
 void SavesTerm::OnEnable() {
     EventManager::RegisterEvent(EventTypes::AcceptedTerms, this, &SavesTerm::SetTerm);
 }
@@ -24,7 +15,7 @@ void SavesTerm::OnDisable() {
 }
 
 void SavesTerm::Load() {
-    if (SaveManager* save = Record()) AcceptTerm = save->AcceptTerm;
+    if (SaveManager* save = GameServicesManager::Record()) AcceptTerm = save->AcceptTerm;
 }
 
 void SavesTerm::SetTerm() {
@@ -33,7 +24,7 @@ void SavesTerm::SetTerm() {
 }
 
 void SavesTerm::Save() {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!save) return;
     save->AcceptTerm = AcceptTerm;
     save->Save();

@@ -41,8 +41,7 @@ inline AudioManager* Audio() {
     return Game() ? Game()->AudioManager.Get() : nullptr;
 }
 inline SaveManager* Record() {
-    GameServicesManager* services = GameServicesManager::Instance.Get();
-    return services ? services->SaveManager.Get() : nullptr;
+    return GameServicesManager::Record();
 }
 // The chapters of a run (0 without a wave manager).
 inline int ChapterCount() {

@@ -12,11 +12,6 @@
 
 namespace rw {
 
-SaveManager* StatsManager::Record() {
-    GameServicesManager* services = GameServicesManager::Instance.Get();
-    return services ? services->SaveManager.Get() : nullptr;
-}
-
 void StatsManager::Listen(bool on) {
     auto bind = [on, this](EventTypes type, auto operation) {
         if (on)
@@ -56,7 +51,7 @@ int32_t StatsManager::MaxExpOfLevel(int32_t level) const {
 void StatsManager::Initialize() {
     Load();
     MaxLevel = LevelCount();
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (save && save->TutorialCount < kTutorialsDone) {
         currentEnergy = kTutorialEnergy;
         currentExp = 0;
@@ -69,7 +64,7 @@ void StatsManager::Initialize() {
 }
 
 void StatsManager::Load() {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!save) return;
     // A stored level outside the table is kept inside it.
     currentLevel = std::clamp(save->currentLevel, 1, std::max(1, LevelCount()));
@@ -97,7 +92,7 @@ void StatsManager::Load() {
 }
 
 void StatsManager::Save() {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!save) return;
     save->currentLevel = currentLevel;
     save->MaxLevel = MaxLevel;
@@ -127,7 +122,7 @@ void StatsManager::Save() {
 void StatsManager::Reset() {
     killValue = 0;
     goldValue = 0;
-    if (SaveManager* save = Record()) {
+    if (SaveManager* save = GameServicesManager::Record()) {
         save->killValue = 0;
         save->goldValue = 0;
     }
@@ -137,7 +132,7 @@ void StatsManager::Reset() {
 void StatsManager::TranslateKillToGold() {
     lastEarnedGold = killValue / kKillsPerGold;
     currentGold += lastEarnedGold;
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     lastEarnedXp = save ? save->WaveCount : 0;
     Save();
     EventManager::InvokeEvent(EventTypes::UpdateMenuGoldVisual);

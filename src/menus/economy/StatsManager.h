@@ -88,7 +88,6 @@ private:
     int32_t MaxExpOfLevel(int32_t level) const;
     int32_t LevelCount() const { return static_cast<int32_t>(levelSettings.Levels.size()); }
     void ChangeMenuValue(int32_t& value, int32_t change, EventTypes visual);
-    static SaveManager* Record();
 };
 
 } // namespace rw

@@ -19,11 +19,6 @@ bool CardIsOf(const CharacterCards& entry, ObjectType type) {
 
 } // namespace
 
-SaveManager* CharacterCardsOpenManager::Record() {
-    GameServicesManager* services = GameServicesManager::Instance.Get();
-    return services ? services->SaveManager.Get() : nullptr;
-}
-
 void CharacterCardsOpenManager::OnEnable() {
     EventManager::RegisterEvent(EventTypes::EarnCharacter, this, &CharacterCardsOpenManager::OpenCharacterEvent);
 }
@@ -48,7 +43,7 @@ void CharacterCardsOpenManager::Initialize() {
 
 void CharacterCardsOpenManager::Load() {
     KeepAuthoredCards();
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!save) return;
     // Rows are matched by position; a record written for fewer heroes leaves the new ones at the
     // new player's value, and rows past the scene's list are dropped.
@@ -60,7 +55,7 @@ void CharacterCardsOpenManager::Load() {
 }
 
 void CharacterCardsOpenManager::Save() {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!save) return;
     save->Cards = Cards;
     save->Save();

@@ -39,7 +39,6 @@ private:
     // The list as the scene authored it, taken before the first load.
     void KeepAuthoredCards();
     const CharacterCards* Find(ObjectType type) const;
-    static SaveManager* Record();
 
     std::vector<CharacterCards> authoredCards;
     bool authoredKept = false;

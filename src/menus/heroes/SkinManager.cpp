@@ -9,11 +9,6 @@
 
 namespace rw {
 
-SaveManager* SkinManager::Record() {
-    GameServicesManager* services = GameServicesManager::Instance.Get();
-    return services ? services->SaveManager.Get() : nullptr;
-}
-
 void SkinManager::OnEnable() {
     EventManager::RegisterEvent(EventTypes::SelectedSkin, this, &SkinManager::SetIndex);
     EventManager::RegisterEvent(EventTypes::EarnSkin, this, &SkinManager::SetLocked);
@@ -40,7 +35,7 @@ void SkinManager::Load() {
         authoredSkins = AllSkins;
         authoredKept = true;
     }
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!save) return;
     AllSkins = authoredSkins;
     for (rw::AllSkins& record : AllSkins) {
@@ -54,7 +49,7 @@ void SkinManager::Load() {
 }
 
 void SkinManager::Save() {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!save) return;
     save->AllSkins = AllSkins;
     save->Save();

@@ -41,7 +41,6 @@ public:
 
 private:
     static void Fit(rw::AllSkins& record, const rw::AllSkins& authored);
-    static SaveManager* Record();
 
     std::vector<rw::AllSkins> authoredSkins;
     bool authoredKept = false;

@@ -18,11 +18,6 @@
 namespace rw {
 namespace {
 
-SaveManager* Record() {
-    GameServicesManager* services = GameServicesManager::Instance.Get();
-    return services ? services->SaveManager.Get() : nullptr;
-}
-
 void RaiseTo(int32_t& counter, int32_t value) {
     counter = std::max(counter, value);
 }
@@ -85,7 +80,7 @@ void MissionManager::Initialize() {
 }
 
 void MissionManager::Load() {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!save) return;
     UpdateMissionIsOpened(save->Missions);
     for (int k = 0; k < kCounterCount; ++k)
@@ -94,7 +89,7 @@ void MissionManager::Load() {
 }
 
 void MissionManager::Save() {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!isLoaded || !save) return;
     save->Missions = Missions;
     for (int k = 0; k < kCounterCount; ++k)

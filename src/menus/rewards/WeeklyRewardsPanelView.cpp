@@ -24,11 +24,6 @@ namespace {
 constexpr int32_t kFirstWeekSeventh = 6;
 constexpr int32_t kLaterWeeksSeventh = 7;
 
-SaveManager* Record() {
-    GameServicesManager* services = GameServicesManager::Instance.Get();
-    return services ? services->SaveManager.Get() : nullptr;
-}
-
 // Days since 1970-01-01 of a civil date (proleptic Gregorian).
 int64_t DayNumber(const engine::LocalDate& date) {
     const int64_t y = date.year - (date.month <= 2 ? 1 : 0);
@@ -56,7 +51,7 @@ void WeeklyRewardsPanelView::OnDisable() {
 // --- the save slice
 
 void WeeklyRewardsPanelView::LoadStreaks() {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!save) return;
     ChosenRewards = save->ChosenRewards;
     isFirstWeek = save->isFirstWeek;
@@ -74,7 +69,7 @@ void WeeklyRewardsPanelView::LoadStreaks() {
 }
 
 void WeeklyRewardsPanelView::SaveStreaks() {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!save) return;
     std::string text;
     for (size_t i = 0; i < Streaks.size(); ++i)
@@ -91,7 +86,7 @@ void WeeklyRewardsPanelView::SetWeeklyRewards() {
         const auto& possible = weeklyRewardsSettings.WeekDays[k].PossibleRewards;
         if (!possible.empty()) ChosenRewards[k] = possible[random.Range(0, static_cast<int>(possible.size()))];
     }
-    if (SaveManager* save = Record()) save->ChosenRewards = ChosenRewards;
+    if (SaveManager* save = GameServicesManager::Record()) save->ChosenRewards = ChosenRewards;
 }
 
 bool WeeklyRewardsPanelView::ValidateChosenRewards(const std::vector<DailyRewards>& rewards) const {
@@ -126,7 +121,7 @@ void WeeklyRewardsPanelView::RestartWeek(int32_t& rewardDay) {
 }
 
 bool WeeklyRewardsPanelView::IsRewardReady() {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!save) return false;
     const engine::LocalDate today = engine::World::Current().GetHost().clock->Today();
     int32_t rewardDay = save->RewardDay;
@@ -171,7 +166,7 @@ void WeeklyRewardsPanelView::Initialize() {
     PanelViewBase::Initialize();
     if (button) button->Initialize();
     IsRewardReady();
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     const int32_t today = save ? save->RewardDay : 0;
     for (int32_t i = 0; i < kDayCount && i < static_cast<int32_t>(weeklyRewardsTemplateView.size()); ++i) {
         WeeklyRewardsTemplateView* cell = weeklyRewardsTemplateView[i].Get();
@@ -234,7 +229,7 @@ void WeeklyRewardsPanelView::Grant(const DailyRewards& reward, int32_t cell) {
 // The claim always pays today's cell, the row that cell shows, and only while its flag is clear:
 // a chest's claim number marks today's flag, not a seventh one, and a second claim pays nothing.
 void WeeklyRewardsPanelView::GiveTodaysReward(EventArgs&) {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!save) return;
     LoadStreaks();
     const int32_t today = save->RewardDay;

@@ -14,10 +14,6 @@ namespace rw {
 namespace {
 std::string emptyField; // the field of a chest when no save record is loaded
 
-SaveManager* Record() {
-    GameServicesManager* services = GameServicesManager::Instance.Get();
-    return services ? services->SaveManager.Get() : nullptr;
-}
 } // namespace
 
 int64_t ChestTimer::Now() {
@@ -25,7 +21,7 @@ int64_t ChestTimer::Now() {
 }
 
 std::string& ChestTimer::SaveField() const {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!save) {
         emptyField.clear();
         return emptyField;
@@ -63,7 +59,7 @@ void ChestTimer::ResetTimer() {
 
 void ChestTimer::SaveLastAdTime() {
     SaveField() = startSeconds ? std::to_string(*startSeconds) : std::string();
-    if (SaveManager* save = Record()) save->Save();
+    if (SaveManager* save = GameServicesManager::Record()) save->Save();
 }
 
 } // namespace rw

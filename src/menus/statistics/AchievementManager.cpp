@@ -24,11 +24,6 @@ namespace {
 constexpr const char* kValueColourOpen = "<color=#FFFF00>";
 constexpr const char* kValueColourClose = "</color>";
 
-SaveManager* Record() {
-    GameServicesManager* services = GameServicesManager::Instance.Get();
-    return services ? services->SaveManager.Get() : nullptr;
-}
-
 bool IsRunning() {
     GameManager* game = GameManager::Instance.Get();
     return game && game->isGameStart;
@@ -93,14 +88,14 @@ void AchievementManager::Initialize() {
 }
 
 void AchievementManager::Load() {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!save) return;
     CopyStatistics(static_cast<const SaveRecord&>(*save), *this);
     isLoaded = true;
 }
 
 void AchievementManager::Save() {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!isLoaded || !save) return;
     CopyStatistics(*this, static_cast<SaveRecord&>(*save));
     save->Save();
