@@ -3,11 +3,9 @@
 #include "characters/enemies/EnemyVariables.h"
 #include "characters/heroes/PlayerVariables.h"
 #include "content/characters/CharacterPool.h"
-#include "content/kit/MeshBuilder.h"
-#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/gallery/HeroStage.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -18,20 +16,7 @@ namespace {
 using engine::SceneObject;
 
 SceneObject& Place(engine::World& world, const SceneObject& figureTemplate, glm::vec3 at, const char* state) {
-    SceneObject& figure = world.Instantiate(figureTemplate, world.KeptScene().FindRoot("CharacterSheet"), false);
-    figure.SetPosition(at);
-    figure.LookAt(figure.Position() - glm::vec3(1, 0, 1.1f)); // facing the camera
-    figure.SetActive(true);
-    if (auto* animator = figure.GetComponent<engine::Animator>()) animator->Play(state, 0.3f);
-    return figure;
-}
-
-// Shows skin `index` of a hero copy.
-void WearSkin(SceneObject& hero, size_t index) {
-    auto* variables = hero.GetComponent<rw::PlayerVariables>();
-    for (size_t i = 0; i < variables->CharacterSkins.size(); ++i)
-        for (auto& part : variables->CharacterSkins[i].Skin)
-            part->SetActive(i == index);
+    return placeFigure(world, *world.KeptScene().FindRoot("CharacterSheet"), figureTemplate, at, state);
 }
 
 void Characters(Driver& driver) {
@@ -45,10 +30,7 @@ void Characters(Driver& driver) {
     auto& view = camera.AddComponent<engine::Camera>();
     view.fieldOfView = 38.0f;
 
-    SceneObject& ground = world.CreateObject("Ground", &sheet);
-    content::MeshBuilder meadow;
-    meadow.Disc(8.0f, {0.45f, 0.72f, 0.33f, 1});
-    ground.AddComponent<engine::MeshRenderer>(meadow.Build(), engine::Material(glm::vec4(1.0f)));
+    meadow(world, &sheet, 8.0f);
 
     SceneObject& holder = world.CreateObject("Templates", &sheet);
     holder.SetActive(false);
@@ -58,11 +40,11 @@ void Characters(Driver& driver) {
     const glm::vec3 forward = glm::normalize(glm::vec3(-eye.x, 0.0f, -eye.z));
     const glm::vec3 right{forward.z, 0.0f, -forward.x};
     auto spot = [&](float across, float row) { return across * right + row * forward; };
-    WearSkin(Place(world, *entries[0].Template, spot(-1.0f, -0.6f), "Movement"), 0);
-    WearSkin(Place(world, *entries[0].Template, spot(1.0f, -0.6f), "Attack"), 1);
-    WearSkin(Place(world, *entries[1].Template, spot(-1.3f, 1.9f), "Attack"), 0);
+    wearSkin(Place(world, *entries[0].Template, spot(-1.0f, -0.6f), "Movement"), 0);
+    wearSkin(Place(world, *entries[0].Template, spot(1.0f, -0.6f), "Attack"), 1);
+    wearSkin(Place(world, *entries[1].Template, spot(-1.3f, 1.9f), "Attack"), 0);
     SceneObject& powered = Place(world, *entries[1].Template, spot(1.3f, 1.9f), "Movement");
-    WearSkin(powered, 1);
+    wearSkin(powered, 1);
     powered.GetComponent<rw::PlayerVariables>()->PowerParticle->Play(); // a powered-up hero's aura
     // The merged mushroom's shadow spins behind the merged forms.
     std::erase_if(entries, [&](const rw::ObjectPool::Pool& entry) {
