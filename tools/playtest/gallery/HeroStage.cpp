@@ -97,6 +97,31 @@ SceneObject& meadow(engine::World& world, SceneObject* parent, float radius) {
     return ground;
 }
 
+Sheet sheetStage(Driver& driver, const std::string& name, glm::vec3 eye, glm::vec3 look, float fieldOfView,
+                 float meadowRadius) {
+    engine::World& world = driver.World();
+    Sheet sheet;
+    sheet.root = &world.CreateObject(name);
+    world.KeepAcrossLoads(*sheet.root);
+    SceneObject& camera = world.CreateObject("Camera", sheet.root);
+    camera.SetPosition(eye);
+    camera.LookAt(look);
+    camera.AddComponent<engine::Camera>().fieldOfView = fieldOfView;
+    meadow(world, sheet.root, meadowRadius);
+    sheet.templates = &world.CreateObject("Templates", sheet.root);
+    sheet.templates->SetActive(false);
+    sheet.forward = glm::normalize(glm::vec3(look.x - eye.x, 0.0f, look.z - eye.z));
+    sheet.right = {sheet.forward.z, 0.0f, -sheet.forward.x};
+    return sheet;
+}
+
+void showSheetAlone(Driver& driver, float seconds) {
+    driver.RunFor(seconds);
+    for (const auto& root : driver.World().ActiveScene()->Roots())
+        root->SetActive(false);
+    driver.Step();
+}
+
 void groundCaption(engine::World& world, SceneObject& parent, glm::vec3 at, const std::string& text) {
     constexpr glm::vec2 kCaptionSize{900.0f, 140.0f}; // canvas units
     constexpr float kCanvasUnitsToMetres = 0.01f;
@@ -114,19 +139,8 @@ void groundCaption(engine::World& world, SceneObject& parent, glm::vec3 at, cons
 
 void heroSheet(Driver& driver, const std::vector<PoolEntries>& builds) {
     engine::World& world = driver.World();
-    SceneObject& sheet = world.CreateObject("HeroSheet");
-    world.KeepAcrossLoads(sheet);
-    SceneObject& templates = world.CreateObject("Templates", &sheet);
-    templates.SetActive(false);
-    const std::vector<rw::ObjectPool::Pool> entries = HeroPairs(templates, builds);
-    SceneObject& camera = world.CreateObject("Camera", &sheet);
-    camera.SetPosition({-13, 19, -14});
-    camera.LookAt({0, 0.6f, 0});
-    camera.AddComponent<engine::Camera>().fieldOfView = 38.0f;
-    meadow(world, &sheet, 11.0f);
-    const glm::vec3 eye = camera.Position();
-    const glm::vec3 forward = glm::normalize(glm::vec3(-eye.x, 0.0f, -eye.z));
-    const glm::vec3 right{forward.z, 0.0f, -forward.x};
+    Sheet sheet = sheetStage(driver, "HeroSheet", {-13, 19, -14}, {0, 0.6f, 0}, 38.0f, 11.0f);
+    const std::vector<rw::ObjectPool::Pool> entries = HeroPairs(*sheet.templates, builds);
     const int kinds = static_cast<int>(entries.size() / 2);
     const int bands = (kinds + kKindsPerBand - 1) / kKindsPerBand;
     for (int k = 0; k < kinds; ++k) {
@@ -137,19 +151,16 @@ void heroSheet(Driver& driver, const std::vector<PoolEntries>& builds) {
         const float row = (static_cast<float>(band) - static_cast<float>(bands - 1) / 2.0f) * 1.35f * kBlockGap;
         for (int form = 0; form < 2; ++form)
             for (int skin = 0; skin < 2; ++skin) {
-                glm::vec3 at = (across + (static_cast<float>(form) - 0.5f) * kColumnGap) * right +
-                               (row + (static_cast<float>(skin) - 0.5f) * kRowGap) * forward;
+                glm::vec3 at = (across + (static_cast<float>(form) - 0.5f) * kColumnGap) * sheet.right +
+                               (row + (static_cast<float>(skin) - 0.5f) * kRowGap) * sheet.forward;
                 SceneObject& hero =
-                    placeFigure(world, sheet, *entries[2 * k + form].Template, at, skin ? "Attack" : "Movement");
+                    placeFigure(world, *sheet.root, *entries[2 * k + form].Template, at, skin ? "Attack" : "Movement");
                 wearSkin(hero, static_cast<size_t>(skin));
             }
-        groundCaption(world, sheet, across * right + (row - kRowGap) * forward,
+        groundCaption(world, *sheet.root, across * sheet.right + (row - kRowGap) * sheet.forward,
                       std::string(engine::EnumName(entries[2 * k].Type)));
     }
-    driver.RunFor(0.3f);
-    for (const auto& root : world.ActiveScene()->Roots())
-        root->SetActive(false);
-    driver.Step();
+    showSheetAlone(driver, 0.3f);
 }
 
 HeroStage heroStage(Driver& driver, const StageView& view, const std::vector<PoolEntries>& entries) {

@@ -29,6 +29,19 @@ engine::SceneObject& placeFigure(engine::World& world, engine::SceneObject& pare
 void wearSkin(engine::SceneObject& hero, size_t index);
 // A round patch of meadow of `radius` metres.
 engine::SceneObject& meadow(engine::World& world, engine::SceneObject* parent, float radius);
+// A sheet standing alone, kept while the boot moves on: a camera at `eye` looking at `look` over a
+// patch of meadow, and a hidden holder for the templates its figures are copied from.
+struct Sheet {
+    engine::SceneObject* root = nullptr;
+    engine::SceneObject* templates = nullptr;
+    glm::vec3 forward{0.0f, 0.0f, 1.0f}; // along the ground, away from the camera
+    glm::vec3 right{1.0f, 0.0f, 0.0f};
+};
+Sheet sheetStage(Driver& driver, const std::string& name, glm::vec3 eye, glm::vec3 look, float fieldOfView,
+                 float meadowRadius);
+// Lets the figures settle for `seconds`, then hides the scenes' own screens so that the sheet is shot alone.
+void showSheetAlone(Driver& driver, float seconds);
+
 // Text on the ground at `at`, held up by a world-space canvas.
 void groundCaption(engine::World& world, engine::SceneObject& parent, glm::vec3 at, const std::string& text);
 

@@ -5,7 +5,6 @@
 #include "content/characters/AreaHeroTemplates.h"
 #include "content/characters/CharacterPool.h"
 #include "content/characters/ShooterTemplates.h"
-#include "engine/render/Camera.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/gallery/HeroStage.h"
 
@@ -17,26 +16,14 @@ using engine::SceneObject;
 
 // Zeus a moment into its nova, among a few enemies' worth of meadow: the ring of sparks at its reach.
 void ZeusNova(Driver& driver) {
-    engine::World& world = driver.World();
-    SceneObject& sheet = world.CreateObject("NovaSheet");
-    world.KeepAcrossLoads(sheet);
-    SceneObject& camera = world.CreateObject("Camera", &sheet);
-    camera.SetPosition({-6, 11, -7});
-    camera.LookAt({0, 0.4f, 0});
-    camera.AddComponent<engine::Camera>().fieldOfView = 40.0f;
-    meadow(world, &sheet, 9.0f);
-    SceneObject& holder = world.CreateObject("Templates", &sheet);
-    holder.SetActive(false);
-    for (const auto& entry : rw::shooterHeroPoolEntries(holder, rw::CharacterTuning::Load())) {
+    Sheet sheet = sheetStage(driver, "NovaSheet", {-6, 11, -7}, {0, 0.4f, 0}, 40.0f, 9.0f);
+    for (const auto& entry : rw::shooterHeroPoolEntries(*sheet.templates, rw::CharacterTuning::Load())) {
         if (entry.Type != rw::ObjectType::Zeus) continue;
-        SceneObject& zeus = placeFigure(world, sheet, *entry.Template, glm::vec3(0.0f), "Attack");
+        SceneObject& zeus = placeFigure(driver.World(), *sheet.root, *entry.Template, glm::vec3(0.0f), "Attack");
         driver.RunFor(0.3f);
         zeus.GetComponent<rw::ZeusController>()->SkillActive();
     }
-    driver.RunFor(0.2f);
-    for (const auto& root : world.ActiveScene()->Roots())
-        root->SetActive(false);
-    driver.Step();
+    showSheetAlone(driver, 0.2f);
 }
 
 } // namespace
