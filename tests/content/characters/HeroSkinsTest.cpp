@@ -1,6 +1,11 @@
 // Every hero's skins agree wherever a player meets them: the roster's record, the card's pictures,
 // the template's costumes in both forms and the shop's products; and a second skin is told from
 // the default at a glance by a tunic of another colour with a piece of its own.
+#include "characters/base/HumanoidController.h" // the shots' headers name it
+
+#include "battlefield/projectiles/ArrowController.h"
+#include "battlefield/projectiles/CrossbowArrowController.h"
+#include "battlefield/projectiles/ElectricController.h"
 #include "characters/draft/DraftTuning.h"
 #include "characters/heroes/PlayerVariables.h"
 #include "content/characters/AreaHeroTemplates.h"
@@ -41,9 +46,14 @@ struct HeroSkinsFixture : ::testing::Test {
              {rw::characterPoolEntries, rw::shooterHeroPoolEntries, rw::mageHeroPoolEntries, rw::areaHeroPoolEntries})
             for (auto& entry : build(holder, tuning))
                 entries.push_back(entry);
+        for (auto& entry : rw::shotPoolEntries(holder))
+            entries.push_back(entry);
         for (const auto& entry : entries)
             templates[entry.Type] = entry.Template.Get();
     }
+
+    template <class Shot> const Shot& ShotOf(ObjectType kind) { return *templates.at(kind)->GetComponent<Shot>(); }
+    size_t SkinsOf(ObjectType hero) { return Variables(hero)->CharacterSkins.size(); }
 
     const rw::PlayerVariables* Variables(ObjectType kind) {
         auto found = templates.find(kind);
@@ -104,6 +114,17 @@ TEST_F(HeroSkinsFixture, ASecondSkinWearsATunicOfAnotherColourThanTheBodyWithAPi
         EXPECT_NE(tunic->color, body->color);
         EXPECT_GE(tunic->Owner().ChildCount(), 2u) << "its hem and a piece of its own";
     }
+}
+
+// A shot that takes its hero's skin has a look for each of them, in its plain and its ultimate form.
+TEST_F(HeroSkinsFixture, EveryShotThatWearsItsHerosSkinHasALookForEachSkin) {
+    const auto& arrow = ShotOf<rw::ArrowController>(ObjectType::Arrow);
+    EXPECT_EQ(arrow.arrowSkins.size(), SkinsOf(ObjectType::Archer));
+    EXPECT_EQ(arrow.projectileSkins.size(), SkinsOf(ObjectType::Archer));
+    const auto& bolt = ShotOf<rw::CrossbowArrowController>(ObjectType::CrossbowArrow);
+    EXPECT_EQ(bolt.ultiProjectileSkins.size(), SkinsOf(ObjectType::CrossbowMan));
+    EXPECT_EQ(bolt.projectileSkins.size(), SkinsOf(ObjectType::CrossbowMan));
+    EXPECT_EQ(ShotOf<rw::ElectricController>(ObjectType::Electric).projectileSkins.size(), SkinsOf(ObjectType::Zeus));
 }
 
 } // namespace
