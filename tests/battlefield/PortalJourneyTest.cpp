@@ -152,3 +152,25 @@ TEST_F(PortalFixture, EnteringAPortalJumpsThenBuildsItsMapWhoseMeshAgentsWalk) {
     Run(15.0f);
     EXPECT_LT(glm::distance(walker.Owner().Position(), glm::vec3(30, 0, 30)), 0.5f);
 }
+
+// The timer may run out a frame before the jump ends: the squad placed on the new map then stays
+// there, not carried back under it by the rest of the jump.
+TEST_F(PortalFixture, AJumpStillInTheAirWhenThePortalOpensLeavesTheHeroWhereTheNewMapPlacesIt) {
+    maps->Initialize();
+    world->Step(kFrame);
+    engine::SceneObject& hero = Hero({0, 0, 0}).Owner();
+    rw::EventManager::InvokeEvent(rw::EventTypes::ChapterUp);
+    Run(0.1f);
+    rw::PortalBase* portal = ShownPortals().front();
+    squad->CircleAreaController->Owner().SetPosition(portal->Owner().Position());
+    world->Step(kFrame);
+    ASSERT_FALSE(portal->canJump);
+    Run(1.9f);
+    ASSERT_LT(hero.Position().y, 0.0f) << "still in the jump";
+    portal->EventTrigger();
+    const glm::vec3 slot{0.0f, 0.0f, 2.7f};
+    hero.SetPosition(slot); // as the squad places its members on the new map
+    Run(0.5f);
+    EXPECT_GT(hero.Position().y, -0.1f);
+    EXPECT_LT(glm::distance(glm::vec2(hero.Position().x, hero.Position().z), glm::vec2(slot.x, slot.z)), 1.0f);
+}

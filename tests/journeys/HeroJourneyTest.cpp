@@ -1,12 +1,14 @@
 // Every hero kind, small and "Big", in a real run of the game scene against its real waves, with
 // only its own kind in the squad: it deals damage (the support heroes also heal or buff), fires its
-// ultimate, holds it through a pause, ends it and fights on; again with a hero handed out anew after
-// a death (small) or a merge (Big), and again after a chapter change. When it leaves at the end its
-// shots and summons are all back in their pools and no member keeps a buff.
+// ultimate, holds it through a pause (the Soldier's drones too), ends it and fights on, standing on
+// the map; again with a hero handed out anew after a death (small) or a merge (Big), and again after
+// a chapter change. When it leaves at the end its shots and summons are all back in their pools and
+// no member keeps a buff.
 #include "journeys/SquadJourney.h"
 
 #include "characters/heroes/SoldierController.h"
 #include "engine/data/Reflect.h"
+#include "engine/navigation/NavAgent.h"
 
 #include <algorithm>
 #include <string>
@@ -15,7 +17,7 @@ namespace {
 
 using rw::ObjectType;
 
-constexpr float kRoundSeconds = 45.0f; // a charge, the ultimate and some fighting after it
+constexpr float kRoundSeconds = 30.0f; // a charge, the ultimate and some fighting after it
 constexpr float kPauseSeconds = 12.0f; // longer than any ultimate lasts unpaused
 constexpr float kSettleSeconds = 4.0f; // shots in flight land or fade, summons run out
 constexpr int kMerge = 3;              // three of a kind make the Big form
@@ -115,12 +117,22 @@ struct HeroJourney : ::testing::TestWithParam<std::tuple<HeroCase, bool>>, journ
             EXPECT_TRUE(sent[i]) << engine::EnumName(Case().sends[i]) << " came into play";
         ASSERT_TRUE(hero.IsAlive()) << "the hero fell in the fight";
         EXPECT_TRUE(fired) << "it fired its ultimate";
-        // The Soldier's drones fly their volleys on plain waits, which the game lets run on through a
-        // pause; the drones' end restarts the charge there too, so nothing of theirs holds.
-        EXPECT_TRUE(held || Case().ultimate == Ultimate::Drones) << "a pause held the ultimate";
+        EXPECT_TRUE(held) << "a pause held the ultimate";
         EXPECT_TRUE(ended) << "and it ended";
         EXPECT_TRUE(EffectShown(kills, heals)) << "its kind killed, or its heal or buff reached the squad";
         EXPECT_TRUE(!ended || Game()->KillCount() > killsAtEnd) << "it fought on after its ultimate";
+        ExpectOnTheGround();
+    }
+
+    // Every member stands on the map it fights on, also after a portal passed during the round.
+    static void ExpectOnTheGround() {
+        constexpr float kBelowGround = -1.0f; // metres; a portal's jump lands five under the room
+        for (const auto& member : Squad().Players) {
+            if (!member || !member->IsAlive()) continue;
+            const engine::NavAgent* agent = member->Variables->NavigationAgent.Get();
+            EXPECT_TRUE(agent && agent->IsOnNavMesh()) << member->Owner().Name() << " walks the navigation mesh";
+            EXPECT_GT(member->Owner().Position().y, kBelowGround) << member->Owner().Name() << " stands on the map";
+        }
     }
 
     static bool AnyBuffed() {

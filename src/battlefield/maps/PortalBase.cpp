@@ -34,16 +34,21 @@ void PortalBase::Enter() {
     auto announced = std::make_shared<bool>(false);
     for (const auto& hero : squad.Players) {
         if (!hero) continue;
-        engine::Tweens::Jump(hero->Owner(), landing, kJumpHeight, kJumps, kJumpSeconds).OnStart([announced] {
-            if (*announced) return;
-            *announced = true;
-            EventManager::InvokeEvent(EventTypes::PortalJumpStart);
-        });
+        engine::Tweens::Jump(hero->Owner(), landing, kJumpHeight, kJumps, kJumpSeconds)
+            .SetId(kJumpTweenId)
+            .OnStart([announced] {
+                if (*announced) return;
+                *announced = true;
+                EventManager::InvokeEvent(EventTypes::PortalJumpStart);
+            });
     }
 }
 
 void PortalBase::EventTrigger() {
     canJump = true;
+    // The timer and the jumps run on separate clocks: a jump a frame from its end would carry its
+    // hero back below the new map after the squad is placed on it, off the navigation mesh.
+    engine::Tweens::KillById(kJumpTweenId);
     EventManager::InvokeEvent(EventTypes::Resume);
     PortalArgs args(type, value);
     EventManager::InvokeEvent(EventTypes::Portal, args);

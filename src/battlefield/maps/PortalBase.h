@@ -15,6 +15,7 @@ public:
     static constexpr float kJumpHeight = 5.0f; // units
     static constexpr float kJumpDepth = 5.0f;  // units below the portal where the heroes land
     static constexpr int kJumps = 1;
+    static constexpr const char* kJumpTweenId = "PortalJump";
 
     PortalBase() : Component(engine::Ticks::Update) {}
 

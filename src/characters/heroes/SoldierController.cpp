@@ -53,10 +53,14 @@ engine::Routine SoldierController::DroneAttackTimer() {
     int k = 0;
     const int volleysAfterFirst = playerVariables ? playerVariables->PlayerSettings.buffTime : 0;
     while (true) {
+        // A paused run holds the drones where they hover: no volley fires and none counts until it
+        // goes on, so a pause neither wastes the ultimate nor shoots into a frozen field.
+        while (!IsGameRunning())
+            co_await engine::NextFrame();
+        if (k > volleysAfterFirst) break;
         DroneVolley();
         ++k;
         co_await engine::Wait(kVolleyGapSeconds);
-        if (k > volleysAfterFirst) break;
     }
     SkillDoneEvent();
 }

@@ -13,7 +13,7 @@
 #include "characters/heroes/TankController.h"
 #include "content/characters/CharacterParts.h"
 #include "content/characters/FigureLook.h"
-#include "content/characters/HeroPieces.h"
+#include "content/characters/HeroFigure.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/rigs/BipedRig.h"
 #include "engine/data/Reflect.h"
@@ -30,16 +30,7 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr float kBigScale = 1.35f; // the merged form stands a head taller
-constexpr float kAgentRadius = 0.45f;
 constexpr float kTankAgentRadius = 0.6f;
-constexpr int kHeroAvoidancePriority = 40;
-constexpr float kFootHalfWidth = 0.45f;
-constexpr float kFootHalfDepth = 0.4f;
-constexpr glm::vec3 kStrikePoint{0.0f, 0.7f, 0.9f};
-constexpr glm::vec3 kHandPoint{0.1f, 0.9f, 0.5f}; // where a prepared shot waits
-constexpr int32_t kSmallHeroes = 3;               // three of a kind merge
-constexpr int32_t kBigHeroes = 1;
 constexpr int kSkinCount = 2;
 constexpr glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
 constexpr float kGoldGlow = 0.25f;
@@ -146,7 +137,8 @@ struct KindLook {
     ObjectType big;
     FigureLook look;
     BipedProportions body;
-    float bigScale = kBigScale;
+    Costume second; // what the second skin wears besides its headgear
+    float bigScale = kHeroBigScale;
 };
 
 FigureLook Look(const char* name, glm::vec4 body, glm::vec4 head, glm::vec4 limbs, glm::vec4 accent,
@@ -166,7 +158,9 @@ const KindLook& BomberLook() {
          .torsoDepth = 0.62f,
          .legLength = 0.36f,
          .legThickness = 0.27f,
-         .heft = 1.05f}};
+         .heft = 1.05f},
+        // Demolition crew: a high-visibility orange vest under the hard hat, a tool belt.
+        {{1.0f, 0.5f, 0.08f, 1}, {0.22f, 0.22f, 0.26f, 1}, CostumePiece::Belt}};
     return k;
 }
 
@@ -183,7 +177,9 @@ const KindLook& HavocLook() {
                              .armLength = 0.58f,
                              .armThickness = 0.17f,
                              .legLength = 0.52f,
-                             .legThickness = 0.2f}};
+                             .legThickness = 0.2f},
+                            // Neon punk: black leathers with pink spiked shoulders under the pink crest.
+                            {{0.14f, 0.13f, 0.17f, 1}, {1.0f, 0.25f, 0.7f, 1}, CostumePiece::Pauldrons}};
     return k;
 }
 
@@ -199,7 +195,9 @@ const KindLook& SpearGuyLook() {
          .torsoDepth = 0.42f,
          .armLength = 0.55f,
          .legLength = 0.56f,
-         .legThickness = 0.22f}};
+         .legThickness = 0.22f},
+        // Silver guard: a steel-grey tunic with a royal blue cape under the silver helmet.
+        {{0.72f, 0.75f, 0.82f, 1}, {0.2f, 0.35f, 0.9f, 1}, CostumePiece::Cape}};
     return k;
 }
 
@@ -219,47 +217,23 @@ const KindLook& TankLook() {
          .legLength = 0.4f,
          .legThickness = 0.34f,
          .heft = 1.25f},
+        // Crimson warlord: a red surcoat with gold shoulders under the red horned helmet.
+        {{0.72f, 0.14f, 0.12f, 1}, {1.0f, 0.78f, 0.2f, 1}, CostumePiece::Pauldrons},
         TankController::kBigScale};
     return k;
 }
 
-// The figure every kind shares: rig, clips, agent, variables, body renderer, footprint, effects, bars.
-struct Figure {
-    SceneObject* root = nullptr;
-    Rig rig;
-    PlayerVariables* variables = nullptr;
-    CharacterRenderer* renderer = nullptr;
-    SceneObject* head = nullptr;
-};
-
-Figure BuildFigure(SceneObject& parent, const KindLook& k, bool big, const PlayeerSettings& settings,
-                   const FigureEvents& events, float agentRadius = kAgentRadius) {
-    engine::World& world = engine::World::Current();
-    const std::string name = k.look.name + (big ? "Big" : "");
-    Figure f;
-    f.root = &world.CreateObject(name, &parent);
-    SceneObject& figure = *f.root;
-    figure.SetActive(false);
-    if (big) figure.SetLocalScale(k.bigScale);
-    f.rig = bipedRig(figure, k.body, figureDresser(k.look));
-    auto& animator = characterAnimator(figure, bipedClips(k.body, events));
-    auto& agent = characterAgent(figure, agentRadius, kHeroAvoidancePriority);
-    auto& variables = figure.AddComponent<PlayerVariables>();
-    variables.ObjectType = big ? k.big : k.kind;
-    variables.PlayerSettings = settings;
-    variables.Animator = animator;
-    variables.NavigationAgent = agent;
-    auto& renderer = figure.AddComponent<CharacterRenderer>();
-    renderer.material = bodyMaterial(name);
-    variables.MeshRenderer = renderer;
-    variables.HitColor = hitFlashMaterial();
-    footprint(figure, variables, kFootHalfWidth, kFootHalfDepth);
-    heroEffects(variables, figure);
-    heroBars(variables, figure);
-    f.variables = &variables;
-    f.renderer = &renderer;
-    f.head = f.rig.Part("Head");
-    return f;
+HeroFigure BuildFigure(SceneObject& parent, const KindLook& k, bool big, const PlayeerSettings& settings,
+                       const FigureEvents& events, float agentRadius = kHeroAgentRadius) {
+    return heroFigure(parent,
+                      {.look = k.look,
+                       .body = k.body,
+                       .events = events,
+                       .kind = big ? k.big : k.kind,
+                       .big = big,
+                       .bigScale = k.bigScale,
+                       .agentRadius = agentRadius},
+                      settings);
 }
 
 // The Big form's mark on its headgear: a small crown of gold points on top.
@@ -273,25 +247,13 @@ void GoldCrown(SceneObject& hat, float top, float headSize) {
     }
 }
 
-CharacterSkins& AddSkin(Figure& f, std::vector<engine::Ref<SceneObject>> parts, CharacterEffect& ulti, int index) {
-    CharacterSkins skin;
-    skin.Skin = std::move(parts);
-    skin.MeshRenderer = *f.renderer;
-    skin.UltiParticle = ulti;
-    skin.Selected = index == 0;
-    f.variables->CharacterSkins.push_back(std::move(skin));
-    return f.variables->CharacterSkins.back();
-}
-
-// Closes a figure: the body look over every piece made so far, and the first skin's effect.
-void Finish(Figure& f) {
-    f.variables->UltiParticle = f.variables->CharacterSkins.front().UltiParticle;
-    bodyLook(*f.root, *f.renderer, biped::kTorso);
-}
-
-SceneObject& Holder(const Figure& f) {
-    SceneObject* weapon = f.rig.Part("Weapon");
-    return weapon ? *weapon : *f.root;
+// The parts of skin `index`: its headgear and what else it holds, and the second skin's costume.
+std::vector<engine::Ref<SceneObject>> SkinParts(HeroFigure& f, const KindLook& k, int index,
+                                                std::vector<engine::Ref<SceneObject>> parts) {
+    if (index > 0)
+        for (auto& part : heroCostume(f, k.body, k.second))
+            parts.push_back(part);
+    return parts;
 }
 
 // --- bomber
@@ -379,9 +341,9 @@ SceneObject& BomberTemplate(SceneObject& parent, bool big, const PlayeerSettings
     FigureEvents events;
     events.attack = {{"PlayAttackStartSound", 0.15f}, {"CreateProjectile", 0.3f}, {"ThrowProjectileEvent", 0.55f}};
     events.skill = {{"ThrowProjectileEvent", 0.45f}}; // the TNT; the throw ends the ultimate
-    Figure f = BuildFigure(parent, k, big, settings, events);
+    HeroFigure f = BuildFigure(parent, k, big, settings, events);
     SceneObject& figure = *f.root;
-    f.variables->AttackPositions.emplace_back(attackPoint(figure, kStrikePoint));
+    heroStrikePoint(f);
     const float headSize = k.body.headSize;
     // A satchel of bombs on the back, and goggles pushed up on the brow.
     figurePiece(*f.rig.Part("Torso"), "Satchel", {0.0f, 0.3f, -0.38f}, {0.55f, 0.5f, 0.3f}, {0.55f, 0.36f, 0.2f, 1},
@@ -401,14 +363,13 @@ SceneObject& BomberTemplate(SceneObject& parent, bool big, const PlayeerSettings
         CharacterEffect& ulti =
             characterEffect(figure, i == 0 ? "UltiSparks" : "UltiSparksSecond", 1.0f, true, {0.0f, 1.2f, 0.0f},
                             {.color = s.band, .rate = 24.0f, .speed = 1.2f, .size = 0.2f});
-        AddSkin(f, {engine::Ref<SceneObject>(hat)}, ulti, i);
+        addHeroSkin(f, SkinParts(f, k, i, {engine::Ref<SceneObject>(hat)}), &ulti);
     }
     // A bomb in the right hand at rest: the shot itself waits in front of the chest.
-    figurePiece(Holder(f), "HandBomb", {0.0f, -0.05f, 0.05f}, glm::vec3(0.26f), {0.16f, 0.16f, 0.2f, 1},
+    figurePiece(f.Holder(), "HandBomb", {0.0f, -0.05f, 0.05f}, glm::vec3(0.26f), {0.16f, 0.16f, 0.2f, 1},
                 PieceShape::Ball);
-    SceneObject& hand = engine::World::Current().CreateObject("Hand", &figure);
-    hand.SetLocalPosition(kHandPoint);
-    Finish(f);
+    SceneObject& hand = heroHand(f);
+    finishHeroFigure(f);
     auto& bomber = figure.AddComponent<BomberController>();
     bomber.playerVariables = *f.variables;
     bomber.projectileType = ObjectType::Bomb;
@@ -427,9 +388,9 @@ SceneObject& HavocTemplate(SceneObject& parent, bool big, const PlayeerSettings&
     // One event makes and throws the smoke: its fuse starts at the set-up and lasts the lob.
     events.attack = {{"PlayAttackStartSound", 0.15f}, {"ThrowProjectileEvent", 0.55f}};
     events.skill = {{"PlayUltiSound", 0.05f}}; // the trail ends by the hero's own timer
-    Figure f = BuildFigure(parent, k, big, settings, events);
+    HeroFigure f = BuildFigure(parent, k, big, settings, events);
     SceneObject& figure = *f.root;
-    f.variables->AttackPositions.emplace_back(attackPoint(figure, kStrikePoint));
+    heroStrikePoint(f);
     const float headSize = k.body.headSize;
     // A gas mask's snout and filter, and a smoke canister in the hand.
     SceneObject& snout = figurePiece(*f.head, "Snout", {0.0f, headSize * 0.32f, headSize * 0.48f},
@@ -437,7 +398,7 @@ SceneObject& HavocTemplate(SceneObject& parent, bool big, const PlayeerSettings&
                                      {0.25f, 0.25f, 0.28f, 1}, PieceShape::Ball);
     figurePiece(snout, "Filter", {0.0f, -headSize * 0.06f, headSize * 0.14f}, glm::vec3(headSize * 0.2f),
                 {0.45f, 0.85f, 0.25f, 1}, PieceShape::Block);
-    figurePiece(Holder(f), "Canister", {0.0f, -0.1f, 0.05f}, {0.2f, 0.34f, 0.2f}, {0.45f, 0.85f, 0.25f, 1},
+    figurePiece(f.Holder(), "Canister", {0.0f, -0.1f, 0.05f}, {0.2f, 0.34f, 0.2f}, {0.45f, 0.85f, 0.25f, 1},
                 PieceShape::Stick, 0.2f);
     const glm::vec4 crests[kSkinCount] = {{0.55f, 1.0f, 0.2f, 1}, {1.0f, 0.25f, 0.7f, 1}};
     const glm::vec4 trails[kSkinCount] = {{0.55f, 1.0f, 0.3f, 0.8f}, {1.0f, 0.35f, 0.8f, 0.8f}};
@@ -459,11 +420,10 @@ SceneObject& HavocTemplate(SceneObject& parent, bool big, const PlayeerSettings&
                              .lifetime = HavocController::kPointLifetime,
                              .gravity = -0.02f,
                              .radius = 1.2f});
-        AddSkin(f, {engine::Ref<SceneObject>(crest)}, trail, i);
+        addHeroSkin(f, SkinParts(f, k, i, {engine::Ref<SceneObject>(crest)}), &trail);
     }
-    SceneObject& hand = engine::World::Current().CreateObject("Hand", &figure);
-    hand.SetLocalPosition(kHandPoint);
-    Finish(f);
+    SceneObject& hand = heroHand(f);
+    finishHeroFigure(f);
     auto& havoc = figure.AddComponent<HavocController>();
     havoc.playerVariables = *f.variables;
     havoc.projectileParent = hand;
@@ -496,7 +456,7 @@ SceneObject& SpearGuyTemplate(SceneObject& parent, bool big, const PlayeerSettin
     events.attack = {{"PlayAttackStartSound", 0.15f}, {"ApplyAttackEvent", FigureEvents::kStrike}};
     // The thrust sweeps from the leap's top to the landing.
     events.skill = {{"PlayUltiSound", 0.25f}, {"SkillEffect", 0.35f}, {"SkillDoneEvent", 0.9f}};
-    Figure f = BuildFigure(parent, k, big, settings, events);
+    HeroFigure f = BuildFigure(parent, k, big, settings, events);
     SceneObject& figure = *f.root;
     for (int i = 0; i < kSpearPoints; ++i)
         f.variables->AttackPositions.emplace_back(
@@ -529,19 +489,15 @@ SceneObject& SpearGuyTemplate(SceneObject& parent, bool big, const PlayeerSettin
                     glm::vec3(0.14f, 0.5f, 0.9f) * headSize, l.crest, PieceShape::Block);
         if (big) GoldCrown(helmet, helmetSize.y * 0.45f, headSize);
         // The spear points forward from the hand; its depth grows with the upgrade.
-        SceneObject& spear = engine::World::Current().CreateObject(i == 0 ? "Spear" : "SpearSilver", &Holder(f));
+        SceneObject& spear = engine::World::Current().CreateObject(i == 0 ? "Spear" : "SpearSilver", &f.Holder());
         SceneObject& shaft = figurePiece(spear, "Shaft", {0.0f, 0.0f, kSpearLength * 0.35f},
                                          {0.07f, kSpearLength, 0.07f}, l.shaft, PieceShape::Stick);
         shaft.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
         SceneObject& tip = figurePiece(spear, "Tip", {0.0f, 0.0f, kSpearLength * 0.35f + kSpearLength * 0.55f},
                                        {0.16f, 0.32f, 0.16f}, l.tip, PieceShape::Spike, 0.2f);
         tip.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-        CharacterSkins skin;
-        skin.Skin = {engine::Ref<SceneObject>(helmet), engine::Ref<SceneObject>(spear)};
-        skin.MeshRenderer = *f.renderer;
-        skin.Spear = spear;
-        skin.Selected = i == 0;
-        f.variables->CharacterSkins.push_back(std::move(skin));
+        addHeroSkin(f, SkinParts(f, k, i, {engine::Ref<SceneObject>(helmet), engine::Ref<SceneObject>(spear)}), nullptr)
+            .Spear = spear;
     }
     bodyLook(figure, *f.renderer, biped::kTorso);
     // Made after the body's look, so that the thrust glows on its own and never flashes with a hit.
@@ -560,7 +516,7 @@ SceneObject& TankTemplate(SceneObject& parent, bool big, const PlayeerSettings& 
     FigureEvents events;
     events.attack = {{"PlayAttackStartSound", 0.15f}, {"ApplyAttackEvent", FigureEvents::kStrike}};
     events.skill = {}; // the golden ultimate plays no clip
-    Figure f = BuildFigure(parent, k, big, settings, events, kTankAgentRadius);
+    HeroFigure f = BuildFigure(parent, k, big, settings, events, kTankAgentRadius);
     SceneObject& figure = *f.root;
     f.variables->AttackPositions.emplace_back(attackPoint(figure, {0.0f, 0.7f, 1.1f}));
     const float headSize = k.body.headSize;
@@ -569,7 +525,7 @@ SceneObject& TankTemplate(SceneObject& parent, bool big, const PlayeerSettings& 
                 PieceShape::Block);
     figurePiece(*f.rig.Part("HandL"), "Boss", {-0.2f, 0.1f, 0.22f}, glm::vec3(0.24f), kGold, PieceShape::Ball,
                 kGoldGlow);
-    SceneObject& mace = figurePiece(Holder(f), "Handle", {0.0f, -0.2f, 0.0f}, {0.1f, 0.6f, 0.1f},
+    SceneObject& mace = figurePiece(f.Holder(), "Handle", {0.0f, -0.2f, 0.0f}, {0.1f, 0.6f, 0.1f},
                                     {0.45f, 0.3f, 0.18f, 1}, PieceShape::Stick);
     figurePiece(mace, "Head", {0.0f, -0.32f, 0.0f}, glm::vec3(0.36f), {0.3f, 0.3f, 0.34f, 1}, PieceShape::Ball);
     const glm::vec4 helmets[kSkinCount] = {{0.42f, 0.45f, 0.52f, 1}, {0.8f, 0.16f, 0.14f, 1}};
@@ -593,9 +549,9 @@ SceneObject& TankTemplate(SceneObject& parent, bool big, const PlayeerSettings& 
                              .lifetime = 0.7f,
                              .gravity = -0.2f,
                              .radius = 0.9f});
-        AddSkin(f, {engine::Ref<SceneObject>(helmet)}, aura, i);
+        addHeroSkin(f, SkinParts(f, k, i, {engine::Ref<SceneObject>(helmet)}), &aura);
     }
-    Finish(f);
+    finishHeroFigure(f);
     auto& tank = figure.AddComponent<TankController>();
     tank.playerVariables = *f.variables;
     tank._goldMaterial = std::make_shared<const CharacterMaterial>(
@@ -693,12 +649,8 @@ std::vector<ObjectType> areaHeroKinds() {
 
 std::vector<ObjectPool::Pool> areaHeroPoolEntries(SceneObject& templates, const CharacterTuning& tuning) {
     std::vector<ObjectPool::Pool> entries;
-    for (const KindBuild& k : kBuilds) {
-        const std::string name(engine::EnumName(k.kind));
-        const ObjectType big = *engine::EnumFromName<ObjectType>(name + "Big");
-        entries.push_back({k.kind, k.build(templates, false, tuning.heroes.at(name)), kSmallHeroes, 0});
-        entries.push_back({big, k.build(templates, true, tuning.heroes.at(name + "Big")), kBigHeroes, 0});
-    }
+    for (const KindBuild& k : kBuilds)
+        addHeroPoolEntries(entries, k.kind, tuning, templates, k.build);
     return entries;
 }
 

@@ -7,7 +7,7 @@
 #include "characters/heroes/ShadowMushroomController.h"
 #include "content/characters/CharacterParts.h"
 #include "content/characters/FigureLook.h"
-#include "content/characters/HeroPieces.h"
+#include "content/characters/HeroFigure.h"
 #include "content/kit/rigs/BipedRig.h"
 #include "engine/scene/World.h"
 
@@ -18,12 +18,6 @@
 namespace rw {
 
 namespace {
-constexpr float kBigScale = 1.35f;         // the merged form stands a head taller
-constexpr float kAgentRadius = 0.45f;      // metres
-constexpr int kHeroAvoidancePriority = 40; // heroes hold their ground against enemies
-constexpr glm::vec3 kStrikePoint{0.0f, 0.7f, 0.9f};
-constexpr float kFootHalfWidth = 0.45f;
-constexpr float kFootHalfDepth = 0.4f;
 constexpr glm::vec4 kCrownGold{1.0f, 0.8f, 0.2f, 1.0f};
 constexpr float kCrownGlow = 0.2f;
 constexpr int kCrownPoints = 5;
@@ -106,56 +100,43 @@ void Face(engine::SceneObject& head, float headSize) {
     }
 }
 
-void AddSkins(PlayerVariables& variables, engine::SceneObject& head, float headSize, bool big) {
+// The frost cap's costume: an icy vest and a blue scarf.
+constexpr Costume kFrostCostume{{0.72f, 0.88f, 1.0f, 1.0f}, {0.2f, 0.45f, 0.95f, 1.0f}, CostumePiece::Scarf};
+
+void AddSkins(HeroFigure& f, const BipedProportions& body, bool big) {
     const CapColors looks[] = {
         {{0.92f, 0.16f, 0.14f, 1.0f}, {1.0f, 1.0f, 0.96f, 1.0f}}, // the classic red cap
         {{0.2f, 0.45f, 0.95f, 1.0f}, {0.75f, 0.95f, 1.0f, 1.0f}}, // a frosty blue one
     };
     const char* names[] = {"CapClassic", "CapFrost"};
     for (int i = 0; i < 2; ++i) {
-        CharacterSkins skin;
-        skin.Skin.emplace_back(Cap(head, names[i], looks[i], headSize, big));
-        skin.MeshRenderer = variables.MeshRenderer;
-        skin.UltiParticle =
-            characterEffect(variables.Owner(), std::string("Spin") + names[i], 0.6f, true, {0.0f, 0.6f, 0.0f},
-                            {.color = looks[i].cap, .rate = 40.0f, .speed = 3.0f, .size = 0.2f, .radius = 0.8f});
-        skin.Selected = i == 0;
-        variables.CharacterSkins.push_back(std::move(skin));
+        std::vector<engine::Ref<engine::SceneObject>> parts{Cap(*f.head, names[i], looks[i], body.headSize, big)};
+        if (i > 0)
+            for (auto& part : heroCostume(f, body, kFrostCostume))
+                parts.push_back(part);
+        addHeroSkin(
+            f, std::move(parts),
+            &characterEffect(*f.root, std::string("Spin") + names[i], 0.6f, true, {0.0f, 0.6f, 0.0f},
+                             {.color = looks[i].cap, .rate = 40.0f, .speed = 3.0f, .size = 0.2f, .radius = 0.8f}));
     }
 }
 
-} // namespace
-
-namespace {
-// The mushroom figure with its clips, bars, effects and skins; the caller adds the behaviour.
-PlayerVariables& mushroomFigure(engine::SceneObject& figure, bool big, ObjectType kind,
-                                const PlayeerSettings& settings) {
+// The mushroom figure with its clips, bars, effects and skins, named `name`; the caller adds the behaviour.
+HeroFigure MushroomFigure(engine::SceneObject& parent, const char* name, bool big, ObjectType kind,
+                          const PlayeerSettings& settings) {
     const BipedProportions body = MushroomBody();
-    Rig rig = bipedRig(figure, body, figureDresser(MushroomLook()));
+    FigureLook look = MushroomLook();
+    look.name = name;
     FigureEvents events;
     events.attack = {{"PlayAttackStartSound", 0.15f}, {"ApplyAttackEvent", FigureEvents::kStrike}};
     events.skill = {}; // the spin loops; its hits come from the hero's own timer
-    auto& animator = characterAnimator(figure, bipedClips(body, events));
-    auto& agent = characterAgent(figure, kAgentRadius, kHeroAvoidancePriority);
-
-    auto& variables = figure.AddComponent<PlayerVariables>();
-    variables.ObjectType = kind;
-    variables.PlayerSettings = settings;
-    variables.Animator = animator;
-    variables.NavigationAgent = agent;
-    auto& renderer = figure.AddComponent<CharacterRenderer>();
-    renderer.material = bodyMaterial(big ? "MushroomBig" : "Mushroom");
-    variables.MeshRenderer = renderer;
-    variables.HitColor = hitFlashMaterial();
-    variables.AttackPositions.emplace_back(attackPoint(figure, kStrikePoint));
-    footprint(figure, variables, kFootHalfWidth, kFootHalfDepth);
-    heroEffects(variables, figure);
-    heroBars(variables, figure);
-    Face(*rig.Part("Head"), body.headSize);
-    AddSkins(variables, *rig.Part("Head"), body.headSize, big);
-    variables.UltiParticle = variables.CharacterSkins.front().UltiParticle;
-    bodyLook(figure, renderer, biped::kTorso);
-    return variables;
+    HeroFigure f =
+        heroFigure(parent, {.look = look, .body = body, .events = events, .kind = kind, .big = big}, settings);
+    heroStrikePoint(f);
+    Face(*f.head, body.headSize);
+    AddSkins(f, body, big);
+    finishHeroFigure(f);
+    return f;
 }
 
 // Formation points of the merged mushroom's shadows: a fan behind and beside it.
@@ -169,29 +150,22 @@ void AddStopPositions(MushroomController& mushroom, engine::SceneObject& figure)
 } // namespace
 
 engine::SceneObject& mushroomTemplate(engine::SceneObject& parent, bool big, const PlayeerSettings& settings) {
-    engine::World& world = engine::World::Current();
-    engine::SceneObject& figure = world.CreateObject(big ? "MushroomBig" : "Mushroom", &parent);
-    figure.SetActive(false);
-    if (big) figure.SetLocalScale(kBigScale);
-    PlayerVariables& variables =
-        mushroomFigure(figure, big, big ? ObjectType::MushroomBig : ObjectType::Mushroom, settings);
-    auto& mushroom = figure.AddComponent<MushroomController>();
-    mushroom.playerVariables = variables;
-    if (big) AddStopPositions(mushroom, figure);
-    return figure;
+    HeroFigure f =
+        MushroomFigure(parent, "Mushroom", big, big ? ObjectType::MushroomBig : ObjectType::Mushroom, settings);
+    auto& mushroom = f.root->AddComponent<MushroomController>();
+    mushroom.playerVariables = *f.variables;
+    if (big) AddStopPositions(mushroom, *f.root);
+    return *f.root;
 }
 
 engine::SceneObject& shadowMushroomTemplate(engine::SceneObject& parent, const PlayeerSettings& settings) {
-    engine::World& world = engine::World::Current();
-    engine::SceneObject& figure = world.CreateObject("ShadowMushroom", &parent);
-    figure.SetActive(false);
-    figure.SetLocalScale(kShadowScale);
-    PlayerVariables& variables = mushroomFigure(figure, false, ObjectType::ShadowMushroom, settings);
+    HeroFigure f = MushroomFigure(parent, "ShadowMushroom", false, ObjectType::ShadowMushroom, settings);
+    f.root->SetLocalScale(kShadowScale);
     // A dusky violet veil over the whole figure tells a shadow from the hero at a glance.
-    variables.MeshRenderer->material = std::make_shared<const CharacterMaterial>(
+    f.renderer->material = std::make_shared<const CharacterMaterial>(
         CharacterMaterial{.name = "ShadowMushroom", .color = kShadowTint, .emission = kShadowGlow});
-    figure.AddComponent<ShadowMushroomController>().playerVariables = variables;
-    return figure;
+    f.root->AddComponent<ShadowMushroomController>().playerVariables = *f.variables;
+    return *f.root;
 }
 
 } // namespace rw

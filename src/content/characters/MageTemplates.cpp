@@ -13,6 +13,7 @@
 #include "characters/heroes/PlayerVariables.h"
 #include "content/characters/CharacterParts.h"
 #include "content/characters/FigureLook.h"
+#include "content/characters/HeroFigure.h"
 #include "content/characters/HeroPieces.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/rigs/BipedRig.h"
@@ -33,15 +34,6 @@ namespace rw {
 
 namespace {
 
-constexpr float kBigScale = 1.35f; // the merged form stands a head taller
-constexpr float kAgentRadius = 0.45f;
-constexpr int kHeroAvoidancePriority = 40;
-constexpr float kFootHalfWidth = 0.45f;
-constexpr float kFootHalfDepth = 0.4f;
-constexpr glm::vec3 kStrikePoint{0.0f, 0.7f, 0.9f};
-constexpr glm::vec3 kHandPoint{0.1f, 0.9f, 0.5f}; // where a prepared shot waits, near the middle
-constexpr int32_t kSmallHeroes = 3;               // three of a kind merge
-constexpr int32_t kBigHeroes = 1;
 constexpr int32_t kShotsReady = 20;
 constexpr int32_t kShotLimit = 200;
 constexpr int32_t kStormsReady = 2; // one per ice mage on the field
@@ -77,6 +69,7 @@ struct MageLook {
     glm::vec4 orb[kSkinCount]; // the staff's head, glowing in the skin's colour
     PieceShape orbShape;
     ObjectType shot;
+    Costume second; // what the second skin wears besides its hat and staff head
 };
 
 FigureLook Look(const char* name, glm::vec4 body, glm::vec4 head, glm::vec4 limbs) {
@@ -92,7 +85,9 @@ const std::vector<MageLook>& Kinds() {
          {{0.85f, 0.2f, 0.1f, 1}, {0.2f, 0.16f, 0.18f, 1}},
          {{1.0f, 0.55f, 0.1f, 1}, {1.0f, 0.25f, 0.35f, 1}},
          PieceShape::Ball,
-         ObjectType::Fire},
+         ObjectType::Fire,
+         // Ash robe: a charcoal robe under the dark hat, a rose-red scarf like its staff's glow.
+         {{0.24f, 0.2f, 0.24f, 1}, {1.0f, 0.3f, 0.35f, 1}, CostumePiece::Scarf}},
         {ObjectType::IceMage,
          ObjectType::IceMageBig,
          Look("IceMage", {0.55f, 0.8f, 1.0f, 1}, kSkinTone, {0.92f, 0.96f, 1.0f, 1}),
@@ -100,7 +95,9 @@ const std::vector<MageLook>& Kinds() {
          {{0.3f, 0.55f, 0.95f, 1}, {0.95f, 0.97f, 1.0f, 1}},
          {{0.6f, 0.95f, 1.0f, 1}, {0.75f, 0.6f, 1.0f, 1}},
          PieceShape::Spike,
-         ObjectType::Ice},
+         ObjectType::Ice,
+         // Violet frost: a violet robe under the white hat, a white belt.
+         {{0.55f, 0.42f, 0.88f, 1}, {0.95f, 0.97f, 1.0f, 1}, CostumePiece::Belt}},
         {ObjectType::Necromancer,
          ObjectType::NecromancerBig,
          Look("Necromancer", {0.3f, 0.16f, 0.4f, 1}, {0.78f, 0.86f, 0.72f, 1}, {0.2f, 0.12f, 0.26f, 1}),
@@ -108,7 +105,9 @@ const std::vector<MageLook>& Kinds() {
          {{0.22f, 0.12f, 0.3f, 1}, {0.12f, 0.12f, 0.14f, 1}},
          {{0.45f, 1.0f, 0.5f, 1}, {1.0f, 0.3f, 0.25f, 1}},
          PieceShape::Ball,
-         ObjectType::NecroBullet},
+         ObjectType::NecroBullet,
+         // Blood moon: a black robe under the black hood, a blood-red sash.
+         {{0.14f, 0.13f, 0.16f, 1}, {0.82f, 0.12f, 0.12f, 1}, CostumePiece::Sash}},
     };
     return kinds;
 }
@@ -197,21 +196,19 @@ void BigRegalia(engine::SceneObject& torso, const MageLook& k, const BipedPropor
                     glm::vec3(0.24f, 0.14f, 0.24f), kGold, PieceShape::Ball, kGoldGlow);
 }
 
-void AddSkins(PlayerVariables& variables, engine::SceneObject& head,
-              const std::vector<engine::SceneObject*>& staffHeads, const MageLook& k, float headSize, bool big) {
+void AddSkins(HeroFigure& f, const std::vector<engine::SceneObject*>& staffHeads, const MageLook& k, bool big) {
     const char* names[kSkinCount] = {"HatDefault", "HatSecond"};
     for (int i = 0; i < kSkinCount; ++i) {
-        CharacterSkins skin;
-        skin.Skin.emplace_back(Hat(head, names[i], k, i, headSize, big));
-        skin.Skin.emplace_back(*staffHeads[static_cast<size_t>(i)]);
-        skin.MeshRenderer = variables.MeshRenderer;
+        std::vector<engine::Ref<engine::SceneObject>> parts{Hat(*f.head, names[i], k, i, k.body.headSize, big),
+                                                            *staffHeads[static_cast<size_t>(i)]};
+        if (i > 0)
+            for (auto& part : heroCostume(f, k.body, k.second))
+                parts.push_back(part);
         EffectStyle glow = kUlti;
         glow.color = k.orb[i];
         if (k.kind == ObjectType::FireMage) glow = kFlames; // flames at its feet feed the trail
-        skin.UltiParticle =
-            characterEffect(variables.Owner(), std::string("Ulti") + names[i], 1.0f, true, {0.0f, 0.3f, 0.0f}, glow);
-        skin.Selected = i == 0;
-        variables.CharacterSkins.push_back(std::move(skin));
+        addHeroSkin(f, std::move(parts),
+                    &characterEffect(*f.root, std::string("Ulti") + names[i], 1.0f, true, {0.0f, 0.3f, 0.0f}, glow));
     }
 }
 
@@ -252,37 +249,17 @@ PlayerController& AddBehaviour(engine::SceneObject& figure, const MageLook& k, b
 
 engine::SceneObject& MageTemplate(engine::SceneObject& parent, const MageLook& k, bool big,
                                   const PlayeerSettings& settings) {
-    engine::World& world = engine::World::Current();
-    std::string name = k.look.name + (big ? "Big" : "");
-    engine::SceneObject& figure = world.CreateObject(name, &parent);
-    figure.SetActive(false);
-    if (big) figure.SetLocalScale(kBigScale);
-    Rig rig = bipedRig(figure, k.body, figureDresser(k.look));
-    auto& animator = characterAnimator(figure, bipedClips(k.body, EventsFor(k.kind)));
-    auto& agent = characterAgent(figure, kAgentRadius, kHeroAvoidancePriority);
-    auto& variables = figure.AddComponent<PlayerVariables>();
-    variables.ObjectType = big ? k.big : k.kind;
-    variables.PlayerSettings = settings;
-    variables.Animator = animator;
-    variables.NavigationAgent = agent;
-    auto& renderer = figure.AddComponent<CharacterRenderer>();
-    renderer.material = bodyMaterial(name);
-    variables.MeshRenderer = renderer;
-    variables.HitColor = hitFlashMaterial();
-    variables.AttackPositions.emplace_back(attackPoint(figure, kStrikePoint));
-    footprint(figure, variables, kFootHalfWidth, kFootHalfDepth);
-    heroEffects(variables, figure);
-    heroBars(variables, figure);
-    engine::SceneObject* weapon = rig.Part("Weapon");
-    std::vector<engine::SceneObject*> staffHeads = Staff(weapon ? *weapon : figure, k, big);
-    if (big) BigRegalia(*rig.Part("Torso"), k, k.body);
-    engine::SceneObject& hand = world.CreateObject("Hand", &figure);
-    hand.SetLocalPosition(kHandPoint);
-    AddSkins(variables, *rig.Part("Head"), staffHeads, k, k.body.headSize, big);
-    variables.UltiParticle = variables.CharacterSkins.front().UltiParticle;
-    bodyLook(figure, renderer, biped::kTorso);
-    AddBehaviour(figure, k, big, hand).playerVariables = variables;
-    return figure;
+    HeroFigure f = heroFigure(
+        parent, {.look = k.look, .body = k.body, .events = EventsFor(k.kind), .kind = big ? k.big : k.kind, .big = big},
+        settings);
+    heroStrikePoint(f);
+    std::vector<engine::SceneObject*> staffHeads = Staff(f.Holder(), k, big);
+    if (big) BigRegalia(*f.rig.Part("Torso"), k, k.body);
+    engine::SceneObject& hand = heroHand(f);
+    AddSkins(f, staffHeads, k, big);
+    finishHeroFigure(f);
+    AddBehaviour(*f.root, k, big, hand).playerVariables = *f.variables;
+    return *f.root;
 }
 
 // --- the skeleton
@@ -352,7 +329,12 @@ void RiseDust(engine::SceneObject& figure) {
 }
 
 engine::SceneObject& SkeletonTemplate(engine::SceneObject& parent, const PlayeerSettings& settings) {
-    constexpr float kChaseSpeed = 4.2f; // metres per second while it runs at an enemy
+    constexpr float kChaseSpeed = 4.2f;                      // metres per second while it runs at an enemy
+    constexpr float kAgentRadius = kHeroAgentRadius * 0.85f; // a little slighter than a hero
+    constexpr int kHeroAvoidancePriority = 40;
+    constexpr glm::vec3 kStrikePoint{0.0f, 0.7f, 0.9f};
+    constexpr float kFootHalfWidth = 0.36f; // metres
+    constexpr float kFootHalfDepth = 0.32f;
     engine::SceneObject& figure = engine::World::Current().CreateObject("NecroSkeleton", &parent);
     figure.SetActive(false);
     const BipedProportions body = SkeletonBody();
@@ -367,7 +349,7 @@ engine::SceneObject& SkeletonTemplate(engine::SceneObject& parent, const Playeer
     events.attack = {{"PlayAttackStartSound", 0.15f}, {"ApplyAttackEvent", FigureEvents::kStrike}};
     events.skill = {}; // a skeleton never charges an ultimate
     auto& animator = characterAnimator(figure, bipedClips(body, events));
-    auto& agent = characterAgent(figure, kAgentRadius * 0.85f, kHeroAvoidancePriority);
+    auto& agent = characterAgent(figure, kAgentRadius, kHeroAvoidancePriority);
     agent.speed = kChaseSpeed;
     auto& variables = figure.AddComponent<PlayerVariables>();
     variables.ObjectType = ObjectType::NecroSkeleton;
@@ -379,7 +361,7 @@ engine::SceneObject& SkeletonTemplate(engine::SceneObject& parent, const Playeer
     variables.MeshRenderer = renderer;
     variables.HitColor = hitFlashMaterial();
     variables.AttackPositions.emplace_back(attackPoint(figure, kStrikePoint));
-    footprint(figure, variables, kFootHalfWidth * 0.8f, kFootHalfDepth * 0.8f);
+    footprint(figure, variables, kFootHalfWidth, kFootHalfDepth);
     heroEffects(variables, figure);
     heroBars(variables, figure);
     Bones(rig, body);
@@ -525,11 +507,12 @@ std::vector<ObjectType> mageHeroKinds() {
 
 std::vector<ObjectPool::Pool> mageHeroPoolEntries(engine::SceneObject& templates, const CharacterTuning& tuning) {
     std::vector<ObjectPool::Pool> entries;
-    for (const MageLook& k : Kinds()) {
-        std::string name(engine::EnumName(k.kind));
-        entries.push_back({k.kind, MageTemplate(templates, k, false, tuning.heroes.at(name)), kSmallHeroes, 0});
-        entries.push_back({k.big, MageTemplate(templates, k, true, tuning.heroes.at(name + "Big")), kBigHeroes, 0});
-    }
+    for (const MageLook& k : Kinds())
+        addHeroPoolEntries(
+            entries, k.kind, tuning, templates,
+            [&k](engine::SceneObject& parent, bool big, const PlayeerSettings& settings) -> engine::SceneObject& {
+                return MageTemplate(parent, k, big, settings);
+            });
     return entries;
 }
 

@@ -18,7 +18,7 @@
 #include "characters/heroes/ZeusController.h"
 #include "content/characters/CharacterParts.h"
 #include "content/characters/FigureLook.h"
-#include "content/characters/HeroPieces.h"
+#include "content/characters/HeroFigure.h"
 #include "content/kit/rigs/BipedRig.h"
 #include "engine/data/Reflect.h"
 #include "engine/render/LineRenderer.h"
@@ -32,17 +32,6 @@ namespace rw {
 
 namespace {
 
-constexpr float kBigScale = 1.35f; // the merged form stands a head taller
-constexpr float kAgentRadius = 0.45f;
-constexpr int kHeroAvoidancePriority = 40;
-constexpr float kFootHalfWidth = 0.45f;
-constexpr float kFootHalfDepth = 0.4f;
-constexpr glm::vec3 kStrikePoint{0.0f, 0.7f, 0.9f};
-// Where a prepared shot waits: near the middle, since shots fly parallel to the line from the hero
-// to its target and a wide hand would pass them beside a narrow enemy.
-constexpr glm::vec3 kHandPoint{0.1f, 0.9f, 0.5f};
-constexpr int32_t kSmallHeroes = 3; // three of a kind merge
-constexpr int32_t kBigHeroes = 1;
 constexpr int32_t kShotsReady = 20;
 constexpr int32_t kShotLimit = 200;
 constexpr glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
@@ -74,6 +63,7 @@ struct HeroKindLook {
     glm::vec3 carriedSize;
     PieceShape carriedShape;
     ObjectType shot;
+    Costume second; // what the second skin wears besides its headgear
 };
 
 FigureLook Look(const char* name, glm::vec4 body, glm::vec4 head, glm::vec4 limbs, glm::vec4 accent) {
@@ -93,7 +83,9 @@ const std::vector<HeroKindLook>& Kinds() {
          {0.55f, 0.35f, 0.15f, 1},
          {0.08f, 0.9f, 0.08f},
          PieceShape::Stick,
-         ObjectType::Arrow},
+         ObjectType::Arrow,
+         // Violet hood: a violet tunic and a dark violet cape.
+         {{0.45f, 0.18f, 0.55f, 1}, {0.28f, 0.1f, 0.36f, 1}, CostumePiece::Cape}},
         {ObjectType::CrossbowMan,
          ObjectType::CrossbowManBig,
          Look("CrossbowMan", {0.55f, 0.3f, 0.15f, 1}, skin, {0.35f, 0.22f, 0.12f, 1}, {0.4f, 0.4f, 0.45f, 1}),
@@ -104,7 +96,9 @@ const std::vector<HeroKindLook>& Kinds() {
          {0.35f, 0.35f, 0.4f, 1},
          {0.7f, 0.12f, 0.5f},
          PieceShape::Block,
-         ObjectType::CrossbowArrow},
+         ObjectType::CrossbowArrow,
+         // Night watch: a slate tunic and a red scarf under the black cap.
+         {{0.22f, 0.24f, 0.32f, 1}, {0.85f, 0.15f, 0.15f, 1}, CostumePiece::Scarf}},
         {ObjectType::Soldier,
          ObjectType::SoldierBig,
          Look("Soldier", {0.35f, 0.45f, 0.25f, 1}, skin, {0.25f, 0.32f, 0.18f, 1}, {0.2f, 0.2f, 0.22f, 1}),
@@ -115,7 +109,9 @@ const std::vector<HeroKindLook>& Kinds() {
          {0.15f, 0.15f, 0.18f, 1},
          {0.14f, 0.16f, 0.8f},
          PieceShape::Block,
-         ObjectType::Bullet},
+         ObjectType::Bullet,
+         // Snow camouflage: white fatigues under the white helmet, a grey field pack.
+         {{0.88f, 0.9f, 0.93f, 1}, {0.5f, 0.55f, 0.6f, 1}, CostumePiece::Pack}},
         {ObjectType::Zeus,
          ObjectType::ZeusBig,
          Look("Zeus", {0.95f, 0.95f, 1.0f, 1}, skin, {0.85f, 0.85f, 0.95f, 1}, {1.0f, 0.9f, 0.3f, 1}),
@@ -126,7 +122,9 @@ const std::vector<HeroKindLook>& Kinds() {
          {1.0f, 0.9f, 0.2f, 1},
          {0.1f, 0.8f, 0.1f},
          PieceShape::Spike,
-         ObjectType::Electric},
+         ObjectType::Electric,
+         // Storm lord: a deep blue robe under the blue crown with a golden cape.
+         {{0.22f, 0.32f, 0.82f, 1}, {1.0f, 0.8f, 0.22f, 1}, CostumePiece::Cape}},
         {ObjectType::Healer,
          ObjectType::HealerBig,
          Look("Healer", {1.0f, 0.95f, 0.98f, 1}, skin, {0.95f, 0.7f, 0.8f, 1}, {0.3f, 0.85f, 0.6f, 1}),
@@ -137,7 +135,9 @@ const std::vector<HeroKindLook>& Kinds() {
          {0.3f, 0.9f, 0.6f, 1},
          {0.08f, 1.0f, 0.08f},
          PieceShape::Stick,
-         ObjectType::HealerBullet},
+         ObjectType::HealerBullet,
+         // Herbalist: a leaf-green smock under the green cap, a satchel strap across it.
+         {{0.5f, 0.8f, 0.45f, 1}, {0.55f, 0.36f, 0.2f, 1}, CostumePiece::Sash}},
         {ObjectType::Drummer,
          ObjectType::DrummerBig,
          Look("Drummer", {0.85f, 0.2f, 0.2f, 1}, skin, {0.95f, 0.85f, 0.3f, 1}, {0.95f, 0.85f, 0.6f, 1}),
@@ -148,7 +148,9 @@ const std::vector<HeroKindLook>& Kinds() {
          {0.95f, 0.85f, 0.6f, 1},
          {0.55f, 0.35f, 0.55f},
          PieceShape::Block,
-         ObjectType::HealerBullet},
+         ObjectType::HealerBullet,
+         // Parade: a white jacket under the white shako, gold shoulder boards.
+         {{0.95f, 0.95f, 0.98f, 1}, {1.0f, 0.8f, 0.2f, 1}, CostumePiece::Pauldrons}},
         {ObjectType::GrawlyCoat,
          ObjectType::GrawlyCoatBig,
          Look("GrawlyCoat", {0.5f, 0.35f, 0.22f, 1}, {0.62f, 0.45f, 0.3f, 1}, {0.42f, 0.3f, 0.2f, 1},
@@ -160,7 +162,9 @@ const std::vector<HeroKindLook>& Kinds() {
          {0.9f, 0.9f, 0.85f, 1},
          {0.3f, 0.3f, 0.3f},
          PieceShape::Spike,
-         ObjectType::HealerBullet},
+         ObjectType::HealerBullet,
+         // Polar coat: white fur and a blue scarf.
+         {{0.93f, 0.94f, 0.98f, 1}, {0.2f, 0.5f, 0.92f, 1}, CostumePiece::Scarf}},
     };
     return kinds;
 }
@@ -186,23 +190,25 @@ FigureEvents EventsFor(ObjectType kind) {
     return events;
 }
 
-// A headgear per skin: the Big form's is trimmed with gold.
-void AddSkins(PlayerVariables& variables, engine::SceneObject& head, const HeroKindLook& k, float headSize, bool big) {
+// A headgear per skin, the second with its costume: the Big form's headgear is trimmed with gold.
+void AddSkins(HeroFigure& f, const HeroKindLook& k, bool big) {
     const char* names[kSkinCount] = {"HatDefault", "HatSecond"};
+    const float headSize = k.body.headSize;
     for (int i = 0; i < kSkinCount; ++i) {
         engine::SceneObject& hat =
-            figurePiece(head, names[i], {0.0f, headSize * 1.0f, 0.0f}, k.hatSize * headSize, k.hat[i], k.hatShape);
+            figurePiece(*f.head, names[i], {0.0f, headSize * 1.0f, 0.0f}, k.hatSize * headSize, k.hat[i], k.hatShape);
         if (big)
+            // A rounded band hugs round and square headgear alike, where a flat plate stuck out
+            // past a round hat's rim as a square tray.
             figurePiece(hat, "GoldBand", {0.0f, -k.hatSize.y * headSize * 0.35f, 0.0f},
-                        glm::vec3(k.hatSize.x * 1.04f, 0.07f, k.hatSize.z * 1.04f) * headSize, kGold, PieceShape::Block,
+                        glm::vec3(k.hatSize.x * 1.06f, 0.12f, k.hatSize.z * 1.06f) * headSize, kGold, PieceShape::Ball,
                         kGoldGlow);
-        CharacterSkins skin;
-        skin.Skin.emplace_back(hat);
-        skin.MeshRenderer = variables.MeshRenderer;
-        skin.UltiParticle =
-            characterEffect(variables.Owner(), std::string("Ulti") + names[i], 1.0f, true, {0.0f, 0.6f, 0.0f}, kUlti);
-        skin.Selected = i == 0;
-        variables.CharacterSkins.push_back(std::move(skin));
+        std::vector<engine::Ref<engine::SceneObject>> parts{hat};
+        if (i > 0)
+            for (auto& part : heroCostume(f, k.body, k.second))
+                parts.push_back(part);
+        addHeroSkin(f, std::move(parts),
+                    &characterEffect(*f.root, std::string("Ulti") + names[i], 1.0f, true, {0.0f, 0.6f, 0.0f}, kUlti));
     }
 }
 
@@ -317,40 +323,19 @@ PlayerController& AddBehaviour(engine::SceneObject& figure, const HeroKindLook& 
 
 engine::SceneObject& HeroTemplate(engine::SceneObject& parent, const HeroKindLook& k, bool big,
                                   const PlayeerSettings& settings) {
-    engine::World& world = engine::World::Current();
-    std::string name = k.look.name + (big ? "Big" : "");
-    engine::SceneObject& figure = world.CreateObject(name, &parent);
-    figure.SetActive(false);
-    if (big) figure.SetLocalScale(kBigScale);
-    Rig rig = bipedRig(figure, k.body, figureDresser(k.look));
-    auto& animator = characterAnimator(figure, bipedClips(k.body, EventsFor(k.kind)));
-    auto& agent = characterAgent(figure, kAgentRadius, kHeroAvoidancePriority);
-    auto& variables = figure.AddComponent<PlayerVariables>();
-    variables.ObjectType = big ? k.big : k.kind;
-    variables.PlayerSettings = settings;
-    variables.Animator = animator;
-    variables.NavigationAgent = agent;
-    auto& renderer = figure.AddComponent<CharacterRenderer>();
-    renderer.material = bodyMaterial(name);
-    variables.MeshRenderer = renderer;
-    variables.HitColor = hitFlashMaterial();
-    variables.AttackPositions.emplace_back(attackPoint(figure, kStrikePoint));
-    footprint(figure, variables, kFootHalfWidth, kFootHalfDepth);
-    heroEffects(variables, figure);
-    heroBars(variables, figure);
-    engine::SceneObject* weapon = rig.Part("Weapon");
-    engine::SceneObject& holder = weapon ? *weapon : figure;
-    figurePiece(holder, "Carried", glm::vec3(0.0f), k.carriedSize, k.carried, k.carriedShape);
-    engine::SceneObject& hand = world.CreateObject("Hand", &figure);
-    hand.SetLocalPosition(kHandPoint);
-    AddSkins(variables, *rig.Part("Head"), k, k.body.headSize, big);
-    variables.UltiParticle = variables.CharacterSkins.front().UltiParticle;
-    bodyLook(figure, renderer, biped::kTorso);
-    PlayerController& hero = AddBehaviour(figure, k, big, hand);
-    hero.playerVariables = variables;
+    HeroFigure f = heroFigure(
+        parent, {.look = k.look, .body = k.body, .events = EventsFor(k.kind), .kind = big ? k.big : k.kind, .big = big},
+        settings);
+    heroStrikePoint(f);
+    figurePiece(f.Holder(), "Carried", glm::vec3(0.0f), k.carriedSize, k.carried, k.carriedShape);
+    engine::SceneObject& hand = heroHand(f);
+    AddSkins(f, k, big);
+    finishHeroFigure(f);
+    PlayerController& hero = AddBehaviour(*f.root, k, big, hand);
+    hero.playerVariables = *f.variables;
     if (auto* zeus = dynamic_cast<ZeusController*>(&hero); zeus && zeus->NovaParent)
-        NovaBursts(variables, *zeus->NovaParent);
-    return figure;
+        NovaBursts(*f.variables, *zeus->NovaParent);
+    return *f.root;
 }
 
 // --- shots
@@ -458,11 +443,12 @@ std::vector<ObjectType> shooterHeroKinds() {
 
 std::vector<ObjectPool::Pool> shooterHeroPoolEntries(engine::SceneObject& templates, const CharacterTuning& tuning) {
     std::vector<ObjectPool::Pool> entries;
-    for (const HeroKindLook& k : Kinds()) {
-        std::string name(engine::EnumName(k.kind));
-        entries.push_back({k.kind, HeroTemplate(templates, k, false, tuning.heroes.at(name)), kSmallHeroes, 0});
-        entries.push_back({k.big, HeroTemplate(templates, k, true, tuning.heroes.at(name + "Big")), kBigHeroes, 0});
-    }
+    for (const HeroKindLook& k : Kinds())
+        addHeroPoolEntries(
+            entries, k.kind, tuning, templates,
+            [&k](engine::SceneObject& parent, bool big, const PlayeerSettings& settings) -> engine::SceneObject& {
+                return HeroTemplate(parent, k, big, settings);
+            });
     return entries;
 }
 

@@ -11,17 +11,18 @@ using rw::ObjectType;
 struct Hero {
     ObjectType type;
     bool starting;
-    int skins;
 };
 
-// The nine heroes of the three classic classes come with the game; the six others are earned. The
-// mushroom has a second cap on sale in the shop.
+// Every hero wears its default skin and has a second one on sale in the shop.
+constexpr int kSkinsPerHero = 2;
+
+// The nine heroes of the three classic classes come with the game; the six others are earned.
 constexpr Hero kHeroes[] = {
-    {ObjectType::Archer, true, 2},   {ObjectType::Bomber, true, 1},       {ObjectType::CrossbowMan, true, 1},
-    {ObjectType::FireMage, true, 1}, {ObjectType::IceMage, true, 1},      {ObjectType::Zeus, true, 1},
-    {ObjectType::Mushroom, true, 2}, {ObjectType::SpearGuy, true, 1},     {ObjectType::Tank, true, 1},
-    {ObjectType::Drummer, false, 1}, {ObjectType::GrawlyCoat, false, 1},  {ObjectType::Healer, false, 1},
-    {ObjectType::Soldier, false, 1}, {ObjectType::Necromancer, false, 1}, {ObjectType::Havoc, false, 1},
+    {ObjectType::Archer, true},   {ObjectType::Bomber, true},       {ObjectType::CrossbowMan, true},
+    {ObjectType::FireMage, true}, {ObjectType::IceMage, true},      {ObjectType::Zeus, true},
+    {ObjectType::Mushroom, true}, {ObjectType::SpearGuy, true},     {ObjectType::Tank, true},
+    {ObjectType::Drummer, false}, {ObjectType::GrawlyCoat, false},  {ObjectType::Healer, false},
+    {ObjectType::Soldier, false}, {ObjectType::Necromancer, false}, {ObjectType::Havoc, false},
 };
 
 } // namespace
@@ -36,7 +37,7 @@ std::vector<rw::CharacterCards> HeroUnlocks() {
 std::vector<rw::AllSkins> HeroSkins() {
     std::vector<rw::AllSkins> records;
     for (const Hero& hero : kHeroes) {
-        std::vector<bool> owned(static_cast<size_t>(hero.skins), false);
+        std::vector<bool> owned(kSkinsPerHero, false);
         owned[0] = true;
         records.push_back({hero.type, 0, owned});
     }

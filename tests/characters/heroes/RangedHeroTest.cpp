@@ -102,6 +102,7 @@ TEST_F(RangedHeroFixture, SoldierDronesFireBuffTimePlusOneVolleysFromAtMostFourD
         soldier.Drones.push_back({drone, nullptr, nullptr});
     }
     auto& enemy = Enemy({3.0f, 0.0f, 0.0f});
+    game->isGameStart = true; // the drones fly while the run goes
     soldier.SkillActive();
     EXPECT_FALSE(soldier.Drones[4].Drone->ActiveSelf());
     Run(2.0f);
@@ -111,6 +112,34 @@ TEST_F(RangedHeroFixture, SoldierDronesFireBuffTimePlusOneVolleysFromAtMostFourD
     for (const auto& drone : soldier.Drones)
         EXPECT_FALSE(drone.Drone->ActiveSelf());
     EXPECT_FALSE(soldier.isUltiActive) << "the Soldier kept fighting normally";
+}
+
+TEST_F(RangedHeroFixture, APauseHoldsTheSoldiersDronesOutWithoutFiringAndTheyGoOnAfterIt) {
+    AddShot(ObjectType::Bullet, &rw::BulletController::bulletSettings);
+    Ready();
+    auto& soldier = MakeHero<rw::SoldierController>(ObjectType::Soldier, ObjectType::Bullet);
+    soldier.playerVariables->PlayerSettings.buffTime = 8;
+    engine::SceneObject& drone = world->CreateObject("Drone", &soldier.Owner());
+    drone.SetActive(false);
+    soldier.Drones.push_back({drone, nullptr, nullptr});
+    auto& enemy = Enemy({3.0f, 0.0f, 0.0f});
+    game->isGameStart = true;
+    soldier.SkillActive();
+    Run(1.1f); // five volleys, 0.25 s apart
+    game->isGameStart = false;
+    Run(0.5f); // the last bullets land
+    const float lostAtPause = Lost(enemy);
+    EXPECT_FLOAT_EQ(lostAtPause, 5.0f * 40.0f);
+    Run(5.0f);
+    EXPECT_TRUE(drone.ActiveSelf()) << "the pause held the drones out";
+    EXPECT_FLOAT_EQ(Lost(enemy), lostAtPause) << "and they fired nothing";
+    EXPECT_FALSE(soldier.IsRoutineRunning("UltiCheck")) << "the charge waits for the drones";
+    game->isGameStart = true;
+    Run(0.6f);
+    EXPECT_TRUE(drone.ActiveSelf()) << "four volleys, 0.25 s apart, to go";
+    Run(1.4f);
+    EXPECT_FLOAT_EQ(Lost(enemy), 9.0f * 40.0f) << "all nine volleys";
+    EXPECT_FALSE(drone.ActiveSelf());
 }
 
 TEST_F(RangedHeroFixture, ZeusNovaHitsEveryEnemyWithinItsRadiusOnceAndRecharges) {

@@ -1,29 +1,18 @@
 // The area and melee heroes' ultimates at work on a patch of meadow against a row of real
 // enemies: the bomber's TNT on its fuse with its marker and then its blast with the mini bombs,
 // the havoc's poison trail, the spear guy's thrust and the golden tank with its ground slams.
-#include "battlefield/enemies/EnemyManager.h"
 #include "characters/draft/Level2CharacterCards.h"
 #include "characters/enemies/EnemyController.h"
 #include "characters/heroes/BomberController.h"
 #include "characters/heroes/HavocController.h"
 #include "characters/heroes/SpearGuyController.h"
 #include "characters/heroes/TankController.h"
-#include "characters/items/ItemSpecificEfects.h"
-#include "characters/squad/CircleAreaController.h"
-#include "characters/squad/SquadManager.h"
 #include "content/characters/AreaHeroTemplates.h"
-#include "content/characters/CharacterPool.h"
-#include "content/kit/MeshBuilder.h"
-#include "content/screens/battle/BattlePieces.h"
 #include "core/events/EventManager.h"
 #include "core/events/PoolTypeArgs.h"
-#include "core/flow/GameManager.h"
 #include "core/pool/ObjectPool.h"
-#include "engine/navigation/NavGeometry.h"
-#include "engine/navigation/NavigationSystem.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/gallery/HeroStage.h"
 
 #include <functional>
 
@@ -34,86 +23,10 @@ namespace {
 using engine::SceneObject;
 using rw::ObjectType;
 
-constexpr float kEnemyHealth = 1e6f; // they stand and take it, so that every hit shows
-constexpr float kMeadow = 14.0f;     // metres of ground round the hero
-constexpr const char* kReturningPlayer = R"({"TutorialCount":2,"AcceptTerm":true,"currentLevel":1,"currentEnergy":20})";
-constexpr glm::vec2 kMiddleCard{270.0f, 470.0f}; // view pixels of the card pick's middle card
-constexpr int kMerge = 3;                        // three of a kind make the Big form
+constexpr int kMerge = 3; // three of a kind make the Big form
+constexpr StageView kView{.eye = {0, 14, -9}, .look = {0, 0, 3.5f}, .fieldOfView = 48.0f, .ground = 14.0f};
 
-struct HeroScene {
-    rw::GameManager* game = nullptr;
-    rw::ObjectPool* pool = nullptr;
-    rw::EnemyManager* registry = nullptr;
-    rw::Level2CharacterCards* upgrades = nullptr;
-};
-
-void Ground(engine::World& world) {
-    SceneObject& ground = world.CreateObject("Ground");
-    content::MeshBuilder meadow;
-    meadow.Disc(kMeadow, {0.45f, 0.72f, 0.33f, 1}, glm::mat4(1.0f), 40);
-    ground.AddComponent<engine::MeshRenderer>(meadow.Build(), engine::Material(glm::vec4(1.0f)));
-    engine::NavGeometry geometry;
-    geometry.AddPlane(glm::mat4(1.0f), glm::vec3(0.0f), glm::vec2(2.0f * kMeadow),
-                      engine::NavigationSystem::kWalkableArea);
-    world.Get<engine::NavigationSystem>().Build(geometry);
-}
-
-HeroScene Stage(Driver& driver) {
-    engine::World& world = driver.World();
-    world.RegisterScene("HeroShowcase", [](engine::Scene&) {});
-    world.LoadSceneNow("HeroShowcase");
-    SceneObject& camera = world.CreateObject("Camera");
-    camera.SetPosition({0, 14, -9});
-    camera.LookAt({0, 0, 3.5f});
-    camera.AddComponent<engine::Camera>().fieldOfView = 48.0f;
-    Ground(world);
-
-    HeroScene scene;
-    SceneObject& managers = world.CreateObject("Managers");
-    managers.SetActive(false);
-    scene.game = &managers.AddComponent<rw::GameManager>();
-    scene.game->SetEnabled(false); // the scene's run flags are set here
-    rw::GameManager::Instance = scene.game;
-    SceneObject& templates = world.CreateObject("Templates");
-    templates.SetActive(false);
-    scene.pool = &managers.AddComponent<rw::ObjectPool>();
-    const rw::CharacterTuning tuning = rw::CharacterTuning::Load();
-    scene.pool->Pools = rw::characterPoolEntries(templates, tuning);
-    for (auto& entry : rw::areaHeroPoolEntries(templates, tuning))
-        scene.pool->Pools.push_back(entry);
-    for (auto& entry : rw::areaShotPoolEntries(templates))
-        scene.pool->Pools.push_back(entry);
-    scene.pool->Pools.push_back({ObjectType::DamageTest, rw::battlescreen::damageNumber(&templates), 30, 0});
-    auto& squad = managers.AddComponent<rw::SquadManager>();
-    scene.registry = &managers.AddComponent<rw::EnemyManager>();
-    auto& items = managers.AddComponent<rw::ItemSpecificEfects>();
-    scene.upgrades = &managers.AddComponent<rw::Level2CharacterCards>();
-    auto& circle = world.CreateObject("Circle").AddComponent<rw::CircleAreaController>();
-    circle.radius = 6.0f;
-    squad.CircleAreaController = circle;
-    scene.game->ObjectPool = *scene.pool;
-    scene.game->SquadManager = squad;
-    scene.game->EnemyManager = *scene.registry;
-    scene.game->ItemSpecificEfects = items;
-    scene.game->Level2CharacterCards = *scene.upgrades;
-    managers.SetActive(true);
-    scene.game->isGameStart = true;
-    return scene;
-}
-
-rw::EnemyController& Enemy(HeroScene& scene, ObjectType kind, glm::vec3 at) {
-    SceneObject* object = scene.pool->SpawnFromPool(kind, at, glm::vec3(0.0f, 180.0f, 0.0f));
-    auto& enemy = *object->GetComponent<rw::EnemyController>();
-    scene.registry->enemies.emplace_back(&enemy);
-    enemy.Initialize(0);
-    enemy.health = enemy.maxHeath = kEnemyHealth;
-    enemy.speed = enemy.firstSpeed = 0.0f;
-    enemy.SetSpeed(0.0f);
-    enemy.damage = 0.0f;
-    return enemy;
-}
-
-template <class Hero> Hero& SpawnHero(HeroScene& scene, ObjectType kind, glm::vec3 at) {
+template <class Hero> Hero& SpawnHero(HeroStage& scene, ObjectType kind, glm::vec3 at) {
     SceneObject* object = scene.pool->SpawnFromPool(kind, at, glm::vec3(0.0f));
     auto& hero = *object->GetComponent<Hero>();
     hero.Initialize(0); // nothing here asks it to pick a target: it does what the shot asks
@@ -121,24 +34,28 @@ template <class Hero> Hero& SpawnHero(HeroScene& scene, ObjectType kind, glm::ve
 }
 
 // A crowd in front of the hero: rows of dogs and skeletons.
-void Crowd(HeroScene& scene, float from, int rows) {
+void Crowd(HeroStage& scene, float from, int rows) {
     for (int row = 0; row < rows; ++row)
         for (int i = -2; i <= 2; ++i)
-            Enemy(scene, (row + i) % 2 ? ObjectType::Dog : ObjectType::Skeleton,
-                  {1.3f * static_cast<float>(i) + 0.4f * static_cast<float>(row % 2), 0.0f,
-                   from + 1.6f * static_cast<float>(row)});
+            standingEnemy(scene, (row + i) % 2 ? ObjectType::Dog : ObjectType::Skeleton,
+                          {1.3f * static_cast<float>(i) + 0.4f * static_cast<float>(row % 2), 0.0f,
+                           from + 1.6f * static_cast<float>(row)});
 }
 
-GalleryShot Shot(const char* name, std::function<void(Driver&, HeroScene&)> play) {
+std::vector<rw::ObjectPool::Pool> AreaShots(SceneObject& templates, const rw::CharacterTuning&) {
+    return rw::areaShotPoolEntries(templates);
+}
+
+GalleryShot Shot(const char* name, std::function<void(Driver&, HeroStage&)> play) {
     return {name,
             [play](Driver& driver) {
-                HeroScene scene = Stage(driver);
+                HeroStage scene = heroStage(driver, kView, {rw::areaHeroPoolEntries, AreaShots});
                 play(driver, scene);
             },
             {}};
 }
 
-void BomberFuse(Driver& driver, HeroScene& scene) {
+void BomberFuse(Driver& driver, HeroStage& scene) {
     scene.upgrades->Bomber_UltiCount = 4;
     Crowd(scene, 4.0f, 3);
     driver.RunFor(0.8f); // the enemies have risen
@@ -147,12 +64,12 @@ void BomberFuse(Driver& driver, HeroScene& scene) {
     driver.RunFor(1.7f); // in flight, then burning on the ground with its marker
 }
 
-void BomberBlast(Driver& driver, HeroScene& scene) {
+void BomberBlast(Driver& driver, HeroStage& scene) {
     BomberFuse(driver, scene);
     driver.RunFor(1.1f); // gone off; the mini bombs fly out and start to burn
 }
 
-void HavocTrail(Driver& driver, HeroScene& scene) {
+void HavocTrail(Driver& driver, HeroStage& scene) {
     Crowd(scene, 3.0f, 3);
     driver.RunFor(0.8f);
     auto& hero = SpawnHero<rw::HavocController>(scene, ObjectType::HavocBig, {-5.0f, 0, 1.0f});
@@ -166,7 +83,7 @@ void HavocTrail(Driver& driver, HeroScene& scene) {
     }
 }
 
-void SpearThrust(Driver& driver, HeroScene& scene) {
+void SpearThrust(Driver& driver, HeroStage& scene) {
     scene.upgrades->SpearGuy_SpearLevel = 3;
     Crowd(scene, 2.0f, 3);
     driver.RunFor(0.8f);
@@ -175,11 +92,11 @@ void SpearThrust(Driver& driver, HeroScene& scene) {
     driver.RunFor(0.6f); // the leap, then the thrust along the line
 }
 
-void TankSlams(Driver& driver, HeroScene& scene) {
+void TankSlams(Driver& driver, HeroStage& scene) {
     scene.upgrades->Tank_UltiCount = 3;
     Crowd(scene, 2.0f, 2);
-    Enemy(scene, ObjectType::Dog, {0, 0, 9.0f});
-    Enemy(scene, ObjectType::Dog, {1.0f, 0, 13.0f});
+    standingEnemy(scene, ObjectType::Dog, {0, 0, 9.0f});
+    standingEnemy(scene, ObjectType::Dog, {1.0f, 0, 13.0f});
     driver.RunFor(0.8f);
     auto& hero = SpawnHero<rw::TankController>(scene, ObjectType::TankBig, {0, 0, -0.5f});
     hero.SkillCanStart(); // golden and grown
@@ -191,16 +108,7 @@ void TankSlams(Driver& driver, HeroScene& scene) {
 // The real game: a returning player's run with the four merged heroes in the squad, a few seconds
 // into the fight, from the battle camera.
 void InBattle(Driver& driver) {
-    driver.Preferences().SetString("SaveData", kReturningPlayer);
-    driver.Preferences().SetInt("Restart", 1);
-    driver.Preferences().Save();
-    driver.Kill();
-    driver.Boot();
-    driver.RunFor(2.0f);
-    if (SceneObject* weekly = driver.Find("Canvas/WeeklyRewards"); weekly && weekly->ActiveInHierarchy())
-        driver.TapObject("Canvas/WeeklyRewards/Body/Close");
-    driver.Tap(kMiddleCard);
-    driver.RunFor(0.5f);
+    returningPlayersRun(driver);
     for (ObjectType kind : rw::areaHeroKinds())
         for (int i = 0; i < kMerge; ++i)
             rw::EventManager::InvokeEvent(rw::EventTypes::CreatePlayer, rw::PoolTypeArgs(kind));

@@ -3,13 +3,8 @@
 #include "characters/enemies/EnemyVariables.h"
 #include "characters/heroes/PlayerVariables.h"
 #include "content/characters/CharacterPool.h"
-#include "content/kit/MeshBuilder.h"
-#include "engine/animation/Animator.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "playtest/gallery/Gallery.h"
-
-#include <glm/gtc/matrix_transform.hpp>
+#include "playtest/gallery/HeroStage.h"
 
 namespace playtest {
 
@@ -17,71 +12,36 @@ namespace {
 
 using engine::SceneObject;
 
-SceneObject& Place(engine::World& world, const SceneObject& figureTemplate, glm::vec3 at, const char* state) {
-    SceneObject& figure = world.Instantiate(figureTemplate, world.KeptScene().FindRoot("CharacterSheet"), false);
-    figure.SetPosition(at);
-    figure.LookAt(figure.Position() - glm::vec3(1, 0, 1.1f)); // facing the camera
-    figure.SetActive(true);
-    if (auto* animator = figure.GetComponent<engine::Animator>()) animator->Play(state, 0.3f);
-    return figure;
-}
-
-// Shows skin `index` of a hero copy.
-void WearSkin(SceneObject& hero, size_t index) {
-    auto* variables = hero.GetComponent<rw::PlayerVariables>();
-    for (size_t i = 0; i < variables->CharacterSkins.size(); ++i)
-        for (auto& part : variables->CharacterSkins[i].Skin)
-            part->SetActive(i == index);
-}
-
 void Characters(Driver& driver) {
     engine::World& world = driver.World();
-    // The sheet stands alone, kept while the boot moves on; the scenes' own screens are hidden.
-    SceneObject& sheet = world.CreateObject("CharacterSheet");
-    world.KeepAcrossLoads(sheet);
-    SceneObject& camera = world.CreateObject("Camera", &sheet);
-    camera.SetPosition({-8, 11, -9});
-    camera.LookAt({0, 0.6f, 0});
-    auto& view = camera.AddComponent<engine::Camera>();
-    view.fieldOfView = 38.0f;
-
-    SceneObject& ground = world.CreateObject("Ground", &sheet);
-    content::MeshBuilder meadow;
-    meadow.Disc(8.0f, {0.45f, 0.72f, 0.33f, 1});
-    ground.AddComponent<engine::MeshRenderer>(meadow.Build(), engine::Material(glm::vec4(1.0f)));
-
-    SceneObject& holder = world.CreateObject("Templates", &sheet);
-    holder.SetActive(false);
-    auto entries = rw::characterPoolEntries(holder, rw::CharacterTuning::Load());
+    Sheet sheet = sheetStage(driver, "CharacterSheet", {-8, 11, -9}, {0, 0.6f, 0}, 38.0f, 8.0f);
+    auto entries = rw::characterPoolEntries(*sheet.templates, rw::CharacterTuning::Load());
+    auto place = [&](const SceneObject& figureTemplate, glm::vec3 at, const char* state) -> SceneObject& {
+        return placeFigure(world, *sheet.root, figureTemplate, at, state);
+    };
     // Rows across the view: the enemies in front, the small heroes, then their merged forms.
-    const glm::vec3 eye = camera.Position();
-    const glm::vec3 forward = glm::normalize(glm::vec3(-eye.x, 0.0f, -eye.z));
-    const glm::vec3 right{forward.z, 0.0f, -forward.x};
-    auto spot = [&](float across, float row) { return across * right + row * forward; };
-    WearSkin(Place(world, *entries[0].Template, spot(-1.0f, -0.6f), "Movement"), 0);
-    WearSkin(Place(world, *entries[0].Template, spot(1.0f, -0.6f), "Attack"), 1);
-    WearSkin(Place(world, *entries[1].Template, spot(-1.3f, 1.9f), "Attack"), 0);
-    SceneObject& powered = Place(world, *entries[1].Template, spot(1.3f, 1.9f), "Movement");
-    WearSkin(powered, 1);
+    auto spot = [&](float across, float row) { return across * sheet.right + row * sheet.forward; };
+    wearSkin(place(*entries[0].Template, spot(-1.0f, -0.6f), "Movement"), 0);
+    wearSkin(place(*entries[0].Template, spot(1.0f, -0.6f), "Attack"), 1);
+    wearSkin(place(*entries[1].Template, spot(-1.3f, 1.9f), "Attack"), 0);
+    SceneObject& powered = place(*entries[1].Template, spot(1.3f, 1.9f), "Movement");
+    wearSkin(powered, 1);
     powered.GetComponent<rw::PlayerVariables>()->PowerParticle->Play(); // a powered-up hero's aura
     // The merged mushroom's shadow spins behind the merged forms.
     std::erase_if(entries, [&](const rw::ObjectPool::Pool& entry) {
         if (entry.Type != rw::ObjectType::ShadowMushroom) return false;
-        Place(world, *entry.Template, spot(0.0f, 3.6f), "Skill");
+        place(*entry.Template, spot(0.0f, 3.6f), "Skill");
         return true;
     });
     // The ordinary enemies: the bosses have a sheet of their own.
     constexpr size_t kFirstEnemy = 2, kEnemyCount = 3;
     for (size_t i = kFirstEnemy; i < kFirstEnemy + kEnemyCount; ++i) {
-        SceneObject& enemy = Place(world, *entries[i].Template, spot(-1.9f + 1.9f * static_cast<float>(i - 2), -3.0f),
+        SceneObject& enemy = place(*entries[i].Template, spot(-1.9f + 1.9f * static_cast<float>(i - 2), -3.0f),
                                    i % 2 ? "Attack" : "Movement");
         if (i == kFirstEnemy + kEnemyCount - 1)
             enemy.GetComponent<rw::EnemyVariables>()->SpawnParticle->Play(); // rising embers
     }
-    driver.RunFor(0.3f);
-    for (const auto& root : world.ActiveScene()->Roots())
-        root->SetActive(false);
-    driver.Step();
+    showSheetAlone(driver, 0.3f);
 }
 
 } // namespace

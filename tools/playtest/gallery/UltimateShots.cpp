@@ -9,6 +9,7 @@
 #include "core/flow/GameManager.h"
 #include "engine/data/Reflect.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/gallery/HeroStage.h"
 
 #include <algorithm>
 #include <string>
@@ -19,7 +20,6 @@ namespace {
 
 using rw::ObjectType;
 
-constexpr const char* kReturningPlayer = R"({"TutorialCount":2,"AcceptTerm":true,"currentLevel":1,"currentEnergy":20})";
 constexpr glm::vec2 kMiddleCard{270.0f, 470.0f}; // view pixels of the card pick's middle card
 constexpr int kMerge = 3;                        // three picks make the Big form, which lasts the wait
 constexpr float kMostWaitSeconds = 40.0f;
@@ -49,19 +49,6 @@ bool Running() {
     return Game() && Game()->IsGameStart();
 }
 
-void StartRun(Driver& driver) {
-    driver.Preferences().SetString("SaveData", kReturningPlayer);
-    driver.Preferences().SetInt("Restart", 1);
-    driver.Preferences().Save();
-    driver.Kill();
-    driver.Boot();
-    driver.RunFor(2.0f);
-    if (engine::SceneObject* weekly = driver.Find("Canvas/WeeklyRewards"); weekly && weekly->ActiveInHierarchy())
-        driver.TapObject("Canvas/WeeklyRewards/Body/Close");
-    if (!Running()) driver.Tap(kMiddleCard); // the first pick
-    driver.RunUntil(Running, 3.0f);
-}
-
 rw::PlayerController* Member(ObjectType kind) {
     for (const auto& member : Game()->SquadManager->Players)
         if (member && rw::SquadManager::KindOf(*member) == kind) return member.Get();
@@ -83,7 +70,7 @@ bool UltimateOn(const rw::PlayerController& hero, float& charge) {
 }
 
 void CatchUltimate(Driver& driver, const UltimateShot& shot) {
-    StartRun(driver);
+    returningPlayersRun(driver);
     for (int i = 0; i < kMerge; ++i)
         rw::EventManager::InvokeEvent(rw::EventTypes::CreatePlayer, rw::PoolTypeArgs(shot.kind));
     driver.Step();
