@@ -64,6 +64,8 @@ constexpr float kOfferGap = 60.0f;
 constexpr glm::vec2 kDescriptionBody{2400.0f, 3300.0f};
 constexpr glm::vec2 kPageButtonSize{1000.0f, 240.0f};
 constexpr float kPictureSize = 700.0f;
+constexpr glm::vec2 kBannerSize{2000.0f, 800.0f}; // the banners' own 5:2
+constexpr float kBannerDrop = 50.0f;              // the portrait stands a little above it
 constexpr glm::vec2 kStatRowSize{2000.0f, 150.0f};
 constexpr glm::vec2 kSkinCellSize{520.0f, 520.0f};
 constexpr glm::vec2 kSureBody{2200.0f, 1300.0f};
@@ -252,7 +254,18 @@ RectTransform& PopupPage(RectTransform& content, const std::string& name) {
     return page;
 }
 
+// The skin's banner spans the page's head behind the portrait.
+void DescriptionBanner(HeroePanelView& view, RectTransform& page) {
+    RectTransform& banner = kit::node(page, "Banner", kBannerSize);
+    banner.Place({0.5f, 1.0f}, kBannerSize, {0.0f, kBannerDrop});
+    banner.pivot = {0.5f, 1.0f};
+    view.descBanner = banner.Owner().AddComponent<engine::ui::Image>();
+    view.descBanner->raycastTarget = false;
+    view.descBanner->preserveAspect = true;
+}
+
 void InfoPage(HeroePanelView& view, RectTransform& page) {
+    DescriptionBanner(view, page);
     RectTransform& picture = kit::node(page, "Picture", glm::vec2(kPictureSize));
     picture.Place({0.5f, 1.0f}, glm::vec2(kPictureSize));
     picture.pivot = {0.5f, 1.0f};
