@@ -91,6 +91,7 @@ void LoadTuning(const std::filesystem::path& folder) {
     tuning.upgrades = loader.Load<std::vector<rw::ItemCardSettings>>(kUpgradeFile);
     CheckUpgradeCaps(tuning);
     tuning.skills = loader.Load<rw::SkillTuning>(rw::SkillTuning::kFile);
+    tuning.reroll = loader.Load<rw::RerollSettings>("RerollSettings.json");
     Loaded() = std::move(tuning);
 }
 
