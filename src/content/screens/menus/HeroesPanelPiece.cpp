@@ -352,36 +352,16 @@ void DescriptionPopup(HeroePanelView& view, RectTransform& canvas) {
 // --- the confirmation popup the offers open
 
 void SurePopup(HeroePanelView& view, MenuPanelView& host, RectTransform& canvas) {
-    kit::PopupParts popup = kit::popup(canvas, "HeroSurePanel", "Confirm purchase", kSureBody);
-    bilingualCaption(popup.title, "Confirm purchase", "Satın almayı onayla");
-    kit::PriceButtonParts pay =
-        kit::priceButton(popup.content, "Pay", "coin", "Pay 0", kit::ButtonRole::Act, kSureButton);
-    pay.rect.Place({0.0f, 0.5f}, kSureButton, {kEdge, 0.0f});
-    pay.rect.pivot = {0.0f, 0.5f};
-    auto& buy = pay.rect.Owner().AddComponent<BuyButtonView>();
-    buy.spendText = pay.amount;
-    buy.spendIcon = pay.icon;
-    buy.shopPanel = dynamic_cast<ShopPanelView*>(host.shopPanel.Get());
-    buy.heroePanel = view;
-    buy.background = popup.dim;
-    buy.surePanel = popup.body;
-    kit::ButtonParts cancel = kit::button(popup.content, "Cancel", "Cancel", kit::ButtonRole::Close, kSureButton);
-    cancel.rect.Place({1.0f, 0.5f}, kSureButton, {-kEdge, 0.0f});
-    cancel.rect.pivot = {1.0f, 0.5f};
-    bilingualCaption(*cancel.label, "Cancel", "Vazgeç");
-    for (engine::SceneObject* closer : {&cancel.rect.Owner(), &popup.close.Owner()}) {
-        auto& button = closer->AddComponent<SurePanelCancelButtonView>();
-        button.background = popup.dim;
-        button.surePanel = popup.body;
-        if (!host.secondSureCancelButton) host.secondSureCancelButton = button;
-    }
+    ConfirmPopupParts sure = confirmPopup(canvas, "HeroSurePanel", kSureBody, kSureButton, kEdge);
+    sure.pay.shopPanel = dynamic_cast<ShopPanelView*>(host.shopPanel.Get());
+    sure.pay.heroePanel = view;
+    if (!host.secondSureCancelButton) host.secondSureCancelButton = sure.cancel;
     for (OpenBuyPanelButtonView* offer :
          {view.payGoldButton.Get(), view.payDiamondButton.Get(), view.buySkinButton.Get()}) {
-        offer->background = popup.dim;
-        offer->surePanel = popup.body;
-        offer->payButton = buy;
+        offer->background = sure.background;
+        offer->surePanel = sure.body;
+        offer->payButton = sure.pay;
     }
-    popup.root.Owner().SetActive(false);
 }
 
 } // namespace
