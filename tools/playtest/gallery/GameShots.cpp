@@ -97,12 +97,22 @@ void RegisterGameShots(Gallery& gallery) {
                      driver.RunFor(1.0f);
                  },
                  {}});
-    gallery.Add({"game-continue-offer",
-                 [](Driver& driver) {
-                     StartWith(driver, kReturningPlayer, 1, 2);
-                     driver.RunFor(1.0f);
-                 },
-                 {}});
+    for (int language : {0, 1})
+        for (bool tall : {false, true}) {
+            DriverOptions options;
+            if (tall) options.viewHeight = 1260; // 9:21
+            const std::string suffix = std::string(language == 0 ? "-en" : "-tr") + (tall ? "-921" : "");
+            // A stored run on its third chapter, today's calendar already seen.
+            gallery.Add({"game-continue-offer" + suffix,
+                         [language](Driver& driver) {
+                             driver.Preferences().SetInt("Saved", 1);
+                             BootCalendarSeen(driver, R"({"TutorialCount":2,"AcceptTerm":true,"currentLevel":1,)"
+                                                      R"("currentEnergy":20,"WaveCount":2,"LanguageCount":)" +
+                                                          std::to_string(language) + "}");
+                             driver.RunFor(1.0f);
+                         },
+                         options});
+        }
     gallery.Add({"game-battle-joystick",
                  [](Driver& driver) {
                      StartWith(driver, kReturningPlayer, 1, 2);
