@@ -37,4 +37,23 @@ TEST(GameTuning, BrokenTableNamesItsFileAndField) {
     content::LoadTuning(engine::FindAssetDir() / "tuning");
 }
 
+// The cards as they once shipped: one attack-speed level (4.0) went past the run's cap of 2.5.
+TEST(GameTuning, UpgradeWhoseLevelsPassTheStatCapDoesNotLoad) {
+    fs::path folder = fs::temp_directory_path() / "ringward-upgrade-cap-test";
+    fs::remove_all(folder);
+    fs::copy(engine::FindAssetDir() / "tuning", folder);
+    std::ofstream(folder / "UpgradeCards.json")
+        << R"([{"CardType":"MaxHp","Costs":[100],"Value":5.0,"Description":["a","b"],"Icon":"heart"},)"
+        << R"({"CardType":"AttackSpeed","Costs":[150,300],"Value":4.0,"Description":["a","b"],"Icon":"clock"}])";
+    try {
+        content::LoadTuning(folder);
+        ADD_FAILURE() << "an upgrade capped at its first level must not load";
+    } catch (const engine::TuningError& error) {
+        EXPECT_NE(error.File().find("UpgradeCards.json"), std::string::npos);
+        EXPECT_EQ(error.Field(), "[1].Value");
+    }
+    fs::remove_all(folder);
+    content::LoadTuning(engine::FindAssetDir() / "tuning");
+}
+
 } // namespace

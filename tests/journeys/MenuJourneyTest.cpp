@@ -1,5 +1,6 @@
 // Journeys through the menu by touch: the language and the volumes chosen in the settings popup
 // survive a restart, and a hero earned in the menu stays unlocked after one.
+#include "journeys/MenuJourney.h"
 #include "core/flow/GameManager.h"
 #include "core/presentation/UIManager.h"
 #include "core/save/SaveRecord.h"
@@ -14,34 +15,15 @@
 
 namespace {
 
-constexpr float kBootSeconds = 6.0f;
-constexpr float kMenuSeconds = 2.0f; // the start overlay lifts about 1.25 s after the menu is built
+using namespace menujourney;
+
 constexpr const char* kSettingsButton = "Canvas/Menu/Tabs/Map/SettingsButton";
 
-// Boots a player who has played both tutorials and accepted the terms.
+// Boots a player who has played both tutorials and accepted the terms, with sound and music on.
 void BootReturningPlayer(playtest::Driver& driver) {
-    driver.Boot();
-    rw::SaveRecord record;
-    record.TutorialCount = 2;
-    record.AcceptTerm = true;
-    record.currentLevel = 1;
-    record.currentEnergy = 20;
+    rw::SaveRecord record = Returning();
     record.MusicOn = record.SoundOn = record.VibrationOn = true;
-    driver.Preferences().SetString("SaveData", engine::ToJson(record));
-    driver.Preferences().Save();
-    driver.Kill();
-    driver.Boot();
-}
-
-void ReachMenu(playtest::Driver& driver) {
-    ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
-    driver.RunFor(kMenuSeconds);
-    // A returning player is greeted by the day's weekly reward; they close it, as a player would.
-    engine::SceneObject* weekly = driver.Find("Canvas/WeeklyRewards");
-    if (weekly && weekly->ActiveInHierarchy()) {
-        ASSERT_TRUE(driver.TapObject("Canvas/WeeklyRewards/Body/Close"));
-        driver.RunFor(kMenuSeconds);
-    }
+    BootWith(driver, record);
 }
 
 // Taps a point of a slider at `fraction` of its width.

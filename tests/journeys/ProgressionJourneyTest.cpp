@@ -2,83 +2,34 @@
 // again in the last-run popup, a knowledge gift is claimed, an upgrade is bought; each pays once,
 // double taps included, and stays so across a restart.
 #include "battlefield/waves/WaveManager.h"
+#include "characters/heroes/PlayerController.h"
+#include "characters/heroes/PlayerVariables.h"
+#include "characters/items/ItemSpecificEfects.h"
+#include "characters/squad/CircleAreaController.h"
+#include "characters/squad/SquadManager.h"
 #include "content/tuning/GameTuning.h"
 #include "core/flow/GameManager.h"
 #include "core/save/SaveRecord.h"
+#include "engine/animation/Animator.h"
 #include "engine/data/Json.h"
+#include "engine/data/Reflect.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
+#include "journeys/MenuJourney.h"
 #include "playtest/driver/Driver.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
-constexpr float kBootSeconds = 6.0f;
-constexpr float kSettleSeconds = 2.0f;
+using namespace menujourney;
+using rw::ItemCardType;
+
 constexpr float kFlightSeconds = 3.0f;
 constexpr const char* kCollect = "Canvas/RewardPile/Collect";
-
-bool Shown(playtest::Driver& driver, const char* path) {
-    engine::SceneObject* object = driver.Find(path);
-    return object && object->ActiveInHierarchy();
-}
-
-rw::SaveRecord Returning() {
-    rw::SaveRecord record;
-    record.TutorialCount = 2;
-    record.AcceptTerm = true;
-    record.currentLevel = 1;
-    record.currentEnergy = 20;
-    return record;
-}
-
-rw::SaveRecord Stored(playtest::Driver& driver) {
-    return engine::FromJson<rw::SaveRecord>(driver.Preferences().GetString("SaveData", ""));
-}
-
-void BootWith(playtest::Driver& driver, const rw::SaveRecord& record) {
-    driver.Boot();
-    driver.Preferences().SetString("SaveData", engine::ToJson(record));
-    driver.Preferences().Save();
-    driver.Kill();
-    driver.Boot();
-}
-
-// Reaches the menu; the day's weekly reward, if it greets the player, is closed unclaimed.
-void ReachMenu(playtest::Driver& driver) {
-    ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
-    driver.RunFor(kSettleSeconds);
-    if (Shown(driver, "Canvas/WeeklyRewards")) {
-        ASSERT_TRUE(driver.TapObject("Canvas/WeeklyRewards/Body/Close"));
-        driver.RunFor(kSettleSeconds);
-    }
-}
-
-// Taps the part at `inner` of the list's `n`-th shown row (the hidden template shares the rows' name).
-bool TapRow(playtest::Driver& driver, const char* list, size_t n, std::string_view inner = "") {
-    engine::SceneObject* rows = driver.Find(list);
-    if (!rows) return false;
-    size_t shown = 0;
-    for (const auto& child : rows->Children()) {
-        if (!child->ActiveSelf()) continue;
-        if (shown++ != n) continue;
-        engine::SceneObject* target = inner.empty() ? child.get() : child->Find(inner);
-        auto* rect = target ? engine::ui::RectOf(*target) : nullptr;
-        if (!rect) return false;
-        driver.Tap(rect->ScreenRect().Center());
-        return true;
-    }
-    return false;
-}
-
-void ExpectNoErrors(const playtest::Driver& driver) {
-    EXPECT_EQ(driver.Errors(), 0) << (driver.ErrorLines().empty() ? "" : driver.ErrorLines().front());
-}
 
 TEST(ProgressionJourney, ARunsPayoutFliesInOnceAndShowsAgainInTheLastRunPopup) {
     playtest::Driver driver;
@@ -153,20 +104,6 @@ TEST(ProgressionJourney, KnowledgeGiftsOfReachedLevelsPayOnceAcrossTapsAndAResta
     ExpectNoErrors(driver);
 }
 
-// The label of the `n`-th shown row of a list, at `inner` inside the row.
-std::string RowLabel(playtest::Driver& driver, const char* list, size_t n, std::string_view inner) {
-    engine::SceneObject* rows = driver.Find(list);
-    if (!rows) return {};
-    size_t shown = 0;
-    for (const auto& child : rows->Children()) {
-        if (!child->ActiveSelf() || shown++ != n) continue;
-        engine::SceneObject* target = child->Find(inner);
-        auto* label = target ? target->GetComponent<engine::ui::Label>() : nullptr;
-        return label ? label->text : std::string();
-    }
-    return {};
-}
-
 TEST(ProgressionJourney, AnUpgradeBoughtByTapIsPaidOnceAndKept) {
     playtest::Driver driver;
     rw::SaveRecord record = Returning();
@@ -177,9 +114,8 @@ TEST(ProgressionJourney, AnUpgradeBoughtByTapIsPaidOnceAndKept) {
     ReachMenu(driver);
     ASSERT_TRUE(driver.TapObject("Canvas/Menu/BottomBar/Upgrade"));
     driver.RunFor(kSettleSeconds);
-    const char* rows = "Canvas/Menu/Tabs/Upgrade/Content/UpgradePanel/List/Content";
-    ASSERT_TRUE(TapRow(driver, rows, 0));
-    ASSERT_TRUE(TapRow(driver, rows, 0)); // the second tap finds too little gold
+    ASSERT_TRUE(TapRow(driver, kUpgradeRows, 0));
+    ASSERT_TRUE(TapRow(driver, kUpgradeRows, 0)); // the second tap finds too little gold
     driver.RunFor(kSettleSeconds);
     EXPECT_EQ(Stored(driver).currentGold, 10);
     ASSERT_FALSE(Stored(driver).Levels.empty());
@@ -192,12 +128,7 @@ TEST(ProgressionJourney, AnUpgradeBoughtByTapIsPaidOnceAndKept) {
     EXPECT_EQ(Stored(driver).currentGold, 10);
 
     // In battle the squad starts with the bought health, as the pause popup's statistics show.
-    ASSERT_TRUE(driver.TapObject("Canvas/Menu/Tabs/Map/Content/BattleButton"));
-    constexpr const char* kFirstHero = "Canvas/GamePanel/Body/CardPick/Body/Content/Cards/Card0";
-    ASSERT_TRUE(driver.RunUntil([&] { return Shown(driver, kFirstHero); }, kSettleSeconds * 2.0f));
-    driver.RunFor(1.0f);
-    ASSERT_TRUE(driver.TapObject(kFirstHero));
-    driver.RunFor(kSettleSeconds);
+    StartRunAndTakeAHero(driver);
     ASSERT_TRUE(driver.TapObject("Canvas/GamePanel/Body/TopBar/Body/Pause"));
     driver.RunFor(0.5f);
     ASSERT_TRUE(driver.TapObject("Canvas/GamePanel/Body/Pause/Body/Tabs/StatsTab"));
@@ -208,5 +139,81 @@ TEST(ProgressionJourney, AnUpgradeBoughtByTapIsPaidOnceAndKept) {
     EXPECT_EQ(RowLabel(driver, "Canvas/GamePanel/Body/Pause/Body/StatsPage/List/Content", 1, "Value"), health);
     ExpectNoErrors(driver);
 }
+
+// A bought level of the attack-speed, move-speed and harvesting cards shows in battle: the heroes
+// swing faster, the squad's circle moves faster, pickups are drawn from further away.
+struct StatInBattle {
+    ItemCardType card;
+    // What the battle reads of the stat, given the squad and the run's stat pool.
+    float (*read)(const rw::SquadManager&, const rw::ItemSpecificEfects&);
+    // What that reads with `bought` added to the stat.
+    float (*expected)(const rw::SquadManager&, float bought);
+};
+
+float HeroSwing(const rw::PlayerController& hero) {
+    const engine::Animator* animator = hero.playerVariables->Animator.Get();
+    if (!animator) animator = hero.Owner().GetComponentInChildren<engine::Animator>();
+    return animator ? animator->GetFloat("AttackSpeed") : 0.0f;
+}
+
+constexpr float kSlowestSwing = 0.5f; // the attack clip never plays slower than half speed
+
+const StatInBattle kStatsInBattle[] = {
+    {ItemCardType::AttackSpeed,
+     [](const rw::SquadManager& squad, const rw::ItemSpecificEfects&) { return HeroSwing(*squad.Players.at(0)); },
+     [](const rw::SquadManager& squad, float bought) {
+         const float extra = squad.Players.at(0)->playerVariables->PlayerSettings.ExtraAttackSpeed;
+         return std::max(kSlowestSwing, 1.0f + bought * (extra + 1.0f) * 0.5f + extra);
+     }},
+    {ItemCardType::MoveSpeed,
+     [](const rw::SquadManager& squad, const rw::ItemSpecificEfects&) { return squad.CircleAreaController->speed; },
+     [](const rw::SquadManager& squad, float bought) {
+         return squad.CircleAreaController->squadSettings.AreaMoveSpeed + bought;
+     }},
+    {ItemCardType::Harvesting,
+     [](const rw::SquadManager& squad, const rw::ItemSpecificEfects&) { return squad.GetCollectibleRadius(); },
+     [](const rw::SquadManager& squad, float bought) { return squad.squadSettings.CollectibleRadius + bought; }},
+};
+
+class UpgradeInBattle : public testing::TestWithParam<StatInBattle> {};
+
+TEST_P(UpgradeInBattle, ALevelBoughtByTapRaisesTheStatTheSquadFightsWith) {
+    content::LoadTuning(engine::FindAssetDir() / "tuning"); // the price is read before the game starts
+    const auto& cards = content::Tuning().upgrades;
+    const auto found = std::ranges::find(cards, GetParam().card, &rw::ItemCardSettings::CardType);
+    ASSERT_NE(found, cards.end());
+    // Copied: the game loads its tuning again when it starts.
+    const rw::ItemCardSettings card = *found;
+    const auto row = static_cast<size_t>(found - cards.begin());
+    ASSERT_GT(card.Costs.size(), 1u) << "more than one level to buy";
+    playtest::Driver driver;
+    rw::SaveRecord record = Returning();
+    record.currentGold = card.Costs[0];
+    BootWith(driver, record);
+    ReachMenu(driver);
+    ASSERT_TRUE(driver.TapObject("Canvas/Menu/BottomBar/Upgrade"));
+    driver.RunFor(kSettleSeconds);
+    ASSERT_TRUE(TapRow(driver, kUpgradeRows, row));
+    driver.RunFor(0.5f);
+    EXPECT_EQ(Stored(driver).currentGold, 0);
+    EXPECT_EQ(RowLabel(driver, kUpgradeRows, row, "Level/Text"), "1 / " + std::to_string(card.Costs.size()))
+        << "one level bought, more to come";
+
+    ASSERT_TRUE(driver.TapObject("Canvas/Menu/BottomBar/Map"));
+    driver.RunFor(kSettleSeconds);
+    StartRunAndTakeAHero(driver);
+    auto* squad = driver.World().FindObjectOfType<rw::SquadManager>();
+    auto* items = driver.World().FindObjectOfType<rw::ItemSpecificEfects>();
+    ASSERT_TRUE(squad && items && !squad->Players.empty() && squad->Players[0]);
+    const float unbought = GetParam().expected(*squad, 0.0f);
+    EXPECT_FLOAT_EQ(GetParam().read(*squad, *items), GetParam().expected(*squad, card.Value));
+    EXPECT_GT(GetParam().read(*squad, *items), unbought) << "the bought level is felt in battle";
+    ExpectNoErrors(driver);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgressionJourney, UpgradeInBattle, testing::ValuesIn(kStatsInBattle),
+                         [](const testing::TestParamInfo<StatInBattle>& info) {
+                             return std::string(engine::EnumName(info.param.card));
+                         });
 
 } // namespace

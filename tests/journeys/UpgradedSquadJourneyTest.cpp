@@ -8,12 +8,11 @@
 #include "content/tuning/GameTuning.h"
 #include "core/flow/GameManager.h"
 #include "core/save/SaveRecord.h"
-#include "engine/data/Json.h"
 #include "engine/data/Reflect.h"
 #include "engine/platform/Host.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "journeys/BattleJourney.h"
+#include "journeys/MenuJourney.h"
 #include "playtest/driver/Driver.h"
 
 #include <gtest/gtest.h>
@@ -26,24 +25,13 @@ namespace {
 using rw::ItemCardType;
 using rw::ObjectType;
 
-constexpr float kBootSeconds = 6.0f;
-constexpr float kSettleSeconds = 2.0f;
-constexpr int kBoughtLevel = 5;
-constexpr const char* kBattle = "Canvas/Menu/Tabs/Map/Content/BattleButton";
-constexpr const char* kFirstCard = "Canvas/GamePanel/Body/CardPick/Body/Content/Cards/Card0";
+using namespace menujourney;
 
-bool Shown(playtest::Driver& driver, const char* path) {
-    engine::SceneObject* object = driver.Find(path);
-    return object && object->ActiveInHierarchy();
-}
+constexpr int kBoughtLevel = 5;
 
 // What the upgrade screen would have written after buying every card up to `level`.
 rw::SaveRecord UpgradedRecord(int level) {
-    rw::SaveRecord record;
-    record.TutorialCount = 2;
-    record.AcceptTerm = true;
-    record.currentLevel = 1;
-    record.currentEnergy = 20;
+    rw::SaveRecord record = Returning();
     for (const rw::ItemCardSettings& card : content::Tuning().upgrades) {
         record.Levels.push_back(level);
         float total = card.Value * static_cast<float>(level);
@@ -88,29 +76,6 @@ rw::SaveRecord UpgradedRecord(int level) {
     return record;
 }
 
-void BootWith(playtest::Driver& driver, const rw::SaveRecord& record) {
-    driver.Boot();
-    driver.Preferences().SetString("SaveData", engine::ToJson(record));
-    driver.Preferences().Save();
-    driver.Kill();
-    driver.Boot();
-}
-
-// Menu, battle button, the first offered card: the run as a player starts it.
-void StartRunAndTakeAHero(playtest::Driver& driver) {
-    ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
-    driver.RunFor(kSettleSeconds);
-    if (Shown(driver, "Canvas/WeeklyRewards")) {
-        ASSERT_TRUE(driver.TapObject("Canvas/WeeklyRewards/Body/Close"));
-        driver.RunFor(kSettleSeconds);
-    }
-    ASSERT_TRUE(driver.TapObject(kBattle));
-    ASSERT_TRUE(driver.RunUntil([&] { return Shown(driver, kFirstCard); }, kSettleSeconds * 2.0f));
-    driver.RunFor(1.0f);
-    ASSERT_TRUE(driver.TapObject(kFirstCard));
-    driver.RunFor(kSettleSeconds);
-}
-
 // Health = record health + pool health; damage = record damage raised by the pool's percent.
 void ExpectUpgradedHeroes(const rw::SquadManager& squad, const rw::ItemSpecificEfects& items) {
     ASSERT_FALSE(squad.Players.empty());
@@ -134,6 +99,7 @@ TEST(UpgradedSquadJourney, AHeroTakenInARunFightsWithThePermanentUpgrades) {
     ASSERT_GT(record.UpgDamage, 0.0f);
     playtest::Driver driver;
     BootWith(driver, record);
+    ReachMenu(driver);
     StartRunAndTakeAHero(driver);
 
     auto* squad = driver.World().FindObjectOfType<rw::SquadManager>();
@@ -145,6 +111,10 @@ TEST(UpgradedSquadJourney, AHeroTakenInARunFightsWithThePermanentUpgrades) {
     EXPECT_FLOAT_EQ(items->CappedArmorRadius, std::min(record.UpgArmor, static_cast<float>(caps.Armor)));
     EXPECT_FLOAT_EQ(items->CappedCritChance, std::min(record.UpgCrit, static_cast<float>(caps.CritChance)));
     EXPECT_FLOAT_EQ(items->CappedDodgeChance, std::min(record.UpgDodge, static_cast<float>(caps.DodgeChance)));
+    // Every level of these is felt: the last one still stays under the run's cap.
+    EXPECT_FLOAT_EQ(items->CappedAttackSpeed, record.UpgAttackSpeed);
+    EXPECT_FLOAT_EQ(items->CappedSpeed, record.UpgMoveSpeed);
+    EXPECT_FLOAT_EQ(items->CappedHarvesting, record.UpgHarvesting);
 
     ExpectUpgradedHeroes(*squad, *items);
 

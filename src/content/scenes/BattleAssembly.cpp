@@ -25,6 +25,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/World.h"
 #include "interface/battle/GamePanelView.h"
+#include "interface/battle/ItemPanelView.h"
 
 #include <cmath>
 
@@ -142,6 +143,7 @@ void BuildBattle(rw::GameManager& game, rw::ObjectPool& pool, rw::UIManager& ui,
     AddSquadPool(game, pool, templates, characterTuning);
 
     ui.GamePanel = rw::battlescreen::BuildBattleScreen(canvas);
+    if (rw::ItemPanelView* shop = ui.GamePanel->ItemShop()) shop->rerollSettings = Tuning().reroll;
 }
 
 } // namespace content

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace content {
 
@@ -31,6 +32,48 @@ void CheckStoreIds(const GameTuning& tuning) {
     }
 }
 
+constexpr const char* kUpgradeFile = "UpgradeCards.json";
+
+// The run's cap on the stat a permanent upgrade raises; none for a stat without a cap.
+std::optional<float> UpgradeCap(rw::ItemCardType type, const rw::PlayerCapSettings& caps) {
+    using T = rw::ItemCardType;
+    switch (type) {
+    case T::Armor:
+        return static_cast<float>(caps.Armor);
+    case T::AttackSpeed:
+        return caps.AttackSpeed;
+    case T::CritChance:
+        return static_cast<float>(caps.CritChance);
+    case T::Damage:
+        return static_cast<float>(caps.Attack);
+    case T::DodgeChance:
+        return static_cast<float>(caps.DodgeChance);
+    case T::Harvesting:
+        return static_cast<float>(caps.HarvestingRange);
+    case T::HpRegen:
+        return static_cast<float>(caps.HPRegen);
+    case T::LifeSteal:
+        return static_cast<float>(caps.LifeSteal);
+    case T::MaxHp:
+        return static_cast<float>(caps.Health);
+    case T::MoveSpeed:
+        return caps.MoveSpeed;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Levels bought past the run's cap would take gold and change nothing in battle.
+void CheckUpgradeCaps(const GameTuning& tuning) {
+    for (size_t i = 0; i < tuning.upgrades.size(); ++i) {
+        const rw::ItemCardSettings& card = tuning.upgrades[i];
+        const std::optional<float> cap = UpgradeCap(card.CardType, tuning.caps);
+        if (cap && card.Value * static_cast<float>(card.Costs.size()) > *cap)
+            throw engine::TuningError(kUpgradeFile, "[" + std::to_string(i) + "].Value",
+                                      "times the number of Costs exceeds the stat's cap in PlayerCapSettings.json");
+    }
+}
+
 } // namespace
 
 void LoadTuning(const std::filesystem::path& folder) {
@@ -45,8 +88,10 @@ void LoadTuning(const std::filesystem::path& folder) {
     CheckStoreIds(tuning);
     tuning.missions = loader.Load<std::vector<rw::Mission>>("Missions.json");
     tuning.weekly = loader.Load<rw::WeeklyRewardsSettings>("WeeklyRewardsSettings.json");
-    tuning.upgrades = loader.Load<std::vector<rw::ItemCardSettings>>("UpgradeCards.json");
+    tuning.upgrades = loader.Load<std::vector<rw::ItemCardSettings>>(kUpgradeFile);
+    CheckUpgradeCaps(tuning);
     tuning.skills = loader.Load<rw::SkillTuning>(rw::SkillTuning::kFile);
+    tuning.reroll = loader.Load<rw::RerollSettings>("RerollSettings.json");
     Loaded() = std::move(tuning);
 }
 

@@ -9,6 +9,7 @@
 #include "core/tuning/ItemCardSettings.h"
 #include "core/tuning/LevelSettings.h"
 #include "core/tuning/PlayerCapSettings.h"
+#include "core/tuning/RerollSettings.h"
 #include "core/tuning/ShopOffers.h"
 #include "core/tuning/WeeklyRewardsSettings.h"
 
@@ -28,6 +29,7 @@ struct GameTuning {
     rw::WeeklyRewardsSettings weekly;
     std::vector<rw::ItemCardSettings> upgrades; // the permanent upgrade cards, in screen order
     rw::SkillTuning skills;                     // the squad's seven skills
+    rw::RerollSettings reroll;                  // the item shop's reroll prices
 };
 
 // Reads every table from `folder`; throws engine::TuningError.

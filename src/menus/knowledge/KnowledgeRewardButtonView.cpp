@@ -5,12 +5,15 @@
 #include "core/events/IntArgs.h"
 #include "core/flow/GameManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "menus/economy/StatsManager.h"
 #include "menus/knowledge/KnowledgePanelView.h"
 
 namespace rw {
 
 namespace {
+constexpr float kDimmedAlpha = 0.55f;
+
 int32_t CurrentLevel() {
     GameManager* game = GameManager::Instance.Get();
     return game && game->StatsManager ? game->StatsManager->currentLevel : 1;
@@ -35,7 +38,8 @@ void KnowledgeRewardButtonView::SetEarnValues(const Level& level, int32_t row, b
     index = row;
     earnVariables = level.EarnVariables;
     collected_ = collected;
-    SetInteractable(CurrentLevel() - 1 >= index && !Collected());
+    SetInteractable(Reached() && !Collected());
+    ShowState();
 }
 
 void KnowledgeRewardButtonView::CheckCanClick(EventArgs& args) {
@@ -46,9 +50,13 @@ bool KnowledgeRewardButtonView::Collected() const {
     return knowledgePanel ? knowledgePanel->IsCollected(index) : collected_;
 }
 
+bool KnowledgeRewardButtonView::Reached() const {
+    return CurrentLevel() - 1 >= index;
+}
+
 void KnowledgeRewardButtonView::OnClickButton() {
     // Reached and uncollected only: a double tap or the fill reaching a row paid by hand pays nothing.
-    if (Collected() || CurrentLevel() - 1 < index) return;
+    if (Collected() || !Reached()) return;
     ButtonViewBase::OnClickButton();
     collected_ = true;
     EventManager::InvokeEvent(EventTypes::CollectKnowledgeGift, IntArgs(index));
@@ -68,6 +76,18 @@ void KnowledgeRewardButtonView::OnClickButton() {
         }
     }
     SetInteractable(false);
+    ShowState();
+}
+
+void KnowledgeRewardButtonView::ShowState() {
+    const bool collected = Collected();
+    const bool reached = Reached();
+    if (readyMark) readyMark->SetActive(reached && !collected);
+    if (claimedMark) claimedMark->SetActive(collected);
+    if (lockedMark) lockedMark->SetActive(!reached && !collected);
+    // A gift that can no longer be had, or not yet, steps back behind the one to claim.
+    if (auto* group = Owner().GetComponent<engine::ui::CanvasGroup>())
+        group->alpha = reached && !collected ? 1.0f : kDimmedAlpha;
 }
 
 void KnowledgeRewardButtonView::SetInteractable(bool value) {

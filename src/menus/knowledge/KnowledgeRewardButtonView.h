@@ -20,6 +20,11 @@ public:
     std::vector<EarnVariable> earnVariables;
     // The tab whose live record of collected gifts decides whether this gift still pays.
     engine::Ref<KnowledgePanelView> knowledgePanel;
+    // The looks of the gift's three states, one shown at a time (any may be absent): a glow while
+    // it waits to be claimed, a tick once collected, a lock while its level is not reached.
+    engine::Ref<engine::SceneObject> readyMark;
+    engine::Ref<engine::SceneObject> claimedMark;
+    engine::Ref<engine::SceneObject> lockedMark;
 
     void Initialize() override;
     void SetEarnValues(const Level& level, int32_t row, bool collected);
@@ -33,7 +38,10 @@ protected:
 
 private:
     bool Collected() const;
+    bool Reached() const;
     void SetInteractable(bool value);
+    // Shows the mark of the gift's state and dims a gift that is no longer to be had.
+    void ShowState();
 
     bool collected_ = false; // the gift's state when no tab is attached
 };

@@ -47,24 +47,6 @@ void BuyButtonView::OnDisable() {
     ButtonViewBase::OnDisable();
 }
 
-void BuyButtonView::SetSpendType(ShopType type, int32_t count) {
-    spendType = type;
-    spendCount = count;
-}
-
-void BuyButtonView::SetEarnType(ShopType type, int32_t count) {
-    earnType.resize(std::max<size_t>(earnType.size(), 1));
-    earnCount.resize(earnType.size());
-    earnType[0] = type;
-    earnCount[0] = count;
-}
-
-void BuyButtonView::SetEarnTypes(std::vector<ShopType> types, std::vector<int32_t> counts) {
-    counts.resize(types.size());
-    earnType = std::move(types);
-    earnCount = std::move(counts);
-}
-
 void BuyButtonView::SetImageText(ShopType type, int32_t count) {
     int32_t language = Language();
     if (spendText && (language == 0 || language == 1)) spendText->SetText(kPayWord[language] + std::to_string(count));

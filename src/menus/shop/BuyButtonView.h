@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "interface/views/ButtonViewBase.h"
+#include "menus/shop/OfferTerms.h"
 
 #include <cstdint>
 #include <string>
@@ -16,17 +17,13 @@ namespace rw {
 class HeroePanelView;
 class ShopPanelView;
 
-class BuyButtonView : public ButtonViewBase {
+// Its terms are a copy of the opened offer's, so that a grant which rebuilds the offer's cell leaves
+// them intact.
+class BuyButtonView : public ButtonViewBase, public OfferTerms {
     RW_COMPONENT(BuyButtonView)
 public:
     static constexpr float kCloseSeconds = 0.25f;
 
-    ShopType spendType = ShopType::Money;
-    int32_t spendCount = 0;
-    std::string productId;
-    // Copies of the offer's arrays: a grant that rebuilds the offer's cell leaves them intact.
-    std::vector<ShopType> earnType{ShopType::Money, ShopType::Money, ShopType::Money};
-    std::vector<int32_t> earnCount{0, 0, 0};
     ObjectType cardType = ObjectType::Archer;
     engine::Ref<engine::ui::Label> spendText;
     engine::Ref<engine::ui::Image> spendIcon;
@@ -35,10 +32,6 @@ public:
     engine::Ref<engine::ui::Image> background;
     engine::Ref<engine::ui::RectTransform> surePanel;
 
-    void SetSpendType(ShopType type, int32_t count);
-    void SetEarnType(ShopType type, int32_t count);
-    void SetEarnTypes(std::vector<ShopType> types, std::vector<int32_t> counts);
-    void SetProductId(std::string id) { productId = std::move(id); }
     void SetCardType(ObjectType type) { cardType = type; }
     // "Pay 50" / "Öde 50" and the spend kind's icon from the shop or, when it is hidden, the heroes screen.
     void SetImageText(ShopType type, int32_t count);

@@ -9,24 +9,6 @@
 
 namespace rw {
 
-void OpenBuyPanelButtonView::SetSpendType(ShopType type, int32_t count) {
-    spendType = type;
-    spendCount = count;
-}
-
-void OpenBuyPanelButtonView::SetEarnType(ShopType type, int32_t count) {
-    earnType.resize(std::max<size_t>(earnType.size(), 1));
-    earnCount.resize(earnType.size());
-    earnType[0] = type;
-    earnCount[0] = count;
-}
-
-void OpenBuyPanelButtonView::SetEarnTypes(std::vector<ShopType> types, std::vector<int32_t> counts) {
-    counts.resize(types.size());
-    earnType = std::move(types);
-    earnCount = std::move(counts);
-}
-
 void OpenBuyPanelButtonView::OnClickButton() {
     ButtonViewBase::OnClickButton();
     if (spendType == ShopType::Money) {
@@ -47,13 +29,10 @@ void OpenBuyPanelButtonView::HandOfferToPayButton() {
     BuyButtonView* pay = payButton.Get();
     if (!pay) return;
     pay->Initialize();
-    pay->spendCount = spendCount;
-    pay->spendType = spendType;
     ChestRoll::Roll(ChestType, earnCount);
-    pay->earnType = earnType;
-    pay->earnCount = earnCount;
+    // A copy: a grant that rebuilds this offer's cell leaves the pay button's terms intact.
+    static_cast<OfferTerms&>(*pay) = *this;
     pay->SetImageText(spendType, spendCount);
-    pay->productId = productId;
     pay->cardType = squadCardType;
     // Every opening sets the state for this price; an advertisement price is never payable here.
     pay->CheckIfCanBuy();

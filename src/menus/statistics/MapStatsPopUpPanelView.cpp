@@ -26,7 +26,8 @@ void MapStatsPopUpPanelView::CreateMapStats() {
     if (!statistics) return;
     for (const std::string& line : statistics->GetAchievementDescriptions()) {
         engine::SceneObject& row = CloneRow(*mapStatsOrderTemplate, *mapStatsContainer);
-        if (auto* label = row.GetComponentInChildren<engine::ui::Label>()) label->SetText(line);
+        // The popup fills its rows while still closed, so the look-up takes inactive children too.
+        if (auto* label = row.GetComponentInChildren<engine::ui::Label>(true)) label->SetText(line);
     }
 }
 

@@ -4,11 +4,13 @@
 #include "menus/MenuFixture.h"
 
 #include "content/screens/menus/MenuPieces.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "interface/labels/KnowledgeSliderView.h"
 #include "menus/economy/StatsManager.h"
 #include "menus/knowledge/KnowledgeExpPanelView.h"
 #include "menus/knowledge/KnowledgePanelView.h"
+#include "menus/knowledge/KnowledgeRewardButtonView.h"
 #include "menus/knowledge/KnowledgeRewardPanelView.h"
 #include "menus/knowledge/RewardParentPanelView.h"
 
@@ -118,6 +120,41 @@ TEST_F(KnowledgeTrackTest, RowsShowTheirLevelRewardsAndWhetherTheyAreReached) {
               theme.Button(kit::ButtonRole::Neutral).image);
     EXPECT_TRUE(track->orderTransforms[2]->rewardParent->lightFrame->Owner().ActiveSelf());
     EXPECT_FALSE(track->orderTransforms[3]->rewardParent->lightFrame->Owner().ActiveSelf());
+}
+
+// Which of the gift's marks shows: the glow of a gift to claim, the tick of a claimed one, the lock
+// of one not reached; only the gift to claim stands at full strength.
+struct GiftLook {
+    bool ready, claimed, locked;
+    bool operator==(const GiftLook&) const = default;
+};
+
+GiftLook LookOf(const KnowledgeExpPanelView& row) {
+    const KnowledgeRewardButtonView& gift = *row.buttonView;
+    return {gift.readyMark->ActiveSelf(), gift.claimedMark->ActiveSelf(), gift.lockedMark->ActiveSelf()};
+}
+
+float GiftAlpha(const KnowledgeExpPanelView& row) {
+    return row.buttonView->Owner().GetComponent<engine::ui::CanvasGroup>()->alpha;
+}
+
+TEST_F(KnowledgeTrackTest, ClaimedClaimableAndUnreachedGiftsEachShowTheirOwnMark) {
+    Open(3, 0, 2, 0.0f, {true, false, false, false});
+    constexpr GiftLook kClaimed{false, true, false};
+    constexpr GiftLook kReady{true, false, false};
+    constexpr GiftLook kLocked{false, false, true};
+    EXPECT_EQ(LookOf(*track->orderTransforms[0]), kClaimed);
+    EXPECT_EQ(LookOf(*track->orderTransforms[1]), kReady);
+    EXPECT_EQ(LookOf(*track->orderTransforms[2]), kReady);
+    EXPECT_EQ(LookOf(*track->orderTransforms[3]), kLocked);
+    EXPECT_FLOAT_EQ(GiftAlpha(*track->orderTransforms[1]), 1.0f);
+    EXPECT_LT(GiftAlpha(*track->orderTransforms[0]), 1.0f);
+    EXPECT_LT(GiftAlpha(*track->orderTransforms[3]), 1.0f);
+
+    track->orderTransforms[1]->buttonView->OnClickButton(); // the player claims row 1 by hand
+    EXPECT_EQ(LookOf(*track->orderTransforms[1]), kClaimed);
+    EXPECT_LT(GiftAlpha(*track->orderTransforms[1]), 1.0f);
+    EXPECT_EQ(LookOf(*track->orderTransforms[2]), kReady) << "the other reached gift still waits";
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 // portals per colour, gold spent, the yellow value in its line, and no writes before a load.
 #include "menus/MenuFixture.h"
 
+#include "content/screens/menus/MenuPieces.h"
 #include "core/events/IntArgs.h"
 #include "core/events/PortalArgs.h"
+#include "engine/ui/Label.h"
 #include "menus/statistics/AchievementManager.h"
+#include "menus/statistics/MapStatsPopUpPanelView.h"
 
 namespace {
 
@@ -66,6 +69,22 @@ TEST_F(AchievementManagerTest, EachLineShowsItsValueInYellowBetweenItsHalves) {
     ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(lines[0], "Enemies <color=#FFFF00>12</color> killed");
     EXPECT_EQ(lines[8], "First <color=#FFFF00>0</color> last") << "the unfed healing total stays 0";
+}
+
+// The statistics button fills the rows before the popup opens, while it is still hidden.
+TEST_F(AchievementManagerTest, TheClosedPopupFillsEveryRowWithItsLine) {
+    Stats().texts = menuscreen::statisticsTexts();
+    game->AchievementManager = stats;
+    stats->killedEnemies = 12;
+    MapStatsPopUpPanelView& popup = menuscreen::statisticsPopup(kit::canvas("Canvas"));
+    ASSERT_FALSE(popup.Owner().ActiveInHierarchy());
+    popup.Initialize();
+    const std::vector<std::string> lines = stats->GetAchievementDescriptions();
+    std::vector<std::string> shown;
+    for (const auto& row : popup.mapStatsContainer->Children())
+        if (row->ActiveSelf() && row.get() != popup.mapStatsOrderTemplate.Get())
+            shown.push_back(row->GetComponentInChildren<engine::ui::Label>(true)->text);
+    EXPECT_EQ(shown, lines);
 }
 
 TEST_F(AchievementManagerTest, AnInstanceThatNeverLoadedWritesNothing) {

@@ -33,6 +33,17 @@ private:
 // already seen and taken today's weekly reward, so that the calendar does not cover the menu.
 void BootCalendarSeen(Driver& driver, const std::string& record);
 
+// Stores a save record (and the flag of a stored run, with its chapter when `waveCount` > 0) as an
+// earlier start of the game would have, then starts again.
+void StartWith(Driver& driver, const std::string& record, int saved, int waveCount);
+// A returning player's restarted run of the real game scene in `language` (0 English, 1 Turkish):
+// the first card offer over the squad on its first map, the weekly calendar closed.
+void BootNewRun(Driver& driver, int language = 0);
+// Takes the shown offer's first hero that can stand on the field.
+void PickBuiltHero(Driver& driver);
+// The same run a few seconds after the player took a hero: the squad fights its first wave.
+void BootFighting(Driver& driver, int language = 0);
+
 // Registers the gallery's shots; each screen's file contributes through one of these.
 void RegisterEngineShots(Gallery& gallery);
 void RegisterGameShots(Gallery& gallery);

@@ -7,14 +7,11 @@
 #include "core/events/EventManager.h"
 #include "core/events/StringArgs.h"
 #include "core/flow/GameManager.h"
-#include "core/pool/ObjectPool.h"
 #include "core/presentation/UIManager.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/World.h"
-#include "interface/battle/CharacterSelectPanelView.h"
 #include "interface/battle/GamePanelView.h"
 #include "interface/battle/ItemPanelView.h"
-#include "interface/battle/SquadCardButtonView.h"
 
 #include <string>
 #include <vector>
@@ -26,74 +23,12 @@ namespace {
 constexpr size_t kOfferSize = 3; // cards in a level-up offer
 constexpr const char* kReturningPlayer = R"({"TutorialCount":2,"AcceptTerm":true,"currentLevel":1,"currentEnergy":20})";
 
-// Stores a record (and flags) as an earlier run of the game would have, then starts again.
-void StartWith(Driver& driver, const std::string& record, int saved, int waveCount) {
-    std::string text = record;
-    if (waveCount > 0) text.insert(text.size() - 1, ",\"WaveCount\":" + std::to_string(waveCount));
-    driver.Preferences().SetString("SaveData", text);
-    driver.Preferences().SetInt("Saved", saved);
-    driver.Preferences().Save();
-    driver.Kill();
-    driver.Boot();
-}
-
 // In the game scene, asks the services glue for something on the bus, as a button would.
 void AskInGame(Driver& driver, rw::EventTypes request, const char* productId) {
     StartWith(driver, kReturningPlayer, 0, 0);
     driver.RunFor(1.0f);
     rw::StringArgs args(productId);
     rw::EventManager::InvokeEvent(request, args);
-}
-
-// A returning player's restarted run: the first card offer over the squad on its first map.
-void NewRun(Driver& driver) {
-    driver.Preferences().SetInt("Restart", 1);
-    StartWith(driver, kReturningPlayer, 0, 0);
-    driver.RunFor(2.0f);
-    // The day's weekly reward greets a returning player first; they close it.
-    if (engine::SceneObject* weekly = driver.Find("Canvas/WeeklyRewards"); weekly && weekly->ActiveInHierarchy()) {
-        driver.TapObject("Canvas/WeeklyRewards/Body/Close");
-        driver.RunFor(1.0f);
-    }
-}
-
-// The object's path from its scene root, as the driver looks objects up.
-std::string PathOf(const engine::SceneObject& object) {
-    std::string path = object.Name();
-    for (const engine::SceneObject* up = object.Parent(); up; up = up->Parent())
-        path = up->Name() + "/" + path;
-    return path;
-}
-
-// The first offered hero whose model the run's pool holds: a hero still being built has no
-// template yet, and picking it would leave the ring empty.
-const rw::SquadCardButtonView* BuiltHeroCard(const rw::CharacterSelectPanelView& offer, const rw::ObjectPool& pool) {
-    for (const auto& slot : offer.CardButtons) {
-        const rw::SquadCardButtonView* button = slot.Button.Get();
-        if (!button || button->IsSkill || button->IsSpecific) continue;
-        for (const rw::ObjectPool::Pool& entry : pool.Pools)
-            if (entry.Type == button->Type && entry.Template) return button;
-    }
-    return nullptr;
-}
-
-// Takes the offer's first hero that can stand on the field.
-void PickBuiltHero(Driver& driver) {
-    auto* offer = driver.World().FindObjectOfType<rw::CharacterSelectPanelView>();
-    rw::GameManager* game = rw::GameManager::Instance.Get();
-    const rw::SquadCardButtonView* card =
-        offer && game && game->ObjectPool ? BuiltHeroCard(*offer, *game->ObjectPool) : nullptr;
-    if (card)
-        driver.TapObject(PathOf(card->Owner()));
-    else
-        driver.Tap({270.0f, 470.0f}); // the middle card
-}
-
-// The same run a few seconds after the player picked a hero.
-void Fighting(Driver& driver) {
-    NewRun(driver);
-    PickBuiltHero(driver);
-    driver.RunFor(6.0f);
 }
 
 // The run moved to one of the five lands, as its portal would take it there; at the edge, the squad
@@ -103,7 +38,7 @@ void OnLand(Driver& driver, rw::MapType land, bool edge) {
     constexpr glm::vec2 kFarCorner{90.0f, -110.0f}; // view pixels of the stick's pull: ahead and right
     constexpr float kReachSeconds = 0.3f;           // the finger reaches its pull, then holds it
     constexpr float kWalkSeconds = 9.0f;
-    NewRun(driver);
+    BootNewRun(driver);
     PickBuiltHero(driver);
     if (rw::GameManager* game = rw::GameManager::Instance.Get(); game && game->MapGenerator)
         game->MapGenerator->SelectMap(land);
@@ -113,7 +48,7 @@ void OnLand(Driver& driver, rw::MapType land, bool edge) {
 
 // The same run's item shop, as a won chapter opens it, with the shipped item cards.
 void ChapterShop(Driver& driver) {
-    Fighting(driver);
+    BootFighting(driver);
     rw::EventManager::InvokeEvent(rw::EventTypes::Win);
     driver.RunFor(3.0f);
 }
@@ -129,7 +64,7 @@ void PortalRoom(Driver& driver) {
 
 // The same run offering three of the pool's skills, the way a later level-up shows them.
 void SkillOffer(Driver& driver) {
-    Fighting(driver);
+    BootFighting(driver);
     std::vector<rw::SquadCardSettings> skills;
     for (const rw::SquadCardSettings& card : rw::GameManager::Instance->CardManager->CardsPossibilities)
         if (card.SquadObjectType == rw::SquadObjectType::Skill && skills.size() < kOfferSize) skills.push_back(card);
@@ -140,8 +75,8 @@ void SkillOffer(Driver& driver) {
 } // namespace
 
 void RegisterGameShots(Gallery& gallery) {
-    gallery.Add({"run-first-offer", NewRun, {}});
-    gallery.Add({"run-fighting", Fighting, {}});
+    gallery.Add({"run-first-offer", [](Driver& driver) { BootNewRun(driver); }, {}});
+    gallery.Add({"run-fighting", [](Driver& driver) { BootFighting(driver); }, {}});
     for (const auto& [land, name] : engine::EnumEntries<rw::MapType>())
         for (bool edge : {false, true})
             gallery.Add({std::string(edge ? "run-edge-" : "run-land-") + std::string(name),
@@ -162,12 +97,22 @@ void RegisterGameShots(Gallery& gallery) {
                      driver.RunFor(1.0f);
                  },
                  {}});
-    gallery.Add({"game-continue-offer",
-                 [](Driver& driver) {
-                     StartWith(driver, kReturningPlayer, 1, 2);
-                     driver.RunFor(1.0f);
-                 },
-                 {}});
+    for (int language : {0, 1})
+        for (bool tall : {false, true}) {
+            DriverOptions options;
+            if (tall) options.viewHeight = 1260; // 9:21
+            const std::string suffix = std::string(language == 0 ? "-en" : "-tr") + (tall ? "-921" : "");
+            // A stored run on its third chapter, today's calendar already seen.
+            gallery.Add({"game-continue-offer" + suffix,
+                         [language](Driver& driver) {
+                             driver.Preferences().SetInt("Saved", 1);
+                             BootCalendarSeen(driver, R"({"TutorialCount":2,"AcceptTerm":true,"currentLevel":1,)"
+                                                      R"("currentEnergy":20,"WaveCount":2,"LanguageCount":)" +
+                                                          std::to_string(language) + "}");
+                             driver.RunFor(1.0f);
+                         },
+                         options});
+        }
     gallery.Add({"game-battle-joystick",
                  [](Driver& driver) {
                      StartWith(driver, kReturningPlayer, 1, 2);

@@ -1,20 +1,8 @@
-// The menu's progression popups: the missions with rows in progress, claimable and complete, and the
-// lifetime statistics, in English and Turkish at 9:16 and 9:21, over a returning player's progress.
-#include "content/screens/menus/MenuPieces.h"
-#include "content/tuning/GameTuning.h"
+// The menu's progression popups and tab: the missions with rows in progress, claimable and complete,
+// the lifetime statistics, the weekly calendar and the upgrades, in English and Turkish at 9:16 and
+// 9:21, each opened in the real menu over a returning player's progress.
 #include "core/flow/GameManager.h"
-#include "core/flow/GameServicesManager.h"
-#include "core/presentation/UIManager.h"
-#include "core/save/SaveManager.h"
-#include "engine/platform/Host.h"
-#include "engine/scene/World.h"
-#include "menus/economy/StatsManager.h"
 #include "menus/missions/MissionManager.h"
-#include "menus/missions/MissionPopupPanelView.h"
-#include "menus/rewards/WeeklyRewardsPanelView.h"
-#include "menus/statistics/AchievementManager.h"
-#include "menus/statistics/MapStatsPopUpPanelView.h"
-#include "menus/upgrades/UpgradePanelView.h"
 #include "playtest/gallery/Gallery.h"
 
 #include <string>
@@ -26,92 +14,63 @@ using namespace rw;
 
 constexpr int kTallHeight = 1260; // 9:21 at the gallery's width of 540
 
-// The run manager, the interface manager and the two progression managers of a returning player.
-GameManager& Progress(Driver& driver, int language) {
-    engine::World& world = driver.World();
-    engine::SceneObject& services = world.CreateObject("Services");
-    auto& record = services.AddComponent<SaveManager>();
-    services.AddComponent<GameServicesManager>().SaveManager = &record;
-    engine::SceneObject& root = world.CreateObject("Game");
-    auto& game = root.AddComponent<GameManager>();
-    game.SetEnabled(false);
-    auto& ui = root.AddComponent<UIManager>();
-    ui.LanguageCount = language;
-    game.UIManager = &ui;
-    auto& missions = root.AddComponent<MissionManager>();
-    missions.Missions = content::Tuning().missions;
-    missions.InitializeMissionValueMap();
-    missions.enemyKillCount = 420;
-    missions.completedChapterCount = 3;
-    missions.greenPortalCount = 3;
-    missions.heroLevel2Count = 12;
-    missions.endHeroNumberCount = 4;
+constexpr float kMenuSeconds = 2.0f;  // the start overlay has lifted
+constexpr float kPopupSeconds = 0.6f; // a popup has scaled in
+
+std::string Returning(int language, const std::string& more = "") {
+    return R"({"TutorialCount":2,"AcceptTerm":true,"currentLevel":1,"currentEnergy":20,"currentGold":500,)" + more +
+           R"("LanguageCount":)" + std::to_string(language) + "}";
+}
+
+// The menu of a returning player who has seen today's calendar.
+void Menu(Driver& driver, int language, const std::string& more = "") {
+    BootCalendarSeen(driver, Returning(language, more));
+    driver.RunFor(kMenuSeconds);
+}
+
+void OpenFromMap(Driver& driver, const char* button) {
+    driver.TapObject(std::string("Canvas/Menu/Tabs/Map/") + button);
+    driver.RunFor(kPopupSeconds);
+}
+
+// Missions in progress, one claimable, one complete.
+void Missions(Driver& driver, int language) {
+    Menu(driver, language,
+         R"("enemyKillCount":420,"completedChapterCount":3,"greenPortalCount":3,"heroLevel2Count":12,)"
+         R"("endHeroNumberCount":4,)");
+    MissionManager& missions = *GameManager::Instance->MissionManager;
     for (Leagues& league : missions.Missions[2].leagues)
         league.isOpened = true;
     missions.Missions[0].leagues[0].isOpened = true;
-    game.MissionManager = &missions;
-    auto& statistics = root.AddComponent<AchievementManager>();
-    statistics.texts = menuscreen::statisticsTexts();
-    statistics.killedEnemies = 1284;
-    statistics.lostHeros = 37;
-    statistics.totalMelee = 61;
-    statistics.totalRanged = 45;
-    statistics.totalLifeSteal = 812.5f;
-    statistics.openedHeroCount = 4;
-    statistics.totalSpendGold = 3550;
-    statistics.greeenStreakCount = 9;
-    game.AchievementManager = &statistics;
-    return game;
+    OpenFromMap(driver, "MissionsButton");
 }
 
-void Missions(Driver& driver, int language) {
-    Progress(driver, language);
-    auto& popup = menuscreen::missionsPopup(kit::canvas("Overlay"));
-    popup.Owner().SetActive(true);
-    popup.Initialize();
-    driver.RunFor(0.2f);
-}
-
+// A player's lifetime so far.
 void Statistics(Driver& driver, int language) {
-    Progress(driver, language);
-    auto& popup = menuscreen::statisticsPopup(kit::canvas("Overlay"));
-    popup.Owner().SetActive(true);
-    popup.Initialize();
-    driver.RunFor(0.2f);
+    Menu(driver, language,
+         R"("killedEnemies":1284,"lostHeros":37,"totalMelee":61,"totalRanged":45,"totalLifeSteal":812.5,)"
+         R"("openedHeroCount":4,"totalSpendGold":3550,"greeenStreakCount":9,)");
+    OpenFromMap(driver, "StatisticsButton");
 }
 
-// The third day of a week: two past cells taken, today's waiting.
+// The second day of a week: the calendar greets the player with the first cell taken, today's waiting.
 void Weekly(Driver& driver, int language) {
     constexpr int64_t kMidMonth = 1765800000; // the middle of a month, so that yesterday is its day - 1
     driver.Clock().Set(kMidMonth);
-    Progress(driver, language);
-    SaveManager& record = *GameServicesManager::Instance->SaveManager;
-    auto& panel = menuscreen::weeklyRewardsPopup(kit::canvas("Overlay"), content::Tuning().weekly);
-    panel.Owner().SetActive(true);
-    panel.Initialize();
-    engine::LocalDate yesterday = driver.World().GetHost().clock->Today();
+    engine::LocalDate yesterday = driver.Clock().Today();
     yesterday.day -= 1;
-    record.LastLoginDate = yesterday.ToString();
-    record.RewardDay = 1;
-    record.Streaks = "1,0,0,0,0,0,0";
-    panel.Initialize();
-    driver.RunFor(0.2f);
+    StartWith(driver,
+              Returning(language, R"("LastLoginDate":")" + yesterday.ToString() +
+                                      R"(","RewardDay":1,"Streaks":"1,1,0,0,0,0,0",)"),
+              0, 0);
+    driver.RunFor(kMenuSeconds + kPopupSeconds);
 }
 
-// The upgrade page with some levels bought, one card at its maximum and gold for the cheaper ones.
+// The upgrade tab with some levels bought, one card at its maximum and gold for the cheaper ones.
 void Upgrades(Driver& driver, int language) {
-    GameManager& game = Progress(driver, language);
-    auto& stats = driver.World().CreateObject("Stats").AddComponent<StatsManager>();
-    stats.currentGold = 320;
-    game.StatsManager = &stats;
-    SaveManager& record = *GameServicesManager::Instance->SaveManager;
-    record.Levels = {2, 5, 0, 1, 0, 3};
-    constexpr int kOverBoot = 50; // above the boot screen that the gallery starts on
-    kit::RectTransform& page = kit::panel(kit::canvas("Overlay", kOverBoot), "Page", kit::PanelTone::Body);
-    page.Stretch();
-    auto& panel = menuscreen::upgradesPanel(page, content::Tuning().upgrades);
-    panel.Initialize();
-    driver.RunFor(0.2f);
+    Menu(driver, language, R"("Levels":[2,5,0,1,0,3],"currentGold":320,)");
+    driver.TapObject("Canvas/Menu/BottomBar/Upgrade");
+    driver.RunFor(kMenuSeconds);
 }
 
 } // namespace

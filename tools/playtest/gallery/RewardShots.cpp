@@ -44,6 +44,15 @@ void Knowledge(Driver& driver, int language) {
     driver.RunFor(3.0f);
 }
 
+// Three levels gained since the last look: the fill has not reached their gifts yet, which wait
+// to be claimed.
+void KnowledgeToClaim(Driver& driver, int language) {
+    BootOn(driver, language, R"("currentLevel":4,"currentExp":20,"earnedGifts":[true],"level":0,"expRate":0.2)");
+    CloseWeekly(driver);
+    driver.TapObject("Canvas/Menu/BottomBar/Knowledge");
+    driver.RunFor(0.3f);
+}
+
 void UpgradeTab(Driver& driver, int language) {
     BootOn(driver, language, R"("currentLevel":3,"Levels":[2,1,0,3])");
     CloseWeekly(driver);
@@ -82,6 +91,8 @@ void RegisterRewardShots(Gallery& gallery) {
             if (tall) options.viewHeight = kTallHeight;
             const std::string suffix = std::string(language == 0 ? "-en" : "-tr") + (tall ? "-921" : "");
             gallery.Add({"menu-knowledge" + suffix, [language](Driver& d) { Knowledge(d, language); }, options});
+            gallery.Add({"menu-knowledge-to-claim" + suffix, [language](Driver& d) { KnowledgeToClaim(d, language); },
+                         options});
             gallery.Add({"menu-upgrade-tab" + suffix, [language](Driver& d) { UpgradeTab(d, language); }, options});
             gallery.Add({"menu-reward-pile" + suffix, [language](Driver& d) { Payout(d, language); }, options});
             gallery.Add({"menu-reward-flight" + suffix, [language](Driver& d) { Flight(d, language); }, options});

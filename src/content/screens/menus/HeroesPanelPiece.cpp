@@ -64,6 +64,8 @@ constexpr float kOfferGap = 60.0f;
 constexpr glm::vec2 kDescriptionBody{2400.0f, 3300.0f};
 constexpr glm::vec2 kPageButtonSize{1000.0f, 240.0f};
 constexpr float kPictureSize = 700.0f;
+constexpr glm::vec2 kBannerSize{2000.0f, 800.0f}; // the banners' own 5:2
+constexpr float kBannerDrop = 50.0f;              // the portrait stands a little above it
 constexpr glm::vec2 kStatRowSize{2000.0f, 150.0f};
 constexpr glm::vec2 kSkinCellSize{520.0f, 520.0f};
 constexpr glm::vec2 kSureBody{2200.0f, 1300.0f};
@@ -252,7 +254,18 @@ RectTransform& PopupPage(RectTransform& content, const std::string& name) {
     return page;
 }
 
+// The skin's banner spans the page's head behind the portrait.
+void DescriptionBanner(HeroePanelView& view, RectTransform& page) {
+    RectTransform& banner = kit::node(page, "Banner", kBannerSize);
+    banner.Place({0.5f, 1.0f}, kBannerSize, {0.0f, kBannerDrop});
+    banner.pivot = {0.5f, 1.0f};
+    view.descBanner = banner.Owner().AddComponent<engine::ui::Image>();
+    view.descBanner->raycastTarget = false;
+    view.descBanner->preserveAspect = true;
+}
+
 void InfoPage(HeroePanelView& view, RectTransform& page) {
+    DescriptionBanner(view, page);
     RectTransform& picture = kit::node(page, "Picture", glm::vec2(kPictureSize));
     picture.Place({0.5f, 1.0f}, glm::vec2(kPictureSize));
     picture.pivot = {0.5f, 1.0f};
@@ -339,36 +352,16 @@ void DescriptionPopup(HeroePanelView& view, RectTransform& canvas) {
 // --- the confirmation popup the offers open
 
 void SurePopup(HeroePanelView& view, MenuPanelView& host, RectTransform& canvas) {
-    kit::PopupParts popup = kit::popup(canvas, "HeroSurePanel", "Confirm purchase", kSureBody);
-    bilingualCaption(popup.title, "Confirm purchase", "Satın almayı onayla");
-    kit::PriceButtonParts pay =
-        kit::priceButton(popup.content, "Pay", "coin", "Pay 0", kit::ButtonRole::Act, kSureButton);
-    pay.rect.Place({0.0f, 0.5f}, kSureButton, {kEdge, 0.0f});
-    pay.rect.pivot = {0.0f, 0.5f};
-    auto& buy = pay.rect.Owner().AddComponent<BuyButtonView>();
-    buy.spendText = pay.amount;
-    buy.spendIcon = pay.icon;
-    buy.shopPanel = dynamic_cast<ShopPanelView*>(host.shopPanel.Get());
-    buy.heroePanel = view;
-    buy.background = popup.dim;
-    buy.surePanel = popup.body;
-    kit::ButtonParts cancel = kit::button(popup.content, "Cancel", "Cancel", kit::ButtonRole::Close, kSureButton);
-    cancel.rect.Place({1.0f, 0.5f}, kSureButton, {-kEdge, 0.0f});
-    cancel.rect.pivot = {1.0f, 0.5f};
-    bilingualCaption(*cancel.label, "Cancel", "Vazgeç");
-    for (engine::SceneObject* closer : {&cancel.rect.Owner(), &popup.close.Owner()}) {
-        auto& button = closer->AddComponent<SurePanelCancelButtonView>();
-        button.background = popup.dim;
-        button.surePanel = popup.body;
-        if (!host.secondSureCancelButton) host.secondSureCancelButton = button;
-    }
+    ConfirmPopupParts sure = confirmPopup(canvas, "HeroSurePanel", kSureBody, kSureButton, kEdge);
+    sure.pay.shopPanel = dynamic_cast<ShopPanelView*>(host.shopPanel.Get());
+    sure.pay.heroePanel = view;
+    if (!host.secondSureCancelButton) host.secondSureCancelButton = sure.cancel;
     for (OpenBuyPanelButtonView* offer :
          {view.payGoldButton.Get(), view.payDiamondButton.Get(), view.buySkinButton.Get()}) {
-        offer->background = popup.dim;
-        offer->surePanel = popup.body;
-        offer->payButton = buy;
+        offer->background = sure.background;
+        offer->surePanel = sure.body;
+        offer->payButton = sure.pay;
     }
-    popup.root.Owner().SetActive(false);
 }
 
 } // namespace

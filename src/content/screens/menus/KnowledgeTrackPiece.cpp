@@ -2,6 +2,7 @@
 // that level, its reward cells and a gift button; rows and cells are clones of hidden templates.
 #include "content/screens/battle/BattlePieces.h"
 #include "content/screens/menus/MenuPieces.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/IconCache.h"
 #include "interface/labels/KnowledgeSliderView.h"
@@ -26,6 +27,11 @@ constexpr float kGiftSize = 330.0f;
 constexpr float kMiddleLeft = kEdge + kBadgeSize + 60.0f;
 constexpr int kIconPixels = 128;
 constexpr glm::vec4 kFrameGlow{1.0f, 0.93f, 0.45f, 0.9f};
+constexpr float kGiftGlowShare = 1.45f; // the glow's side against the gift's
+constexpr float kGiftTickShare = 0.7f;
+constexpr float kGiftLockShare = 0.55f;
+constexpr float kGiftLockInset = 20.0f; // the padlock hangs a little over the gift's corner
+constexpr glm::vec2 kGiftCaptionSize{kGiftSize, 110.0f};
 
 void SlicedLike(engine::ui::Image& image, kit::ButtonRole role) {
     const kit::SlicedSprite& sprite = kit::Theme::Default().Button(role);
@@ -83,16 +89,55 @@ engine::SceneObject& rewardCell(RectTransform& cells, KnowledgePanelView& track)
     return cell.Owner();
 }
 
+// A mark that only shows: it never takes a tap meant for the gift beneath.
+engine::ui::Image& giftMark(RectTransform& parent, const char* name, const char* iconName, float size) {
+    engine::ui::Image& mark = kit::icon(parent, name, iconName, size);
+    mark.raycastTarget = false;
+    return mark;
+}
+
+// The glow behind a gift that waits to be claimed.
+engine::SceneObject& readyMark(RectTransform& area) {
+    engine::ui::Image& glow = giftMark(area, "Ready", "glow", kGiftSize * kGiftGlowShare);
+    glow.color = kFrameGlow;
+    return glow.Owner();
+}
+
+// A big tick over a collected gift, and the word for it along the gift's foot.
+engine::SceneObject& claimedMark(RectTransform& area) {
+    RectTransform& mark = kit::node(area, "Claimed", glm::vec2(kGiftSize));
+    mark.Stretch();
+    giftMark(mark, "Tick", "tick", kGiftSize * kGiftTickShare);
+    engine::ui::Label& word = battlescreen::bilingualLabel(mark, "Text", "Claimed", "Alındı", kit::TextStyle::Body);
+    engine::ui::RectOf(word.Owner())->Place({0.5f, 0.0f}, kGiftCaptionSize);
+    battlescreen::shrinkToFit(word);
+    return mark.Owner();
+}
+
+// A padlock on the corner of the gift of a level not reached yet.
+engine::SceneObject& lockedMark(RectTransform& area) {
+    engine::ui::Image& lock = giftMark(area, "Locked", "lock", kGiftSize * kGiftLockShare);
+    RectTransform& rect = *engine::ui::RectOf(lock.Owner());
+    rect.Place({1.0f, 0.0f}, glm::vec2(kGiftSize * kGiftLockShare), {kGiftLockInset, -kGiftLockInset});
+    rect.pivot = {1.0f, 0.0f};
+    return lock.Owner();
+}
+
 KnowledgeRewardButtonView& giftButton(RectTransform& row, KnowledgePanelView& track) {
     // The gift covers its own square area at the row's end.
     RectTransform& area = kit::node(row, "GiftArea", glm::vec2(kGiftSize));
     area.Place({1.0f, 0.5f}, glm::vec2(kGiftSize), {-kEdge, 0.0f});
     area.pivot = {1.0f, 0.5f};
+    engine::SceneObject& ready = readyMark(area);
     kit::ButtonParts gift = kit::iconButton(area, "Gift", "gift", kit::ButtonRole::Act, kGiftSize);
+    gift.rect.Owner().AddComponent<engine::ui::CanvasGroup>();
     auto& view = gift.rect.Owner().AddComponent<KnowledgeRewardButtonView>();
     view.container = area;
     view.knowledgePanel = track;
     view.buttonType = ButtonType::RewardButton;
+    view.readyMark = ready;
+    view.claimedMark = claimedMark(area);
+    view.lockedMark = lockedMark(area);
     return view;
 }
 

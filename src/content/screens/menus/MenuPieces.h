@@ -8,6 +8,7 @@
 #include "engine/tweens/TweenPlayer.h"
 #include "menus/statistics/AchievementTextSettings.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -27,6 +28,8 @@ class ChestTimerManager;
 class KnowledgePanelView;
 class RewardPileView;
 class LastPlayedRewardsPanelView;
+class BuyButtonView;
+class SurePanelCancelButtonView;
 } // namespace rw
 
 namespace rw::menuscreen {
@@ -47,6 +50,17 @@ ShopPanelView& shopTab(RectTransform& canvas, MenuPanelView& host, ChestTimerMan
                        const std::vector<ChestShopSettings>& chestList, const ShopOffers& offers);
 // The knowledge track's rows for `track`'s level table, filling a tab's page.
 void knowledgeTrack(RectTransform& content, KnowledgePanelView& track);
+
+// A purchase's confirmation popup under `canvas`, hidden: its dimmed background, its body, the pay
+// button that buys, and the cancel button's view (the close button has one of its own).
+struct ConfirmPopupParts {
+    engine::ui::Image& background;
+    RectTransform& body;
+    BuyButtonView& pay;
+    SurePanelCancelButtonView& cancel;
+};
+ConfirmPopupParts confirmPopup(RectTransform& canvas, const std::string& name, glm::vec2 bodySize, glm::vec2 buttonSize,
+                               float edge);
 
 // The counters the reward icons fly into.
 struct PileDestinations {

@@ -9,6 +9,7 @@
 namespace rw::menuscreen {
 namespace {
 
+constexpr float kStageDimAlpha = 0.9f;
 constexpr float kBigIconSize = 700.0f;
 constexpr float kGlowSize = 1500.0f;
 constexpr float kFlyingIconSize = 170.0f;
@@ -55,7 +56,10 @@ RewardPileView& rewardPile(RectTransform& canvas, const PileDestinations& destin
     // While a queue shows, the stage dims and blocks the menu beneath it.
     RectTransform& shadow = kit::node(root, "Shadow");
     shadow.Stretch();
-    shadow.Owner().AddComponent<engine::ui::Image>().color = kit::Theme::Default().dim;
+    // Darker than a popup's dim: the stage often opens over one, whose words must not show through.
+    glm::vec4 stageDim = kit::Theme::Default().dim;
+    stageDim.a = kStageDimAlpha;
+    shadow.Owner().AddComponent<engine::ui::Image>().color = stageDim;
     shadow.Owner().SetActive(false);
     view.shadow = shadow.Owner();
     // The icons fly over the dimmed menu and under the shown reward and its words.

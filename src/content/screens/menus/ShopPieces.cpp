@@ -117,13 +117,7 @@ struct Offer {
     kit::PriceButtonParts parts;
 };
 
-struct SurePopup {
-    engine::ui::Image& background;
-    RectTransform& body;
-    BuyButtonView& pay;
-};
-
-Offer OfferButton(RectTransform& cell, const std::string& name, glm::vec2 size, const SurePopup& sure) {
+Offer OfferButton(RectTransform& cell, const std::string& name, glm::vec2 size, const ConfirmPopupParts& sure) {
     kit::PriceButtonParts price = kit::priceButton(cell, name, "coin", "0", kit::ButtonRole::Act, size);
     auto& view = price.rect.Owner().AddComponent<OpenBuyPanelButtonView>();
     view.background = sure.background;
@@ -132,7 +126,7 @@ Offer OfferButton(RectTransform& cell, const std::string& name, glm::vec2 size, 
     return {view, price};
 }
 
-ShopChestPanelView& ChestTemplate(RectTransform& grid, ChestTimerManager& timers, const SurePopup& sure) {
+ShopChestPanelView& ChestTemplate(RectTransform& grid, ChestTimerManager& timers, const ConfirmPopupParts& sure) {
     RectTransform& cell = Cell(grid, "ChestTemplate", kChestCell);
     auto& view = cell.Owner().AddComponent<ShopChestPanelView>();
     view.ChestTimerManager = timers;
@@ -163,7 +157,7 @@ ShopChestPanelView& ChestTemplate(RectTransform& grid, ChestTimerManager& timers
     return view;
 }
 
-ShopSlotPanelView& PackTemplate(RectTransform& grid, const std::string& name, const SurePopup& sure) {
+ShopSlotPanelView& PackTemplate(RectTransform& grid, const std::string& name, const ConfirmPopupParts& sure) {
     RectTransform& cell = Cell(grid, name, kPackCell);
     auto& view = cell.Owner().AddComponent<ShopSlotPanelView>();
     view.mainIcon = kit::icon(cell, "Picture", "coin", kPackIconSize);
@@ -201,7 +195,7 @@ engine::ui::Label& AmountWithIcon(RectTransform& row, const std::string& name, e
     return amount.label;
 }
 
-ShopTransitionPanelView& ExchangeTemplate(RectTransform& grid, const SurePopup& sure) {
+ShopTransitionPanelView& ExchangeTemplate(RectTransform& grid, const ConfirmPopupParts& sure) {
     RectTransform& cell = Cell(grid, "ExchangeTemplate", kExchangeCell);
     auto& view = cell.Owner().AddComponent<ShopTransitionPanelView>();
     RectTransform& row = kit::node(cell, "Trade", {kExchangeCell.x - 900.0f, kExchangeCell.y});
@@ -229,7 +223,7 @@ ShopTransitionPanelView& ExchangeTemplate(RectTransform& grid, const SurePopup& 
     return view;
 }
 
-SkinShopPanelView& SkinTemplate(RectTransform& grid, const SurePopup& sure) {
+SkinShopPanelView& SkinTemplate(RectTransform& grid, const ConfirmPopupParts& sure) {
     RectTransform& cell = Cell(grid, "SkinTemplate", kPackCell);
     auto& view = cell.Owner().AddComponent<SkinShopPanelView>();
     view.skinIcon = kit::icon(cell, "Picture", "mushroom", kPackIconSize);
@@ -253,31 +247,11 @@ SkinShopPanelView& SkinTemplate(RectTransform& grid, const SurePopup& sure) {
     return view;
 }
 
-SurePopup BuildSurePopup(RectTransform& canvas, ShopPanelView& shop, MenuPanelView& host) {
-    kit::PopupParts popup = kit::popup(canvas, "ShopSurePanel", "Confirm purchase", kSureBodySize);
-    bilingualCaption(popup.title, "Confirm purchase", "Satın almayı onayla");
-    kit::PriceButtonParts pay =
-        kit::priceButton(popup.content, "Pay", "coin", "Pay 0", kit::ButtonRole::Act, kSureButtonSize);
-    pay.rect.Place({0.0f, 0.5f}, kSureButtonSize, {kGap, 0.0f});
-    pay.rect.pivot = {0.0f, 0.5f};
-    auto& buy = pay.rect.Owner().AddComponent<BuyButtonView>();
-    buy.spendText = pay.amount;
-    buy.spendIcon = pay.icon;
-    buy.shopPanel = shop;
-    buy.background = popup.dim;
-    buy.surePanel = popup.body;
-    kit::ButtonParts cancel = kit::button(popup.content, "Cancel", "Cancel", kit::ButtonRole::Close, kSureButtonSize);
-    cancel.rect.Place({1.0f, 0.5f}, kSureButtonSize, {-kGap, 0.0f});
-    cancel.rect.pivot = {1.0f, 0.5f};
-    bilingualCaption(*cancel.label, "Cancel", "Vazgeç");
-    for (engine::SceneObject* closer : {&cancel.rect.Owner(), &popup.close.Owner()}) {
-        auto& view = closer->AddComponent<SurePanelCancelButtonView>();
-        view.background = popup.dim;
-        view.surePanel = popup.body;
-        if (!host.firstSureCancelButton) host.firstSureCancelButton = view;
-    }
-    popup.root.Owner().SetActive(false);
-    return {popup.dim, popup.body, buy};
+ConfirmPopupParts BuildSurePopup(RectTransform& canvas, ShopPanelView& shop, MenuPanelView& host) {
+    ConfirmPopupParts sure = confirmPopup(canvas, "ShopSurePanel", kSureBodySize, kSureButtonSize, kGap);
+    sure.pay.shopPanel = shop;
+    if (!host.firstSureCancelButton) host.firstSureCancelButton = sure.cancel;
+    return sure;
 }
 
 int Rows(size_t count, int columns) {
@@ -423,7 +397,7 @@ ShopPanelView& shopTab(RectTransform& canvas, MenuPanelView& host, ChestTimerMan
     shop.translateSettings = offers.exchanges;
     shop.skinShopSettings = offers.skins;
     SetIcons(shop);
-    SurePopup sure = BuildSurePopup(canvas, shop, host);
+    ConfirmPopupParts sure = BuildSurePopup(canvas, shop, host);
 
     RectTransform& page = *engine::ui::RectOf(shop.Owner().Child(1)); // the tab's content area
     kit::ScrollListParts list = kit::scrollList(page, "List", {kColumnWidth, 0.0f});

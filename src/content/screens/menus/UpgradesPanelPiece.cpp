@@ -39,7 +39,12 @@ engine::SceneObject& upgradeRow(RectTransform& list) {
 
     RectTransform& back = kit::panel(face.rect, "IconBack", kit::PanelTone::Inset);
     back.Place({0.0f, 0.5f}, glm::vec2(kIconBackSize), {kEdge, 0.0f});
-    view.itemIconBG = back.Owner().GetComponent<engine::ui::Image>();
+    // A light plate, so that the row's hue shows through its tint.
+    engine::ui::Image& plate = *back.Owner().GetComponent<engine::ui::Image>();
+    const kit::SlicedSprite& light = kit::Theme::Default().Bar();
+    plate.sprite = light.image;
+    plate.border = glm::vec4(light.border);
+    view.itemIconBG = plate;
     view.itemIcon = kit::icon(back, "Icon", "upgrade", kIconSize);
 
     engine::ui::Label& title = kit::label(face.rect, "Title", "", kit::TextStyle::Body);
