@@ -19,17 +19,17 @@ const EffectStyle kHeal{
 // A power buff (the Drummer's beat, a war cry): embers streaming up round the hero over a ring of
 // gold light at its feet, bright enough to pick out a buffed hero in a crowd. Gold-orange, never the
 // warm red that marks danger.
-const EffectStyle kPower{.color = {1.0f, 0.68f, 0.12f, 1.0f},
-                         .rate = 34.0f,
-                         .speed = 1.6f,
-                         .size = 0.26f,
-                         .lifetime = 0.7f,
-                         .gravity = -0.5f,
-                         .radius = 0.55f};
-constexpr glm::vec4 kPowerLight{1.0f, 0.62f, 0.1f, 0.85f};
-constexpr float kPowerGlowRadius = 1.15f; // metres: the pool of light round a small hero's feet
-constexpr float kPowerRingRadius = 0.8f;
-constexpr float kPowerRingTube = 0.06f;
+const EffectStyle kPower{.color = {1.0f, 0.66f, 0.1f, 1.0f},
+                         .rate = 44.0f,
+                         .speed = 2.0f,
+                         .size = 0.3f,
+                         .lifetime = 0.85f,
+                         .gravity = -0.6f,
+                         .radius = 0.6f};
+constexpr glm::vec4 kPowerLight{1.0f, 0.5f, 0.05f, 0.9f}; // deep orange: it stays orange over grass and sand
+constexpr float kPowerGlowRadius = 1.4f;                  // metres: the pool of light round a small hero's feet
+constexpr float kPowerRingRadius = 0.85f;
+constexpr float kPowerRingTube = 0.09f;
 constexpr float kPowerLightDrop = 0.46f; // metres from the aura's middle down to the ground
 const EffectStyle kSpeed{
     .color = {1.0f, 0.9f, 0.3f, 1.0f}, .rate = 18.0f, .speed = 1.0f, .size = 0.18f, .lifetime = 0.4f, .radius = 0.5f};
