@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kOrbsInAdvance = 120; // a full field drops hundreds; the pool grows on demand
 constexpr int kOrbLimit = 0;        // no limit: every kill leaves its orb
-constexpr float kGemRadius = 0.24f;
+constexpr float kGemRadius = 0.3f;
 constexpr float kHoverHeight = 0.5f;  // metres: the gem floats clear of grass and its own glow
 constexpr float kGlowRadius = 0.75f;  // metres: the pool of light on the ground under the gem
 constexpr float kGlowLift = 0.04f;    // over the ground's paths

@@ -1,16 +1,21 @@
 // The battle at its busiest, as a store page would show it: a squad of five fighting a chapter's
 // horde on each land, with hits, numbers, orbs on the ground and the squad under a power buff. The
 // heroes stand (the shot is of the fight, not of a loss) but strike for real.
+#include "battlefield/pickups/Collectible.h"
 #include "characters/heroes/PlayerController.h"
+#include "characters/squad/CircleAreaController.h"
 #include "characters/squad/SquadManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/PoolTypeArgs.h"
 #include "core/flow/GameManager.h"
+#include "core/pool/ObjectPool.h"
 #include "interface/battle/CharacterSelectPanelView.h"
 #include "interface/battle/SquadCardButtonView.h"
 #include "playtest/driver/RevivedRun.h"
 #include "playtest/gallery/Gallery.h"
 
+#include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <string>
 #include <vector>
 
@@ -58,6 +63,27 @@ void ShowHorde(Driver& driver, const HordeShot& shot) {
     Fight(driver, *game, kBuffedSeconds);
 }
 
+// The orbs a wave leaves just beyond the squad's reach, close up: each dropped where an enemy
+// fell, as its death drops it, and left lying a moment.
+void ShowOrbs(Driver& driver) {
+    constexpr int kOrbs = 9;
+    constexpr float kRingBeyond = 3.5f; // metres past the circle's edge, out of the pick-up radius
+    rw::GameManager* game = BootIntoRevivedRun(driver, 1, MapType::Green);
+    if (!game || !game->ObjectPool) return;
+    rw::EventManager::InvokeEvent(rw::EventTypes::CreatePlayer, rw::PoolTypeArgs(ObjectType::Archer));
+    KeepHeroesStanding(*game, true);
+    rw::CircleAreaController& circle = *game->SquadManager->CircleAreaController;
+    glm::vec3 middle = circle.Owner().Position();
+    for (int i = 0; i < kOrbs; ++i) {
+        float angle = glm::two_pi<float>() * static_cast<float>(i) / kOrbs;
+        float reach = circle.radius + kRingBeyond * (0.6f + 0.4f * static_cast<float>(i % 3));
+        glm::vec3 at = middle + glm::vec3(std::sin(angle), 0.0f, std::cos(angle)) * reach;
+        engine::SceneObject* orb = game->ObjectPool->SpawnFromPool(ObjectType::Collectible, at, glm::vec3(0.0f));
+        if (auto* collectible = orb ? orb->GetComponent<rw::Collectible>() : nullptr) collectible->Initialize();
+    }
+    driver.RunFor(0.4f);
+}
+
 } // namespace
 
 void RegisterHordeShots(Gallery& gallery) {
@@ -67,6 +93,7 @@ void RegisterHordeShots(Gallery& gallery) {
     };
     for (const HordeShot& shot : shots)
         gallery.Add({shot.name, [&shot](Driver& d) { ShowHorde(d, shot); }, {}});
+    gallery.Add({"horde-orbs", ShowOrbs, {}});
 }
 
 } // namespace playtest
