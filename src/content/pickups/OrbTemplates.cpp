@@ -15,10 +15,10 @@ constexpr int kOrbsInAdvance = 120; // a full field drops hundreds; the pool gro
 constexpr int kOrbLimit = 0;        // no limit: every kill leaves its orb
 constexpr float kGemRadius = 0.3f;
 constexpr float kHoverHeight = 0.5f;  // metres: the gem floats clear of grass and its own glow
-constexpr float kGlowRadius = 0.75f;  // metres: the pool of light on the ground under the gem
+constexpr float kGlowRadius = 0.9f;   // metres: the pool of light on the ground under the gem
 constexpr float kGlowLift = 0.04f;    // over the ground's paths
 constexpr float kGemEmission = 0.85f; // of the core colour: the gem is lit from within
-constexpr float kGlowStrength = 0.9f; // alpha at the glow's middle
+constexpr float kGlowStrength = 1.0f; // alpha at the glow's middle
 constexpr int kGemFacets = 4;         // a cut gem, not a ball: four sides and a point top and bottom
 
 // The gem: a bright faceted crystal with a small light band round its waist; it turns and bobs.
