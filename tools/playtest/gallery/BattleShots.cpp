@@ -57,6 +57,9 @@ InGameItemCardSettings Item(ItemCardType type, int price, TierType tier, const c
 // The battle panel over an empty battle, with the managers it reads.
 GamePanelView& Battle(Driver& driver, int language) {
     engine::World& world = driver.World();
+    // A scene of its own: the boot screen's loading bar would show through the popups.
+    world.RegisterScene("BattleDisplay", [](engine::Scene&) {});
+    world.LoadSceneNow("BattleDisplay");
     driver.Preferences().SetString("AdActive", "AdNotUsed");
     engine::SceneObject& camera = world.CreateObject("Camera");
     camera.SetPosition({0, 12, -8});
@@ -85,18 +88,18 @@ GamePanelView& Battle(Driver& driver, int language) {
     game.WaveManager = &waves;
     game.ItemSpecificEfects = &root.AddComponent<ItemSpecificEfects>();
     game.AudioManager = &root.AddComponent<AudioManager>();
-    draft.CardsPossibilities = {Card("Archer", SquadObjectType::Character, ObjectType::Archer, "hero",
-                                     "Shoots arrows from afar.", "Uzaktan ok atar."),
-                                Card("Fire Storm", SquadObjectType::Skill, ObjectType::FireSkill, "sword",
-                                     "Rains fire on the enemies around the squad.",
-                                     "Takımın çevresindeki düşmanlara ateş yağdırır."),
-                                Card("Sharp Arrows", SquadObjectType::Specific, ObjectType::ArcherBig, "upgrade",
-                                     "Arrows pierce one more enemy.", "Oklar bir düşmanı daha deler.")};
-    draft.ItemCards = {Item(ItemCardType::Cookie, 12, TierType::Tier1, "heart", "Cookie", "Kurabiye",
+    draft.CardsPossibilities = {
+        Card("Archer", SquadObjectType::Character, ObjectType::Archer, "hero_archer", "Shoots arrows from afar.",
+             "Uzaktan ok atar."),
+        Card("Fire Storm", SquadObjectType::Skill, ObjectType::FireSkill, "skill_fireskill",
+             "Rains fire on the enemies around the squad.", "Takımın çevresindeki düşmanlara ateş yağdırır."),
+        Card("Sharp Arrows", SquadObjectType::Specific, ObjectType::ArcherBig, "upgrade_archerbig",
+             "Arrows pierce one more enemy.", "Oklar bir düşmanı daha deler.")};
+    draft.ItemCards = {Item(ItemCardType::Cookie, 12, TierType::Tier1, "item_cookie", "Cookie", "Kurabiye",
                             "+10 health\\nfor every hero", "Her kahramana\\n+10 can"),
-                       Item(ItemCardType::SportShoes, 30, TierType::Tier2, "boot", "Sport Shoes", "Spor Ayakkabı",
-                            "+8% move speed", "+%8 hareket hızı"),
-                       Item(ItemCardType::Vamprisim, 55, TierType::Tier3, "shield", "Vampirism", "Vampirlik",
+                       Item(ItemCardType::SportShoes, 30, TierType::Tier2, "item_sport_shoes", "Sport Shoes",
+                            "Spor Ayakkabı", "+8% move speed", "+%8 hareket hızı"),
+                       Item(ItemCardType::Vamprisim, 55, TierType::Tier3, "item_vamprisim", "Vampirism", "Vampirlik",
                             "Heal 5% of the damage dealt", "Verilen hasarın %5'i kadar iyileş")};
     auto& canvas = kit::canvas("Overlay");
     GamePanelView& panel = battlescreen::BuildBattleScreen(canvas);
