@@ -401,6 +401,28 @@ void Paths(MeshBuilder& b, const Palette& p, rw::MapType land, float size) {
 }
 
 constexpr int kToadstoolsEvery = 10; // of the swamp's ground details: a rare bright spot on the bog
+constexpr int kStonesEvery = 8;      // of the ice's details: dark stones give the white field some depth
+constexpr int kShardsEvery = 14;     // and now and then a cluster of ice shards
+
+// Two dark stones showing through the snow, each with a cap of snow.
+void SnowStones(MeshBuilder& b, const Palette& p, vec3 at) {
+    vec4 stone = Mix(p.rockDark, vec4(0, 0, 0, 1), 0.35f), lighter = Mix(p.rock, vec4(0, 0, 0, 1), 0.25f);
+    b.Sphere(0.5f, stone, Place(at + vec3(0, 0.12f, 0), {0, 25, 0}, {1.3f, 0.6f, 1}), 6, 3);
+    b.Sphere(0.32f, lighter, Place(at + vec3(0.6f, 0.08f, 0.25f), {}, {1.2f, 0.55f, 1}), 5, 3);
+    b.Sphere(0.36f, p.groundLight, Place(at + vec3(-0.05f, 0.36f, 0), {}, {1.2f, 0.3f, 0.9f}), 5, 2);
+}
+
+// A few leaning shards of clear blue ice.
+void IceShards(MeshBuilder& b, const Palette& p, vec3 at) {
+    const float leans[3] = {-18.0f, 8.0f, 24.0f};
+    vec4 deep = Mix(p.accent, Rgb(0x2e6f9e), 0.45f);
+    for (int k = 0; k < 3; ++k) {
+        float h = 1.0f - 0.22f * static_cast<float>(k);
+        vec3 foot = at + vec3(0.28f * static_cast<float>(k - 1), 0, 0.14f * static_cast<float>(k % 2));
+        b.Cone(0.2f, h, k == 1 ? p.accent : deep,
+               Place(foot + vec3(0, h * 0.45f, 0), {leans[k] * 0.5f, 30.0f * static_cast<float>(k), leans[k]}), 5);
+    }
+}
 
 // A dark bog pool, sometimes carrying a lily pad with its notch and a pale flower.
 void BogPool(MeshBuilder& b, const Palette& p, vec3 at, float radius, bool lily) {
@@ -462,9 +484,13 @@ void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size
                 b.Box({dice.Range(1.0f, 2.5f), 0.02f, 0.12f}, p.detail,
                       Place(at + vec3(0, 0.02f, 0), {0, dice.Range(0.f, 180.f), 0}));
             break;
-        case rw::MapType::Blue: // snow humps and frozen puddles
+        case rw::MapType::Blue: // frozen puddles, snow humps, dark stones through the snow, ice shards
             if (i % 3 == 0)
                 b.Disc(dice.Range(0.6f, 1.4f), Rgb(0x9fd2ec), Place(at + vec3(0, 0.02f, 0), {}, {1, 1, 0.7f}), 10);
+            else if (i % kStonesEvery == 1)
+                SnowStones(b, p, at);
+            else if (i % kShardsEvery == 2)
+                IceShards(b, p, at);
             else
                 b.Sphere(dice.Range(0.2f, 0.5f), p.groundLight, Place(at, {}, {1.4f, 0.45f, 1}), 6, 3);
             break;
