@@ -46,6 +46,9 @@ void FigureLookSync::Apply() {
         engine::MeshRenderer* renderer = part.Get();
         if (!renderer) continue;
         renderer->SetEnabled(shown_);
+        // A see-through piece (the glow round a hero's feet) is light of its own: it shows and hides
+        // with the body but keeps its colour through tints and flashes.
+        if (renderer->material.Blend() != engine::BlendMode::Opaque) continue;
         renderer->material.SetColor(shownColor_);
         renderer->material.SetColor(engine::Material::kEmission, glm::vec4(glm::vec3(glow), 1.0f));
     }

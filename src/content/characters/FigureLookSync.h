@@ -1,7 +1,8 @@
 // Shows a character's body look on every piece of its figure: the material the behaviour puts on
 // the body renderer (plain, hit flash), its "_BaseColor" tint (slow, burn) and whether it is shown
-// (hidden while spawning) reach each part's mesh renderer, over the part's own colours. Each hit
-// that flashes the body also throws a small burst of sparks, so that blows land visibly in a crowd.
+// (hidden while spawning) reach each part's mesh renderer, over the part's own colours; see-through
+// glows only show and hide with it. Each hit that flashes the body also throws a small burst of
+// sparks, so that blows land visibly in a crowd.
 #pragma once
 #include "characters/base/CharacterEffect.h"
 #include "characters/base/CharacterRenderer.h"

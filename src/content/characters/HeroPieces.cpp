@@ -41,7 +41,8 @@ constexpr float kMarkLift = 0.04f; // over the ground's paths, under the squad r
 constexpr int kMarkSegments = 16;
 // A soft pool of the mark's light round the ring, so that a hero reads at a glance in a dark horde.
 constexpr float kMarkGlowRadius = 0.95f;
-constexpr float kMarkGlowStrength = 0.45f;
+constexpr float kMarkGlowStrength = 0.5f;
+constexpr float kMarkGlowLight = 0.6f; // of the mark's colour: the glow is lit from within
 
 engine::MeshPtr MarkMesh() {
     static const engine::MeshPtr mesh = [] {
@@ -70,6 +71,7 @@ void heroMark(engine::SceneObject& figure) {
     engine::SceneObject& glow = engine::World::Current().CreateObject("HeroGlow", &mark);
     auto& light = glow.AddComponent<engine::MeshRenderer>(MarkGlowMesh(), engine::Material(glm::vec4(1.0f)));
     light.material.SetBlend(engine::BlendMode::Transparent);
+    light.material.SetColor(engine::Material::kEmission, kMarkColour * kMarkGlowLight);
 }
 
 // The aura's light on the ground: a soft glow and a bright ring, shown and hidden with the aura.
