@@ -8,9 +8,8 @@
 #include "core/events/EventManager.h"
 #include "core/events/PoolTypeArgs.h"
 #include "core/flow/GameManager.h"
-#include "core/save/SaveRecord.h"
-#include "engine/data/Json.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/RevivedRun.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +19,9 @@
 
 namespace battlejourney {
 
-inline constexpr float kSceneSeconds = 6.0f;
-inline constexpr float kSturdyHero = 1e7f;
+inline constexpr float kSceneSeconds = playtest::kRevivedRunSceneSeconds;
+using playtest::KeepHeroesStanding;
+using playtest::kSturdyHero;
 
 // Counts the chapters won.
 struct WinWatch : engine::Component {
@@ -35,40 +35,14 @@ struct WinWatch : engine::Component {
 // Boots a returning player whose stored run on `land` stands on `chapter` and was revived, so that
 // it goes on at once; the run manager of the game scene, or null (with a test failure).
 inline rw::GameManager* BootRevivedRun(playtest::Driver& driver, int chapter, rw::MapType land = rw::MapType::Green) {
-    driver.Boot();
-    rw::SaveRecord record;
-    record.TutorialCount = 2;
-    record.AcceptTerm = true;
-    record.currentLevel = 1;
-    record.currentEnergy = 20;
-    record.WaveCount = chapter;
-    record.mapType = land;
-    driver.Preferences().SetString("SaveData", engine::ToJson(record));
-    driver.Preferences().SetInt("Saved", 1);
-    driver.Preferences().SetString("AdActive", "AdActive");
-    driver.Preferences().Save();
-    driver.Kill();
-    driver.Boot();
-    EXPECT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kSceneSeconds));
-    driver.RunFor(0.5f);
-    rw::GameManager* game = rw::GameManager::Instance.Get();
-    EXPECT_TRUE(game && game->IsGameStart()) << "the revived run goes on";
-    return game && game->IsGameStart() ? game : nullptr;
+    rw::GameManager* game = playtest::BootIntoRevivedRun(driver, chapter, land);
+    EXPECT_TRUE(game) << "the revived run goes on";
+    return game;
 }
 
 inline void AddHeroes(std::initializer_list<rw::ObjectType> kinds) {
     for (rw::ObjectType hero : kinds)
         rw::EventManager::InvokeEvent(rw::EventTypes::CreatePlayer, rw::PoolTypeArgs(hero));
-}
-
-// The heroes shrug every blow off; `harmless` ones also deal none, so that the field stays as the
-// chapter fills it.
-inline void KeepHeroesStanding(rw::GameManager& game, bool harmless) {
-    for (auto& hero : game.SquadManager->Players)
-        if (hero) {
-            hero->health = hero->maxHeath = kSturdyHero;
-            if (harmless) hero->damage = 0;
-        }
 }
 
 inline engine::SceneObject* FindActiveBelow(engine::SceneObject& object, std::string_view name) {

@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
         playtest::RegisterTutorialShots(gallery);
         playtest::RegisterEventMapShots(gallery);
         playtest::RegisterCardIconShots(gallery);
+        playtest::RegisterHordeShots(gallery);
         int failures = gallery.WriteAll(argv[2], argc > 3 ? argv[3] : "");
         return failures == 0 ? 0 : 1;
     }

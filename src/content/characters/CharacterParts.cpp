@@ -2,6 +2,7 @@
 #include "content/characters/CharacterParts.h"
 
 #include "characters/base/Variables.h"
+#include "content/characters/FigureLook.h"
 #include "content/characters/FigureLookSync.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
 
 namespace rw {
 
@@ -26,6 +29,13 @@ constexpr glm::vec4 kManaColor{0.3f, 0.65f, 1.0f, 1.0f};
 constexpr glm::vec4 kTickColor{0.08f, 0.1f, 0.18f, 1.0f};
 constexpr float kPixelsPerMetre = 0.01f; // world-space canvas units to metres
 constexpr float kShadowScale = 1.3f;     // the shadow reaches a little past the body
+// A hit's sparks: short and bright, pale gold so that they never read as danger's warm red, and
+// sized from the body so that a boss's hit shows as plainly as a slime's.
+constexpr float kHitBurstSeconds = 0.3f;
+constexpr glm::vec4 kHitSparkColour{1.0f, 0.96f, 0.7f, 1.0f};
+constexpr float kHitSparksPerMetre = 7.0f; // of body height
+constexpr int kFewestHitSparks = 6;
+constexpr int kMostHitSparks = 16;
 
 engine::SceneObject& Rect(engine::SceneObject& parent, const char* name, glm::vec2 size, glm::vec2 position) {
     engine::SceneObject& object = engine::World::Current().CreateObject(name, &parent);
@@ -113,10 +123,42 @@ engine::Animator& characterAnimator(engine::SceneObject& figure, const FigureCli
     return figure.AddComponent<engine::Animator>(figureController(clips));
 }
 
+namespace {
+// The figure's box as built, relative to where it stands.
+engine::Bounds FigureBounds(engine::SceneObject& figure) {
+    engine::Bounds box{glm::vec3(0.0f), glm::vec3(0.0f)};
+    glm::vec3 origin = figure.Position();
+    for (auto* renderer : figure.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        engine::Bounds piece = renderer->WorldBounds();
+        box.Encapsulate(piece.min - origin);
+        box.Encapsulate(piece.max - origin);
+    }
+    return box;
+}
+
+CharacterEffect& hitSparks(engine::SceneObject& figure) {
+    engine::Bounds box = FigureBounds(figure);
+    float height = std::max(box.Size().y, 0.5f);
+    float reach = std::max(box.Extents().x, box.Extents().z);
+    EffectStyle sparks{.color = kHitSparkColour,
+                       .burst =
+                           std::clamp(static_cast<int>(height * kHitSparksPerMetre), kFewestHitSparks, kMostHitSparks),
+                       .speed = 2.5f + height,
+                       .size = 0.1f + 0.06f * height,
+                       .lifetime = 0.22f,
+                       .gravity = 0.5f,
+                       .radius = std::min(reach, height) * 0.4f};
+    glm::vec3 middle{0.0f, box.Center().y, 0.0f};
+    return characterEffect(figure, "HitSparks", kHitBurstSeconds, false, middle, sparks);
+}
+} // namespace
+
 void bodyLook(engine::SceneObject& figure, CharacterRenderer& body, const char* shadowPart) {
     auto& sync = figure.AddComponent<FigureLookSync>();
     sync.body = body;
     sync.CollectParts();
+    sync.hitBurst = hitSparks(figure);
+    sync.hitFlash = hitFlashMaterial();
     if (engine::SceneObject* part = figure.Find(shadowPart))
         if (auto* renderer = part->GetComponent<engine::MeshRenderer>()) {
             renderer->blobShadow = true;

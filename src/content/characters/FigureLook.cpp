@@ -13,7 +13,9 @@ namespace rw {
 
 namespace {
 constexpr glm::vec4 kFlashColor{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr float kFlashEmission = 0.85f; // a hit reads as a bright white blink
+// A hit reads as a bright blink that keeps the figure's colours: a horde under fire stays a crowd of
+// enemies and not a field of white shapes.
+constexpr float kFlashEmission = 0.55f;
 
 glm::vec4 ColorOf(const FigureLook& look, const RigPart& part) {
     if (auto named = look.parts.find(part.name); named != look.parts.end()) return named->second;

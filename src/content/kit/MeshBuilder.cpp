@@ -203,6 +203,31 @@ MeshBuilder& MeshBuilder::Disc(float radius, glm::vec4 color, const glm::mat4& a
     return *this;
 }
 
+MeshBuilder& MeshBuilder::Glow(float radius, glm::vec4 color, const glm::mat4& at, int segments) {
+    constexpr float kCoreShare = 0.35f; // of the radius: a bright core, then the fall-off
+    constexpr float kCoreAlpha = 0.55f; // of the colour's alpha where the core ends
+    glm::vec3 up(0, 1, 0);
+    Begin(at, color);
+    uint32_t middle = Vertex({0.0f, 0.0f, 0.0f}, up);
+    auto ring = [&](float r, float alpha) {
+        color_ = glm::vec4(glm::vec3(color), color.a * alpha);
+        uint32_t first = static_cast<uint32_t>(mesh_->positions.size());
+        for (int i = 0; i < segments; ++i) {
+            float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
+            Vertex({r * std::cos(angle), 0.0f, r * std::sin(angle)}, up);
+        }
+        return first;
+    };
+    uint32_t core = ring(radius * kCoreShare, kCoreAlpha);
+    uint32_t rim = ring(radius, 0.0f);
+    for (int i = 0; i < segments; ++i) {
+        uint32_t next = static_cast<uint32_t>((i + 1) % segments);
+        Triangle(middle, core + next, core + static_cast<uint32_t>(i));
+        Quad(core + static_cast<uint32_t>(i), core + next, rim + next, rim + static_cast<uint32_t>(i));
+    }
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::Plane(glm::vec2 size, glm::vec4 color, const glm::mat4& at) {
     Begin(at, color);
     glm::vec2 h = size * 0.5f;

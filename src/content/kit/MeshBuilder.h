@@ -38,6 +38,9 @@ public:
                        int segments = 12, int sides = 5);
     // Flat, facing +y.
     MeshBuilder& Disc(float radius, glm::vec4 color, const glm::mat4& at = glm::mat4(1.0f), int segments = 16);
+    // A soft flat halo facing +y: `color` at the middle fading to clear at `radius`, for blended
+    // glows (pick-ups, auras) that read as light rather than as a solid disc.
+    MeshBuilder& Glow(float radius, glm::vec4 color, const glm::mat4& at = glm::mat4(1.0f), int segments = 16);
     // Flat in xz, facing +y.
     MeshBuilder& Plane(glm::vec2 size, glm::vec4 color, const glm::mat4& at = glm::mat4(1.0f));
     // Upright, flat-shaded; `radius` to the corners.

@@ -400,6 +400,62 @@ void Paths(MeshBuilder& b, const Palette& p, rw::MapType land, float size) {
     }
 }
 
+constexpr int kToadstoolsEvery = 10; // of the swamp's ground details: a rare bright spot on the bog
+constexpr int kStonesEvery = 8;      // of the ice's details: dark stones give the white field some depth
+constexpr int kShardsEvery = 14;     // and now and then a cluster of ice shards
+
+// Two dark stones showing through the snow, each with a cap of snow.
+void SnowStones(MeshBuilder& b, const Palette& p, vec3 at) {
+    vec4 stone = Mix(p.rockDark, vec4(0, 0, 0, 1), 0.35f), lighter = Mix(p.rock, vec4(0, 0, 0, 1), 0.25f);
+    b.Sphere(0.5f, stone, Place(at + vec3(0, 0.12f, 0), {0, 25, 0}, {1.3f, 0.6f, 1}), 6, 3);
+    b.Sphere(0.32f, lighter, Place(at + vec3(0.6f, 0.08f, 0.25f), {}, {1.2f, 0.55f, 1}), 5, 3);
+    b.Sphere(0.36f, p.groundLight, Place(at + vec3(-0.05f, 0.36f, 0), {}, {1.2f, 0.3f, 0.9f}), 5, 2);
+}
+
+// A few leaning shards of clear blue ice.
+void IceShards(MeshBuilder& b, const Palette& p, vec3 at) {
+    const float leans[3] = {-18.0f, 8.0f, 24.0f};
+    vec4 deep = Mix(p.accent, Rgb(0x2e6f9e), 0.45f);
+    for (int k = 0; k < 3; ++k) {
+        float h = 1.0f - 0.22f * static_cast<float>(k);
+        vec3 foot = at + vec3(0.28f * static_cast<float>(k - 1), 0, 0.14f * static_cast<float>(k % 2));
+        b.Cone(0.2f, h, k == 1 ? p.accent : deep,
+               Place(foot + vec3(0, h * 0.45f, 0), {leans[k] * 0.5f, 30.0f * static_cast<float>(k), leans[k]}), 5);
+    }
+}
+
+// A dark bog pool, sometimes carrying a lily pad with its notch and a pale flower.
+void BogPool(MeshBuilder& b, const Palette& p, vec3 at, float radius, bool lily) {
+    b.Disc(radius, Rgb(0x3c4a3a), Place(at + vec3(0, 0.02f, 0)), 10);
+    b.Disc(radius * 0.7f, Rgb(0x34463f), Place(at + vec3(0, 0.03f, 0)), 10);
+    if (!lily) return;
+    vec3 pad = at + vec3(radius * 0.25f, 0.04f, -radius * 0.2f);
+    b.Disc(0.32f, p.leaf, Place(pad, {0, 35, 0}, {1, 1, 0.85f}), 7);
+    b.Sphere(0.08f, Rgb(0xf2d6ff), Place(pad + vec3(0.05f, 0.05f, 0.02f), {}, {1, 0.6f, 1}), 5, 2);
+}
+
+// A clump of rushes: thin dark blades and a brown head or two.
+void Rushes(MeshBuilder& b, const Palette& p, vec3 at) {
+    for (int k = 0; k < 3; ++k) {
+        float lean = -12.0f + 12.0f * static_cast<float>(k);
+        vec3 foot = at + vec3(0.12f * static_cast<float>(k - 1), 0, 0.05f * static_cast<float>(k % 2));
+        b.Cone(0.07f, 0.75f, p.leafDark, Place(foot + vec3(0, 0.36f, 0), {0, 0, lean}), 4);
+    }
+    b.Capsule(0.06f, 0.22f, p.wood, Place(at + vec3(0.02f, 0.72f, 0), {0, 0, 6}), 5);
+}
+
+// Two small toadstools in the swamp's violet: the land's colour at the scale of the ground.
+void Toadstools(MeshBuilder& b, const Palette& p, vec3 at) {
+    const vec3 spots[2] = {{0, 0, 0}, {0.28f, 0, 0.16f}};
+    const float sizes[2] = {1.0f, 0.7f};
+    for (int k = 0; k < 2; ++k) {
+        vec3 foot = at + spots[k];
+        float s = sizes[k];
+        b.Cylinder(0.06f * s, 0.3f * s, Rgb(0xe8e0d0), Place(foot + vec3(0, 0.15f * s, 0)), 5);
+        b.Sphere(0.17f * s, p.accent, Place(foot + vec3(0, 0.32f * s, 0), {}, {1, 0.55f, 1}), 6, 3);
+    }
+}
+
 void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size) {
     engine::Random dice(static_cast<uint64_t>(land) + 11); // the same look every time the land is built
     float half = size * 0.5f - 2.0f;
@@ -428,15 +484,23 @@ void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size
                 b.Box({dice.Range(1.0f, 2.5f), 0.02f, 0.12f}, p.detail,
                       Place(at + vec3(0, 0.02f, 0), {0, dice.Range(0.f, 180.f), 0}));
             break;
-        case rw::MapType::Blue: // snow humps and frozen puddles
+        case rw::MapType::Blue: // frozen puddles, snow humps, dark stones through the snow, ice shards
             if (i % 3 == 0)
                 b.Disc(dice.Range(0.6f, 1.4f), Rgb(0x9fd2ec), Place(at + vec3(0, 0.02f, 0), {}, {1, 1, 0.7f}), 10);
+            else if (i % kStonesEvery == 1)
+                SnowStones(b, p, at);
+            else if (i % kShardsEvery == 2)
+                IceShards(b, p, at);
             else
                 b.Sphere(dice.Range(0.2f, 0.5f), p.groundLight, Place(at, {}, {1.4f, 0.45f, 1}), 6, 3);
             break;
-        case rw::MapType::Purple: // puddles and moss tufts
+        case rw::MapType::Purple: // bog pools with lily pads, rushes, moss and now and then toadstools
             if (i % 3 == 0)
-                b.Disc(dice.Range(0.5f, 1.4f), Rgb(0x3c4a3a), Place(at + vec3(0, 0.02f, 0)), 10);
+                BogPool(b, p, at, dice.Range(0.5f, 1.4f), i % 2 == 0);
+            else if (i % kToadstoolsEvery == 1)
+                Toadstools(b, p, at);
+            else if (i % 2 == 0)
+                Rushes(b, p, at);
             else
                 b.Sphere(0.22f, p.detail, Place(at, {}, {1.3f, 0.5f, 1}), 5, 2);
             break;

@@ -35,6 +35,7 @@ constexpr vec4 Rgb(uint32_t hex, float alpha = 1.0f) {
             static_cast<float>(hex & 0xff) / 255.0f, alpha};
 }
 const vec4 kWarn(kWarnRed[0], kWarnRed[1], kWarnRed[2], 1.0f);
+constexpr float kWarningWash = 0.45f; // opacity of a marked area's fill
 
 vec4 Mix(vec4 a, vec4 b, float t) {
     return a + (b - a) * t;
@@ -409,11 +410,17 @@ engine::SceneObject& BuildCircleIndicator(engine::World& world, engine::SceneObj
     face.SetLocalEulerAngles({-90, 0, 0});
     Show(face,
          MeshBuilder()
-             .Disc(kUnit, Rgb(0xff5030, 0.3f), Place({0, 0.02f, 0}), 24)
              .Torus(kUnit, 0.09f, kWarn, Place({0, 0.04f, 0}), 24)
              .Torus(kUnit * 0.4f, 0.07f, kWarn, Place({0, 0.04f, 0}), 16)
              .Build(),
          false);
+    // The area itself is a see-through wash: the heroes, the orbs and the ground inside stay in view
+    // while the rings say where the blow lands.
+    engine::MeshRenderer& fill =
+        Show(Child(world, face, "Fill"), MeshBuilder().Disc(kUnit, vec4(1.0f), Place({0, 0.02f, 0}), 24).Build(), false,
+             Rgb(0xff3b3b, kWarningWash));
+    fill.material.SetBlend(engine::BlendMode::Transparent);
+    fill.material.SetColor(engine::Material::kEmission, Rgb(0xff3b3b) * 0.5f); // vivid in shade and on dark lands
     auto& pulse = Effect(face, kWarn, 20.0f, 0.5f, 0.5f, false);
     pulse.shape.shape = engine::EmitShape::Circle;
     pulse.shape.radius = kUnit;

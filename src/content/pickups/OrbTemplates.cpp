@@ -3,10 +3,9 @@
 #include "battlefield/pickups/Collectible.h"
 #include "battlefield/pickups/GoldCollectible.h"
 #include "content/kit/MeshBuilder.h"
+#include "content/pickups/PickupHover.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
-
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace content {
 
@@ -14,19 +13,45 @@ namespace {
 
 constexpr int kOrbsInAdvance = 120; // a full field drops hundreds; the pool grows on demand
 constexpr int kOrbLimit = 0;        // no limit: every kill leaves its orb
-constexpr float kGemRadius = 0.22f;
-constexpr float kHoverHeight = 0.45f;
+constexpr float kGemRadius = 0.3f;
+constexpr float kHoverHeight = 0.5f;  // metres: the gem floats clear of grass and its own glow
+constexpr float kGlowRadius = 0.9f;   // metres: the pool of light on the ground under the gem
+constexpr float kGlowLift = 0.04f;    // over the ground's paths
+constexpr float kGemEmission = 0.85f; // of the core colour: the gem is lit from within
+constexpr float kGlowStrength = 1.0f; // alpha at the glow's middle
+constexpr int kGemFacets = 4;         // a cut gem, not a ball: four sides and a point top and bottom
+
+// The gem: a bright faceted crystal with a small light band round its waist; it turns and bobs.
+void GemPiece(engine::SceneObject& orb, glm::vec4 core, glm::vec4 rim) {
+    engine::SceneObject& gem = engine::World::Current().CreateObject("Gem", &orb);
+    MeshBuilder mesh;
+    mesh.Sphere(kGemRadius, core, Place({}, {}, {0.8f, 1.25f, 0.8f}), kGemFacets, 2);
+    mesh.Torus(kGemRadius * 0.95f, kGemRadius * 0.12f, rim, glm::mat4(1.0f), 10, 3);
+    auto& renderer = gem.AddComponent<engine::MeshRenderer>(mesh.Build(), engine::Material(glm::vec4(1.0f)));
+    renderer.material.SetColor(engine::Material::kEmission, core * kGemEmission);
+    renderer.blobShadow = true;
+    auto& hover = orb.AddComponent<PickupHover>();
+    hover.gem = gem;
+    hover.restHeight = kHoverHeight;
+    gem.SetLocalPosition({0.0f, kHoverHeight, 0.0f});
+}
+
+// A soft pool of the gem's light on the ground, so that an orb reads from far up the field.
+void GlowPiece(engine::SceneObject& orb, glm::vec4 core) {
+    engine::SceneObject& glow = engine::World::Current().CreateObject("Glow", &orb);
+    glow.SetLocalPosition({0.0f, kGlowLift, 0.0f});
+    MeshBuilder mesh;
+    mesh.Glow(kGlowRadius, glm::vec4(glm::vec3(core), kGlowStrength));
+    auto& renderer = glow.AddComponent<engine::MeshRenderer>(mesh.Build(), engine::Material(glm::vec4(1.0f)));
+    renderer.material.SetBlend(engine::BlendMode::Transparent); // a tint reads on snow, where added light would not
+    renderer.material.SetColor(engine::Material::kEmission, core);
+}
 
 engine::SceneObject& Gem(engine::SceneObject& parent, const char* name, glm::vec4 core, glm::vec4 rim) {
     engine::SceneObject& orb = engine::World::Current().CreateObject(name, &parent);
     orb.SetActive(false);
-    MeshBuilder gem;
-    glm::mat4 at = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, kHoverHeight, 0.0f));
-    gem.Sphere(kGemRadius, core, at, 6, 4);
-    gem.Torus(kGemRadius * 1.25f, kGemRadius * 0.18f, rim, at);
-    auto& renderer = orb.AddComponent<engine::MeshRenderer>(gem.Build(), engine::Material(glm::vec4(1.0f)));
-    renderer.material.SetColor("_EmissionColor", core * 0.6f);
-    renderer.blobShadow = true;
+    GlowPiece(orb, core);
+    GemPiece(orb, core, rim);
     return orb;
 }
 

@@ -1,6 +1,6 @@
 // The character templates satisfy what their behaviour relies on: the pool key, a footprint of at
 // least three corners, an attack point whose reach covers the attack distance, the effects and
-// bars, skins, looks, and attack clips that strike.
+// bars, skins, looks (a hit's sparks, a buff's light), and attack clips that strike.
 #include "characters/enemies/AbdominationController.h"
 #include "characters/enemies/EnemyController.h"
 #include "characters/enemies/EnemyVariables.h"
@@ -9,14 +9,18 @@
 #include "characters/heroes/PlayerVariables.h"
 #include "content/characters/CharacterPool.h"
 #include "content/characters/CharacterSounds.h"
+#include "content/characters/FigureLook.h"
+#include "content/characters/FigureLookSync.h"
 #include "content/characters/FigurePart.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Host.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <stdexcept>
 
 namespace {
 
@@ -32,6 +36,22 @@ struct TemplateFixture : ::testing::Test {
         holder.SetActive(false);
         entries = rw::characterPoolEntries(holder, rw::CharacterTuning::Load());
     }
+    // A live copy of the template of `kind`, as the pool hands one out.
+    engine::SceneObject& Copy(rw::ObjectType kind) {
+        for (const auto& entry : entries)
+            if (entry.Type == kind) {
+                engine::SceneObject& copy = world->Instantiate(*entry.Template);
+                copy.SetActive(true);
+                return copy;
+            }
+        throw std::runtime_error("no template");
+    }
+    // The body shows `material` for a frame, as a hit or its end puts it there.
+    void Show(engine::SceneObject& figure, const rw::CharacterMaterialPtr& material) {
+        figure.GetComponent<rw::FigureLookSync>()->body->material = material;
+        world->Step(kFrame);
+    }
+    static constexpr float kFrame = 1.0f / 60.0f;
 };
 
 // How many times the attack clip calls `event` in one pass.
@@ -118,6 +138,42 @@ TEST_F(TemplateFixture, HeroesHaveBarsTicksAndTwoSkinsAndTheBigFormIsLarger) {
     EXPECT_GT(big.LocalScale().x, small.LocalScale().x);
     EXPECT_GT(big.GetComponentsInChildren<rw::FigurePart>(true).size(),
               small.GetComponentsInChildren<rw::FigurePart>(true).size());
+}
+
+// A hit lands visibly: the body's flash throws the figure's sparks once per blow, and an effect's
+// own lit pieces (a buff's ring of light) keep their glow instead of taking the body's look.
+TEST_F(TemplateFixture, EachFlashThrowsTheSparksOnce) {
+    for (rw::ObjectType kind : {rw::ObjectType::Skeleton, rw::ObjectType::Mushroom}) {
+        engine::SceneObject& figure = Copy(kind);
+        SCOPED_TRACE(figure.Name());
+        world->Step(kFrame);
+        auto* sync = figure.GetComponent<rw::FigureLookSync>();
+        ASSERT_TRUE(sync && sync->hitBurst);
+        rw::CharacterMaterialPtr plain = sync->body->material;
+        EXPECT_FALSE(sync->hitBurst->IsPlaying()) << "no sparks before a blow";
+        Show(figure, rw::hitFlashMaterial());
+        EXPECT_TRUE(sync->hitBurst->IsPlaying());
+        for (int frame = 0; frame < 30; ++frame)
+            world->Step(kFrame);
+        EXPECT_FALSE(sync->hitBurst->IsPlaying()) << "a burst, not a stream, while the flash holds";
+        Show(figure, plain);
+        Show(figure, rw::hitFlashMaterial());
+        EXPECT_TRUE(sync->hitBurst->IsPlaying()) << "the next blow throws them again";
+    }
+}
+
+TEST_F(TemplateFixture, ABuffsLightKeepsItsGlowThroughAHit) {
+    engine::SceneObject& hero = Copy(rw::ObjectType::Mushroom);
+    auto* variables = hero.GetComponent<rw::PlayerVariables>();
+    ASSERT_TRUE(variables && variables->PowerParticle);
+    variables->PowerParticle->Play();
+    auto* light = variables->PowerParticle->Owner().Find("PowerLight")->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(light, nullptr);
+    glm::vec3 glow = light->material.Emission();
+    EXPECT_GT(glow.r, 0.5f);
+    Show(hero, rw::hitFlashMaterial());
+    EXPECT_EQ(light->material.Emission(), glow);
+    EXPECT_NE(light->material.Blend(), engine::BlendMode::Opaque);
 }
 
 } // namespace

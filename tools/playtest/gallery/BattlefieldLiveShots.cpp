@@ -14,8 +14,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/PoolTypeArgs.h"
 #include "core/flow/GameManager.h"
-#include "core/save/SaveRecord.h"
-#include "engine/data/Json.h"
+#include "playtest/driver/RevivedRun.h"
 #include "playtest/gallery/Gallery.h"
 
 #include <string>
@@ -27,8 +26,6 @@ namespace {
 
 using rw::MapType;
 using rw::ObjectType;
-
-constexpr float kSturdyHero = 1e7f;
 
 struct BossAbilityShot {
     const char* name;
@@ -55,22 +52,7 @@ engine::SceneObject* RoamingTrap(engine::World& world) {
 
 // A returning player's revived run on `land` at `chapter`, going on at once, with a squad of three.
 rw::GameManager* RevivedRun(Driver& driver, int chapter, MapType land) {
-    rw::SaveRecord record;
-    record.TutorialCount = 2;
-    record.AcceptTerm = true;
-    record.currentLevel = 1;
-    record.currentEnergy = 20;
-    record.WaveCount = chapter;
-    record.mapType = land;
-    driver.Preferences().SetString("SaveData", engine::ToJson(record));
-    driver.Preferences().SetInt("Saved", 1);
-    driver.Preferences().SetString("AdActive", "AdActive");
-    driver.Preferences().Save();
-    driver.Kill();
-    driver.Boot();
-    driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, 6.0f);
-    driver.RunFor(0.5f);
-    rw::GameManager* game = rw::GameManager::Instance.Get();
+    rw::GameManager* game = BootIntoRevivedRun(driver, chapter, land);
     if (!game) return nullptr;
     for (ObjectType hero : {ObjectType::Mushroom, ObjectType::Archer, ObjectType::Mushroom})
         rw::EventManager::InvokeEvent(rw::EventTypes::CreatePlayer, rw::PoolTypeArgs(hero));
@@ -79,11 +61,7 @@ rw::GameManager* RevivedRun(Driver& driver, int chapter, MapType land) {
 
 // The heroes stand through the shot and spare the field, so that no level-up offer covers it.
 void HoldTheSquad(rw::GameManager& game) {
-    for (auto& hero : game.SquadManager->Players)
-        if (hero) {
-            hero->health = hero->maxHeath = kSturdyHero;
-            hero->damage = 0;
-        }
+    KeepHeroesStanding(game, true);
 }
 
 rw::BossControllers* FindBoss(rw::GameManager& game, ObjectType kind) {

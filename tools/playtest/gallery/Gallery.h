@@ -65,5 +65,6 @@ void RegisterUltimateShots(Gallery& gallery);
 void RegisterTutorialShots(Gallery& gallery);
 void RegisterEventMapShots(Gallery& gallery);
 void RegisterCardIconShots(Gallery& gallery);
+void RegisterHordeShots(Gallery& gallery);
 
 } // namespace playtest

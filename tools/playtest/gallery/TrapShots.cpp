@@ -27,6 +27,9 @@ struct TrapShot {
 };
 
 void Stage(engine::World& world, glm::vec4 groundColour, glm::vec3 cameraAt) {
+    // A scene of its own: the boot screen's terms would cover the sheet.
+    world.RegisterScene("TrapShowcase", [](engine::Scene&) {});
+    world.LoadSceneNow("TrapShowcase");
     SceneObject& camera = world.CreateObject("Camera");
     camera.SetPosition(cameraAt);
     camera.LookAt({0, 0.5f, 0});

@@ -56,7 +56,7 @@ CharacterSelectPanelView::CardButton cardSlot(RectTransform& row, int id) {
     slot.Button = &card.rect.Owner().AddComponent<SquadCardButtonView>();
     slot.Button->buttonType = ButtonType::CharacterButton;
     slot.CharacterIcon = &badge(card.rect, "HeroBadge", "hero");
-    slot.SkillIcon = &badge(card.rect, "SkillBadge", "sword");
+    slot.SkillIcon = &badge(card.rect, "SkillBadge", "badge_skill");
     slot.SpecificIcon = &badge(card.rect, "UpgradeBadge", "upgrade");
     slot.LevelPips = levelPips(card.rect);
     RectTransform& glow = kit::node(card.rect, "Selected");

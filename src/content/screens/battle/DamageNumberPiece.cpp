@@ -1,6 +1,9 @@
+// The pooled damage number: two world-space labels, ordinary and critical, that face the camera.
 #include "content/screens/battle/BattlePieces.h"
+#include "content/screens/battle/DamageNumberMotion.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "interface/battle/CameraUI.h"
 #include "interface/battle/DamageText.h"
 
@@ -8,9 +11,10 @@ namespace rw::battlescreen {
 
 namespace {
 constexpr glm::vec2 kLabelSize{600.0f, 220.0f};
-constexpr float kNormalSize = 130.0f;
-constexpr float kCriticalSize = 190.0f;
-constexpr glm::vec4 kCriticalColour{1.0f, 0.55f, 0.1f, 1.0f};
+constexpr float kNormalSize = 150.0f;
+constexpr float kCriticalSize = 200.0f;
+// A critical is hot gold: it stands apart from the ordinary blue and from danger's warm red.
+constexpr glm::vec4 kCriticalColour{1.0f, 0.78f, 0.1f, 1.0f};
 
 engine::ui::Label& number(RectTransform& root, const std::string& name, float size) {
     engine::ui::Label& label = kit::label(root, name, "", kit::TextStyle::Amount);
@@ -33,6 +37,10 @@ engine::SceneObject& damageNumber(engine::SceneObject* parent) {
     engine::ui::Label& critical = number(root, "Critical", kCriticalSize);
     critical.color = kCriticalColour;
     text.criticDamage = &critical;
+    auto& motion = object.AddComponent<DamageNumberMotion>();
+    motion.normal = text.normalDamage;
+    motion.critical = text.criticDamage;
+    motion.fade = object.AddComponent<engine::ui::CanvasGroup>();
     return object;
 }
 

@@ -6,7 +6,8 @@
 namespace rw::battlescreen {
 
 namespace {
-constexpr glm::vec2 kRowSize{300.0f, 45.0f};
+// Slim: the overhead bar already carries the health, so the row under the feet stays quiet.
+constexpr glm::vec2 kRowSize{240.0f, 30.0f};
 // Under the hero's feet, clear of its overhead bars and of the ring's edge.
 constexpr glm::vec2 kBelowFeet{0.0f, -70.0f};
 constexpr glm::vec4 kHealthLeft{0.36f, 0.86f, 0.30f, 1.0f};

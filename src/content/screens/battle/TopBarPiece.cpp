@@ -47,7 +47,7 @@ GameStatsPanelView& topBar(RectTransform& parent) {
     kit::IconLabelParts gold = kit::iconLabel(body, "Gold", "coin", "0");
     gold.rect.Place({0.0f, 1.0f}, {600.0f, 180.0f}, {40.0f, -20.0f});
     bar.goldTextView = &gold.label.Owner().AddComponent<GoldGameTextView>();
-    kit::IconLabelParts kills = kit::iconLabel(body, "Kills", "sword", "0");
+    kit::IconLabelParts kills = kit::iconLabel(body, "Kills", "skull", "0");
     kills.rect.Place({0.0f, 1.0f}, {600.0f, 180.0f}, {40.0f, -220.0f});
     bar.killTextView = &kills.label.Owner().AddComponent<KillTextView>();
 

@@ -287,7 +287,8 @@ void BuildMapCards(rw::MapPanelViews& map, RectTransform& content) {
     map.mapContainer = cards.content.Owner();
     map.mapTemplate = card;
     map.mapScrollRect = cards.carousel;
-    map.MapSettings = {{engine::ui::IconCache::Get("globe", kMapPicturePixels), {"Meadow Isle", "Çayır Adası"}, true}};
+    map.MapSettings = {
+        {engine::ui::IconCache::Get("land_meadow", kMapPicturePixels), {"Meadow Isle", "Çayır Adası"}, true}};
     engine::ui::Label& title = kit::label(content, "MapTitle", "", kit::TextStyle::Title);
     engine::ui::RectOf(title.Owner())->Place({0.5f, 0.6f}, {2200.0f, 260.0f}, {0.0f, kMapCardSize.y * 0.55f});
     map.mapTitleText = title;
