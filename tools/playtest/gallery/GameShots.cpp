@@ -115,13 +115,7 @@ void RegisterGameShots(Gallery& gallery) {
         }
     gallery.Add({"game-battle-joystick",
                  [](Driver& driver) {
-                     StartWith(driver, kReturningPlayer, 1, 2);
-                     driver.RunFor(1.0f);
-                     driver.Preferences().SetString("AdActive", "AdActive"); // a revived run continues at once
-                     driver.Preferences().Save();
-                     driver.Kill();
-                     driver.Boot();
-                     driver.RunFor(1.0f);
+                     BootFighting(driver); // a squad in the circle, the horde coming
                      driver.PointerDown({270, 800});
                      driver.Step(2);
                      driver.PointerMove({330, 740});
