@@ -330,4 +330,8 @@ PopupParts popup(RectTransform& parent, const std::string& name, const std::stri
     return {root, dim, body, titleLabel, close.button, content};
 }
 
+engine::ui::Image& sliced(RectTransform& rect, const SlicedSprite& sprite) {
+    return Sliced(rect, sprite);
+}
+
 } // namespace rw::kit

@@ -129,6 +129,9 @@ struct JoystickParts {
 };
 JoystickParts joystick(RectTransform& parent, const std::string& name, float areaHeightShare = 0.6f);
 
+// A nine-slice image of `sprite` on `rect`, its border scaled as the theme's are.
+engine::ui::Image& sliced(RectTransform& rect, const SlicedSprite& sprite);
+
 // An icon image drawn sharp for its size on the current screen.
 engine::ui::Image& icon(RectTransform& parent, const std::string& name, const std::string& iconName, float size);
 

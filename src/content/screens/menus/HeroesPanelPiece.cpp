@@ -63,9 +63,12 @@ constexpr float kOfferLift = 160.0f;
 constexpr float kOfferGap = 60.0f;
 constexpr glm::vec2 kDescriptionBody{2400.0f, 3300.0f};
 constexpr glm::vec2 kPageButtonSize{1000.0f, 240.0f};
+constexpr float kInfoTabX = 0.27f; // the page buttons' places across the popup
+constexpr float kSkinTabX = 0.73f;
+constexpr float kTabMarkShare = 0.8f; // of a page button's width
+constexpr float kTabMarkHeight = 40.0f;
 constexpr float kPictureSize = 700.0f;
 constexpr glm::vec2 kBannerSize{2000.0f, 800.0f}; // the banners' own 5:2
-constexpr float kBannerDrop = 50.0f;              // the portrait stands a little above it
 constexpr glm::vec2 kStatRowSize{2000.0f, 150.0f};
 constexpr glm::vec2 kSkinCellSize{520.0f, 520.0f};
 constexpr glm::vec2 kSureBody{2200.0f, 1300.0f};
@@ -257,7 +260,7 @@ RectTransform& PopupPage(RectTransform& content, const std::string& name) {
 // The skin's banner spans the page's head behind the portrait.
 void DescriptionBanner(HeroePanelView& view, RectTransform& page) {
     RectTransform& banner = kit::node(page, "Banner", kBannerSize);
-    banner.Place({0.5f, 1.0f}, kBannerSize, {0.0f, kBannerDrop});
+    banner.Place({0.5f, 1.0f}, kBannerSize);
     banner.pivot = {0.5f, 1.0f};
     view.descBanner = banner.Owner().AddComponent<engine::ui::Image>();
     view.descBanner->raycastTarget = false;
@@ -314,6 +317,14 @@ void SkinPage(HeroePanelView& view, RectTransform& page) {
     view.skinTemplate = cell.rect.Owner();
 }
 
+// A bright bar under the tab of the page shown: a child of the page, it shows and hides with it.
+void TabMark(RectTransform& page, float tabX) {
+    const glm::vec2 size{kPageButtonSize.x * kTabMarkShare, kTabMarkHeight};
+    RectTransform& mark = kit::node(page, "TabMark", size);
+    mark.Place({tabX, 1.0f}, size, {0.0f, kEdge * 0.5f});
+    kit::sliced(mark, kit::Theme::Default().Button(kit::ButtonRole::Battle)).raycastTarget = false;
+}
+
 DescriptionInfoButtonView& PageButton(RectTransform& content, const std::string& name, const std::string& english,
                                       const std::string& turkish, float x, int32_t index) {
     kit::ButtonParts button = kit::button(content, name, english, kit::ButtonRole::Neutral, kPageButtonSize);
@@ -335,8 +346,11 @@ void DescriptionPopup(HeroePanelView& view, RectTransform& canvas) {
     InfoPage(view, info);
     SkinPage(view, skins);
     skins.Owner().SetActive(false);
-    for (DescriptionInfoButtonView* page : {&PageButton(popup.content, "InfoTab", "Hero", "Kahraman", 0.27f, 0),
-                                            &PageButton(popup.content, "SkinTab", "Skins", "Kostümler", 0.73f, 1)}) {
+    TabMark(info, kInfoTabX);
+    TabMark(skins, kSkinTabX);
+    for (DescriptionInfoButtonView* page :
+         {&PageButton(popup.content, "InfoTab", "Hero", "Kahraman", kInfoTabX, 0),
+          &PageButton(popup.content, "SkinTab", "Skins", "Kostümler", kSkinTabX, 1)}) {
         page->infoParent = info.Owner();
         page->skinParent = skins.Owner();
         (page->index == DescriptionInfoButtonView::kInfoPage ? view.infoButton : view.skinButton) = *page;

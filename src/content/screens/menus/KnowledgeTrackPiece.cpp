@@ -33,14 +33,6 @@ constexpr float kGiftLockShare = 0.55f;
 constexpr float kGiftLockInset = 20.0f; // the padlock hangs a little over the gift's corner
 constexpr glm::vec2 kGiftCaptionSize{kGiftSize, 110.0f};
 
-void SlicedLike(engine::ui::Image& image, kit::ButtonRole role) {
-    const kit::SlicedSprite& sprite = kit::Theme::Default().Button(role);
-    image.sprite = sprite.image;
-    image.type = engine::ui::ImageType::Sliced;
-    image.border = glm::vec4(sprite.border);
-    image.borderScale = kit::Theme::Default().sliceScale;
-}
-
 RewardParentPanelView& levelBadge(RectTransform& row) {
     RectTransform& badge = kit::node(row, "Header", glm::vec2(kBadgeSize));
     badge.Place({0.0f, 0.5f}, glm::vec2(kBadgeSize), {kEdge, 0.0f});
@@ -50,8 +42,7 @@ RewardParentPanelView& levelBadge(RectTransform& row) {
     glow.color = kFrameGlow;
     RectTransform& plate = kit::node(badge, "Plate");
     plate.Stretch();
-    auto& face = plate.Owner().AddComponent<engine::ui::Image>();
-    SlicedLike(face, kit::ButtonRole::Neutral);
+    engine::ui::Image& face = kit::sliced(plate, kit::Theme::Default().Button(kit::ButtonRole::Neutral));
     engine::ui::Label& number = kit::label(plate, "Level", "1", kit::TextStyle::Title);
     battlescreen::shrinkToFit(number);
     const kit::Theme& theme = kit::Theme::Default();
