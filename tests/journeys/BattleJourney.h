@@ -32,10 +32,11 @@ struct WinWatch : engine::Component {
     void OnWin() { ++wins; }
 };
 
-// Boots a returning player whose stored run on `land` stands on `chapter` and was revived, so that
-// it goes on at once; the run manager of the game scene, or null (with a test failure).
-inline rw::GameManager* BootRevivedRun(playtest::Driver& driver, int chapter, rw::MapType land = rw::MapType::Green) {
-    rw::GameManager* game = playtest::BootIntoRevivedRun(driver, chapter, land);
+// Boots a returning player with `energy` whose stored run on `land` stands on `chapter` and was
+// revived, so that it goes on at once; the run manager of the game scene, or null (with a test failure).
+inline rw::GameManager* BootRevivedRun(playtest::Driver& driver, int chapter, rw::MapType land = rw::MapType::Green,
+                                       int32_t energy = playtest::kRevivedRunEnergy) {
+    rw::GameManager* game = playtest::BootIntoRevivedRun(driver, chapter, land, energy);
     EXPECT_TRUE(game) << "the revived run goes on";
     return game;
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "interface/battle/HeartRowFollower.h"
+#include "journeys/MenuJourney.h"
 #include "playtest/driver/Driver.h"
 
 #include <gtest/gtest.h>
@@ -36,17 +37,7 @@ bool Shown(playtest::Driver& driver, const std::string& path) {
 
 // A returning player, with a reward waiting on today's calendar, who tapped Restart last time.
 void BootIntoRestartedRun(playtest::Driver& driver) {
-    driver.Boot();
-    rw::SaveRecord record;
-    record.TutorialCount = 2;
-    record.AcceptTerm = true;
-    record.currentLevel = 1;
-    record.currentEnergy = 20;
-    driver.Preferences().SetString("SaveData", engine::ToJson(record));
-    driver.Preferences().SetInt("Restart", 1);
-    driver.Preferences().Save();
-    driver.Kill();
-    driver.Boot();
+    menujourney::BootWith(driver, menujourney::Returning(), true);
     ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
     driver.RunFor(kSettleSeconds);
 }

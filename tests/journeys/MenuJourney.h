@@ -43,9 +43,12 @@ inline rw::SaveRecord Stored(playtest::Driver& driver) {
     return engine::FromJson<rw::SaveRecord>(driver.Preferences().GetString("SaveData", ""));
 }
 
-inline void BootWith(playtest::Driver& driver, const rw::SaveRecord& record) {
+// Stores `record` as an earlier start would have (and, when `restart`, the Restart tap of the last
+// run, so that a new run starts at once), then starts the game again.
+inline void BootWith(playtest::Driver& driver, const rw::SaveRecord& record, bool restart = false) {
     driver.Boot();
     driver.Preferences().SetString("SaveData", engine::ToJson(record));
+    if (restart) driver.Preferences().SetInt("Restart", 1);
     driver.Preferences().Save();
     driver.Kill();
     driver.Boot();

@@ -93,13 +93,7 @@ void MenuAfterFreeGoldDrav(playtest::Driver& driver) {
 
 // A run started by the restart of an earlier one: its first card offer is up.
 void FirstOffer(playtest::Driver& driver) {
-    rw::SaveRecord record = Returning();
-    driver.Boot();
-    driver.Preferences().SetString("SaveData", engine::ToJson(record));
-    driver.Preferences().SetInt("Restart", 1);
-    driver.Preferences().Save();
-    driver.Kill();
-    driver.Boot();
+    BootWith(driver, Returning(), true);
     ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
     ASSERT_TRUE(driver.RunUntil([&] { return Shown(driver, kCardPick); }, kSettleSeconds * 2.0f));
     driver.RunFor(1.0f); // the cards have flown in
@@ -114,20 +108,8 @@ void Fighting(playtest::Driver& driver) {
 
 // A stored run revived and going on, with no energy left for a new one.
 void RevivedRunWithoutEnergy(playtest::Driver& driver) {
-    rw::SaveRecord record = Returning();
-    record.currentEnergy = 0;
-    record.WaveCount = 1;
-    driver.Boot();
-    driver.Preferences().SetString("SaveData", engine::ToJson(record));
-    driver.Preferences().SetInt("Saved", 1);
-    driver.Preferences().SetString("AdActive", "AdActive");
-    driver.Preferences().Save();
-    driver.Kill();
-    driver.Boot();
-    ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
+    ASSERT_NE(battlejourney::BootRevivedRun(driver, 1, rw::MapType::Green, 0), nullptr);
     Settle(driver);
-    rw::GameManager* game = rw::GameManager::Instance.Get();
-    ASSERT_TRUE(game && game->IsGameStart()) << "the revived run goes on";
 }
 
 // The squad has fallen: the game-end screen offers the revive.

@@ -9,13 +9,13 @@
 
 namespace playtest {
 
-rw::GameManager* BootIntoRevivedRun(Driver& driver, int chapter, rw::MapType land) {
+rw::GameManager* BootIntoRevivedRun(Driver& driver, int chapter, rw::MapType land, int32_t energy) {
     if (!driver.Running()) driver.Boot();
     rw::SaveRecord record;
     record.TutorialCount = 2;
     record.AcceptTerm = true;
     record.currentLevel = 1;
-    record.currentEnergy = 20;
+    record.currentEnergy = energy;
     record.WaveCount = chapter;
     record.mapType = land;
     driver.Preferences().SetString("SaveData", engine::ToJson(record));
