@@ -2,6 +2,8 @@
 // that level, its reward cells and a gift button; rows and cells are clones of hidden templates.
 #include "content/screens/battle/BattlePieces.h"
 #include "content/screens/menus/MenuPieces.h"
+#include "engine/tweens/TweenPlayer.h"
+#include "engine/tweens/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/IconCache.h"
@@ -27,7 +29,9 @@ constexpr float kGiftSize = 330.0f;
 constexpr float kMiddleLeft = kEdge + kBadgeSize + 60.0f;
 constexpr int kIconPixels = 128;
 constexpr glm::vec4 kFrameGlow{1.0f, 0.93f, 0.45f, 0.9f};
-constexpr float kGiftGlowShare = 1.45f; // the glow's side against the gift's
+constexpr float kGiftGlowShare = 1.45f;  // the glow's side against the gift's
+constexpr float kGiftGlowPulse = 1.15f;  // the glow's breath, as a scale
+constexpr float kGiftGlowSeconds = 0.8f; // one way of it
 constexpr float kGiftTickShare = 0.7f;
 constexpr float kGiftLockShare = 0.55f;
 constexpr float kGiftLockInset = 20.0f; // the padlock hangs a little over the gift's corner
@@ -87,10 +91,15 @@ engine::ui::Image& giftMark(RectTransform& parent, const char* name, const char*
     return mark;
 }
 
-// The glow behind a gift that waits to be claimed.
+// The glow behind a gift that waits to be claimed, breathing to draw the eye.
 engine::SceneObject& readyMark(RectTransform& area) {
     engine::ui::Image& glow = giftMark(area, "Ready", "glow", kGiftSize * kGiftGlowShare);
     glow.color = kFrameGlow;
+    auto& pulse = glow.Owner().AddComponent<engine::TweenPlayer>();
+    pulse.recipe = [](engine::SceneObject& o, float seconds) {
+        return engine::Tweens::Scale(o, kGiftGlowPulse, seconds);
+    };
+    pulse.duration = kGiftGlowSeconds;
     return glow.Owner();
 }
 
