@@ -284,6 +284,7 @@ TEST_P(RewardedRequestsJourney, WatchedGrantsItsOwnRewardAndNoOther) {
     if (std::string(GetParam().productId) != "low_chest") {
         EXPECT_EQ(bus.diamondsEarned, 0);
         EXPECT_EQ(bus.energyEarned, 0);
+        EXPECT_EQ(Stored(driver).currentEnergy, storedBefore.currentEnergy) << "a run for an advertisement is free";
     }
     EXPECT_EQ(driver.World().TimeScale(), 1.0f) << "the clock runs again";
     ExpectNoErrors(driver);
