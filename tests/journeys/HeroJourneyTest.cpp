@@ -122,6 +122,16 @@ struct HeroJourney : ::testing::TestWithParam<std::tuple<HeroCase, bool>>, journ
         EXPECT_TRUE(EffectShown(kills, heals)) << "its kind killed, or its heal or buff reached the squad";
         EXPECT_TRUE(!ended || Game()->KillCount() > killsAtEnd) << "it fought on after its ultimate";
         ExpectOnTheGround();
+        ExpectOnlyLivingEnemiesInside();
+    }
+
+    // The heroes pick their targets among the enemies inside the circle: none of them has fallen.
+    static void ExpectOnlyLivingEnemiesInside() {
+        for (const auto& enemy : Squad().enemies) {
+            const auto* character = enemy ? enemy->GetComponent<rw::HumanoidController>() : nullptr;
+            EXPECT_TRUE(enemy && enemy->ActiveInHierarchy() && (!character || character->IsAlive()))
+                << "a fallen enemy is still inside the circle";
+        }
     }
 
     // Every member stands on the map it fights on, also after a portal passed during the round.
