@@ -66,7 +66,7 @@ ObjectType BigOf(ObjectType small) {
 
 struct HeroJourney : ::testing::TestWithParam<std::tuple<HeroCase, bool>>, journey::SquadJourney {
     float charge = 0.0f;   // the nova's last seen charge
-    bool buffSeen = false; // a member held a buff during the round
+    bool buffSeen = false; // a member held a buff while the ultimate ran
     const HeroCase& Case() const { return std::get<0>(GetParam()); }
     bool Big() const { return std::get<1>(GetParam()); }
 
@@ -97,8 +97,9 @@ struct HeroJourney : ::testing::TestWithParam<std::tuple<HeroCase, bool>>, journ
         auto sample = [&] {
             for (size_t i = 0; i < sent.size(); ++i)
                 sent[i] = sent[i] || Outstanding(Case().sends[i]) > 0;
-            buffSeen = buffSeen || AnyBuffed();
             now = UltimateOn(hero);
+            // A support hero's buff is its own while its ultimate runs, not a power-up box's.
+            buffSeen = buffSeen || (now && AnyBuffed());
             const bool started = !was && now;
             fired = fired || started;
             if (was && !now && !ended) {
