@@ -66,7 +66,7 @@ ObjectType BigOf(ObjectType small) {
 
 struct HeroJourney : ::testing::TestWithParam<std::tuple<HeroCase, bool>>, journey::SquadJourney {
     float charge = 0.0f;   // the nova's last seen charge
-    bool buffSeen = false; // a member held a buff during the round
+    bool buffSeen = false; // a member held a buff while the ultimate ran
     const HeroCase& Case() const { return std::get<0>(GetParam()); }
     bool Big() const { return std::get<1>(GetParam()); }
 
@@ -97,8 +97,9 @@ struct HeroJourney : ::testing::TestWithParam<std::tuple<HeroCase, bool>>, journ
         auto sample = [&] {
             for (size_t i = 0; i < sent.size(); ++i)
                 sent[i] = sent[i] || Outstanding(Case().sends[i]) > 0;
-            buffSeen = buffSeen || AnyBuffed();
             now = UltimateOn(hero);
+            // A support hero's buff is its own while its ultimate runs, not a power-up box's.
+            buffSeen = buffSeen || (now && AnyBuffed());
             const bool started = !was && now;
             fired = fired || started;
             if (was && !now && !ended) {
@@ -122,6 +123,16 @@ struct HeroJourney : ::testing::TestWithParam<std::tuple<HeroCase, bool>>, journ
         EXPECT_TRUE(EffectShown(kills, heals)) << "its kind killed, or its heal or buff reached the squad";
         EXPECT_TRUE(!ended || Game()->KillCount() > killsAtEnd) << "it fought on after its ultimate";
         ExpectOnTheGround();
+        ExpectOnlyLivingEnemiesInside();
+    }
+
+    // The heroes pick their targets among the enemies inside the circle: none of them has fallen.
+    static void ExpectOnlyLivingEnemiesInside() {
+        for (const auto& enemy : Squad().enemies) {
+            const auto* character = enemy ? enemy->GetComponent<rw::HumanoidController>() : nullptr;
+            EXPECT_TRUE(enemy && enemy->ActiveInHierarchy() && (!character || character->IsAlive()))
+                << "a fallen enemy is still inside the circle";
+        }
     }
 
     // Every member stands on the map it fights on, also after a portal passed during the round.

@@ -84,6 +84,16 @@ void SquadManager::ResumeGame() {
     EventManager::RegisterEvent(EventTypes::AddEnemy, this, &SquadManager::AddEnemy);
     EventManager::RegisterEvent(EventTypes::RemoveEnemy, this, &SquadManager::RemoveEnemy);
     EventManager::RegisterEvent(EventTypes::NoInput, this, &SquadManager::Movement);
+    DropFallenEnemies();
+}
+
+void SquadManager::DropFallenEnemies() {
+    std::erase_if(enemies, [](const engine::Ref<engine::SceneObject>& enemy) {
+        const engine::SceneObject* object = enemy.Get();
+        if (!object || !object->ActiveInHierarchy()) return true;
+        const HumanoidController* character = object->GetComponent<HumanoidController>();
+        return character && !character->IsAlive();
+    });
 }
 
 void SquadManager::PauseGame() {

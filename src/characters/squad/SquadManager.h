@@ -56,6 +56,9 @@ public:
 
     void Initialize();
     void ResumeGame();
+    // Drops the listed enemies that fell or went back to the pool while the run was paused, when
+    // their leaving was announced to nobody.
+    void DropFallenEnemies();
     void PauseGame();
     void Movement(EventArgs& args);
     void AddPlayer(EventArgs& args);

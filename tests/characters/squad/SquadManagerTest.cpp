@@ -171,6 +171,30 @@ TEST_F(SquadScene, ReleasedStickFightsOnlyWithEnemiesInsideAndSlotsWrapForExtraM
     EXPECT_EQ(fourth->orders.size(), 2u);
 }
 
+// An enemy that falls while the run is paused announces its leaving to nobody; once the run goes
+// on, the squad no longer counts it inside the circle, so the heroes walk back to their slots
+// instead of standing over a pooled body.
+TEST_F(SquadScene, AnEnemyThatFellWhileThePauseHeldIsNoLongerInsideWhenTheRunGoesOn) {
+    game->isGameStart = true;
+    EventManager::InvokeEvent(EventTypes::Resume);
+    Join(ObjectType::Archer);
+    engine::SceneObject& standing = world->CreateObject("standing");
+    engine::SceneObject& fallen = world->CreateObject("fallen");
+    for (engine::SceneObject* enemy : {&standing, &fallen})
+        EventManager::InvokeEvent(EventTypes::AddEnemy, SceneObjectArgs(*enemy));
+    EventManager::InvokeEvent(EventTypes::Pause);
+    fallen.SetActive(false); // back in the pool
+    EventManager::InvokeEvent(EventTypes::RemoveEnemy, SceneObjectArgs(fallen));
+    EventManager::InvokeEvent(EventTypes::Resume);
+    ASSERT_EQ(squad->enemies.size(), 1u);
+    EXPECT_EQ(squad->enemies[0].Get(), &standing);
+    EventManager::InvokeEvent(EventTypes::RemoveEnemy, SceneObjectArgs(standing));
+    auto* hero = dynamic_cast<TestHero*>(squad->Players[0].Get());
+    const size_t orders = hero->orders.size();
+    EventManager::InvokeEvent(EventTypes::NoInput, Vector2Args(0.0f, 0.0f));
+    EXPECT_EQ(hero->orders.size(), orders + 1) << "no one inside: back to the slot";
+}
+
 struct ClampCase {
     const char* name;
     bool portalChosen;

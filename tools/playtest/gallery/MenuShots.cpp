@@ -2,6 +2,7 @@
 // description popup, in both languages, on a 9:16 and a 9:21 screen, as a returning player opens them.
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Carousel.h"
+#include "interface/views/ButtonViewBase.h"
 #include "menus/heroes/HeroePanelView.h"
 #include "playtest/gallery/Gallery.h"
 
@@ -83,6 +84,24 @@ void OpenHeroSkins(Driver& driver, int language) {
     driver.RunFor(0.5f);
 }
 
+// The second skin tapped in the popup and the popup closed: the model wears the costume on
+// approval and the tab offers it for diamonds.
+void PreviewSecondSkin(Driver& driver, int language) {
+    OpenHeroSkins(driver, language);
+    auto* panel = driver.World().FindObjectOfType<rw::HeroePanelView>();
+    engine::SceneObject* cells = panel ? panel->skinContainer.Get() : nullptr;
+    int shown = 0;
+    for (size_t i = 0; cells && i < cells->ChildCount(); ++i) {
+        engine::SceneObject& cell = *cells->Children()[i];
+        if (!cell.ActiveSelf() || ++shown < 2) continue;
+        driver.TapObject(cell);
+        break;
+    }
+    driver.RunFor(0.5f);
+    if (panel && panel->closeButton) driver.TapObject(panel->closeButton->Owner());
+    driver.RunFor(0.8f);
+}
+
 } // namespace
 
 void RegisterMenuShots(Gallery& gallery) {
@@ -102,6 +121,8 @@ void RegisterMenuShots(Gallery& gallery) {
             gallery.Add(
                 {"menu-heroes-about" + suffix, [language](Driver& d) { OpenHeroDescription(d, language); }, options});
             gallery.Add({"menu-heroes-skins" + suffix, [language](Driver& d) { OpenHeroSkins(d, language); }, options});
+            gallery.Add({"menu-heroes-skin-offer" + suffix, [language](Driver& d) { PreviewSecondSkin(d, language); },
+                         options});
         }
     }
 }
