@@ -18,7 +18,14 @@ Rig bipedRig(engine::SceneObject& figure, const BipedProportions& p, const PartD
     auto& torso = b.Add(
         hips, {"Torso", PartKind::Torso, vec3(p.torsoWidth, p.torsoHeight, p.torsoDepth), {0, p.torsoHeight * 0.5f, 0}},
         {0, 0, 0});
-    b.Add(torso, {"Head", PartKind::Head, vec3(p.headSize), {0, p.headSize * 0.5f, 0}}, {0, p.torsoHeight, 0});
+    auto& head =
+        b.Add(torso, {"Head", PartKind::Head, vec3(p.headSize), {0, p.headSize * 0.5f, 0}}, {0, p.torsoHeight, 0});
+    // Two eyes sit half sunk in the front of the head, a little above its middle, so that a
+    // figure reads as looking where it walks even under a brim.
+    if (p.eyeShare > 0.0f)
+        for (float side : {-1.0f, 1.0f})
+            b.Add(head, {side < 0 ? "EyeL" : "EyeR", PartKind::Eye, vec3(p.headSize * p.eyeShare)},
+                  {side * p.headSize * 0.17f, p.headSize * 0.5f, p.headSize * 0.44f});
     for (float side : {-1.0f, 1.0f}) {
         const char* arm = side < 0 ? "ArmL" : "ArmR";
         const char* hand = side < 0 ? "HandL" : "HandR";

@@ -17,6 +17,8 @@ struct BipedProportions {
     float legLength = 0.45f;
     float legThickness = 0.24f;
     bool weaponSocket = true;
+    // Eye diameter as a share of the head; 0 leaves the face blank (a helmet, a skull of its own).
+    float eyeShare = 0.13f;
     // 1 for an ordinary figure; larger slows every clip, for heavy bodies.
     float heft = 1.0f;
 };
