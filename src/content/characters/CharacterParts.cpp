@@ -32,7 +32,7 @@ constexpr float kShadowScale = 1.3f;     // the shadow reaches a little past the
 // A hit's sparks: short and bright, pale gold so that they never read as danger's warm red, and
 // sized from the body so that a boss's hit shows as plainly as a slime's.
 constexpr float kHitBurstSeconds = 0.3f;
-constexpr glm::vec4 kHitSparkColour{1.0f, 0.96f, 0.7f, 1.0f};
+constexpr glm::vec4 kHitSparkColour{1.0f, 0.86f, 0.32f, 1.0f};
 constexpr float kHitSparksPerMetre = 7.0f; // of body height
 constexpr int kFewestHitSparks = 6;
 constexpr int kMostHitSparks = 16;
@@ -143,13 +143,16 @@ CharacterEffect& hitSparks(engine::SceneObject& figure) {
     EffectStyle sparks{.color = kHitSparkColour,
                        .burst =
                            std::clamp(static_cast<int>(height * kHitSparksPerMetre), kFewestHitSparks, kMostHitSparks),
-                       .speed = 2.5f + height,
-                       .size = 0.1f + 0.06f * height,
+                       .speed = 3.0f + height,
+                       .size = 0.16f + 0.08f * height,
                        .lifetime = 0.22f,
                        .gravity = 0.5f,
                        .radius = std::min(reach, height) * 0.4f};
     glm::vec3 middle{0.0f, box.Center().y, 0.0f};
-    return characterEffect(figure, "HitSparks", kHitBurstSeconds, false, middle, sparks);
+    CharacterEffect& burst = characterEffect(figure, "HitSparks", kHitBurstSeconds, false, middle, sparks);
+    // Blended, not added: added light vanishes against a flashing body, sand and snow.
+    burst.Owner().GetComponent<engine::ParticleSystem>()->blend = engine::BlendMode::Transparent;
+    return burst;
 }
 } // namespace
 

@@ -35,7 +35,7 @@ constexpr vec4 Rgb(uint32_t hex, float alpha = 1.0f) {
             static_cast<float>(hex & 0xff) / 255.0f, alpha};
 }
 const vec4 kWarn(kWarnRed[0], kWarnRed[1], kWarnRed[2], 1.0f);
-constexpr float kWarningWash = 0.45f; // opacity of a marked area's fill
+constexpr float kWarningWash = 0.55f; // opacity of a marked area's fill
 
 vec4 Mix(vec4 a, vec4 b, float t) {
     return a + (b - a) * t;
@@ -418,9 +418,9 @@ engine::SceneObject& BuildCircleIndicator(engine::World& world, engine::SceneObj
     // while the rings say where the blow lands.
     engine::MeshRenderer& fill =
         Show(Child(world, face, "Fill"), MeshBuilder().Disc(kUnit, vec4(1.0f), Place({0, 0.02f, 0}), 24).Build(), false,
-             Rgb(0xff3b3b, kWarningWash));
+             Rgb(0xff4a5a, kWarningWash));
     fill.material.SetBlend(engine::BlendMode::Transparent);
-    fill.material.SetColor(engine::Material::kEmission, Rgb(0xff3b3b) * 0.5f); // vivid in shade and on dark lands
+    fill.material.SetColor(engine::Material::kEmission, Rgb(0xff4a5a) * 0.7f); // vivid in shade and on dark lands
     auto& pulse = Effect(face, kWarn, 20.0f, 0.5f, 0.5f, false);
     pulse.shape.shape = engine::EmitShape::Circle;
     pulse.shape.radius = kUnit;

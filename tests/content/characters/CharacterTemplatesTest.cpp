@@ -162,18 +162,25 @@ TEST_F(TemplateFixture, EachFlashThrowsTheSparksOnce) {
     }
 }
 
-TEST_F(TemplateFixture, ABuffsLightKeepsItsGlowThroughAHit) {
+TEST_F(TemplateFixture, GlowsKeepTheirLightThroughAHitWhileTheBodyFlashes) {
     engine::SceneObject& hero = Copy(rw::ObjectType::Mushroom);
     auto* variables = hero.GetComponent<rw::PlayerVariables>();
     ASSERT_TRUE(variables && variables->PowerParticle);
     variables->PowerParticle->Play();
-    auto* light = variables->PowerParticle->Owner().Find("PowerLight")->GetComponent<engine::MeshRenderer>();
-    ASSERT_NE(light, nullptr);
-    glm::vec3 glow = light->material.Emission();
-    EXPECT_GT(glow.r, 0.5f);
+    world->Step(kFrame);
+    // The buff's ring of light and the glow round the hero's feet, each with its own light.
+    auto* buff = variables->PowerParticle->Owner().Find("PowerLight")->GetComponent<engine::MeshRenderer>();
+    auto* feet = hero.Find("HeroMark/HeroGlow")->GetComponent<engine::MeshRenderer>();
+    auto* body = hero.GetComponent<rw::FigureLookSync>()->parts.front().Get();
+    ASSERT_TRUE(buff && feet && body);
+    const glm::vec3 buffGlow = buff->material.Emission(), feetGlow = feet->material.Emission();
+    EXPECT_GT(buffGlow.r, 0.5f);
+    EXPECT_GT(feetGlow.b, 0.3f);
     Show(hero, rw::hitFlashMaterial());
-    EXPECT_EQ(light->material.Emission(), glow);
-    EXPECT_NE(light->material.Blend(), engine::BlendMode::Opaque);
+    EXPECT_GT(body->material.Emission().r, 0.3f) << "the body flashes";
+    EXPECT_EQ(buff->material.Emission(), buffGlow);
+    EXPECT_EQ(feet->material.Emission(), feetGlow);
+    EXPECT_TRUE(feet->Enabled());
 }
 
 } // namespace

@@ -57,7 +57,8 @@ void DamageNumberMotion::Show(engine::ui::Label* label, const Pose& pose) const 
     engine::SceneObject& object = label->Owner();
     object.SetLocalScale(pose.scale);
     if (auto* rect = object.GetComponent<engine::ui::RectTransform>())
-        rect->anchoredPosition = {drift_ * (pose.rise / kRiseUnits), pose.rise};
+        rect->anchoredPosition = {drift_ * (kDriftAtStart + (1.0f - kDriftAtStart) * pose.rise / kRiseUnits),
+                                  pose.rise};
 }
 
 } // namespace rw

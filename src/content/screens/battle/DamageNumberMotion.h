@@ -16,11 +16,12 @@ class DamageNumberMotion : public engine::Component {
 public:
     static constexpr float kLifeSeconds = DamageText::kLifeSeconds;
     static constexpr float kPopSeconds = 0.1f;     // from its large start to its resting size
-    static constexpr float kPopScale = 1.5f;       // the start, as a share of the resting size
+    static constexpr float kPopScale = 1.35f;      // the start, as a share of the resting size
     static constexpr float kCriticalPop = 1.9f;    // a critical's start
     static constexpr float kCriticalScale = 1.15f; // a critical's resting size
     static constexpr float kRiseUnits = 150.0f;    // canvas units it climbs over its life
     static constexpr float kDriftUnits = 150.0f;   // canvas units it may lean to either side
+    static constexpr float kDriftAtStart = 0.4f;   // share of its lean it starts with: blows at once start apart
     static constexpr float kFadeFrom = 0.65f;      // share of its life after which it fades out
 
     DamageNumberMotion() : engine::Component(engine::Ticks::LateUpdate) {}

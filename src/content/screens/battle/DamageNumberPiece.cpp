@@ -11,7 +11,7 @@ namespace rw::battlescreen {
 
 namespace {
 constexpr glm::vec2 kLabelSize{600.0f, 220.0f};
-constexpr float kNormalSize = 150.0f;
+constexpr float kNormalSize = 135.0f;
 constexpr float kCriticalSize = 200.0f;
 // A critical is hot gold: it stands apart from the ordinary blue and from danger's warm red.
 constexpr glm::vec4 kCriticalColour{1.0f, 0.78f, 0.1f, 1.0f};
