@@ -2,9 +2,11 @@
 #include "characters/enemies/SkeletonGoldController.h"
 
 #include "characters/base/CharacterEffect.h"
+#include "characters/enemies/EnemyVariables.h"
 #include "characters/enemies/GoldSkeletonRules.h"
 #include "characters/enemies/SkeletonGoldArcherController.h"
 #include "core/tuning/EnemySettings.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Slider.h"
@@ -23,6 +25,12 @@ struct LevelAccess : EnemyController {
 
 void DrawScale(EnemyController& enemy) {
     float s = engine::World::Current().GetHost().random.Range(kMinScale, kMaxScale);
+    // The agent is the body on the ground: it grows with the figure, so that the crowd keeps the
+    // others off its size and not off the size it had in its last life.
+    float before = enemy.Owner().LocalScale().x;
+    if (engine::NavAgent* agent = enemy.enemyVariables ? enemy.enemyVariables->NavigationAgent.Get() : nullptr;
+        agent && before > 0.0f)
+        agent->radius *= s / before;
     enemy.Owner().SetLocalScale(glm::vec3(s));
 }
 

@@ -9,6 +9,7 @@
 #include "content/kit/rigs/BipedRig.h"
 #include "content/kit/rigs/BlobRig.h"
 #include "content/kit/rigs/QuadrupedRig.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/scene/World.h"
 
 #include <array>
@@ -223,10 +224,15 @@ EnemyBody KnightBody(ObjectType kind) {
             .shadowPart = biped::kTorso};
 }
 
-// Makes `figure` half again as large and gives it the red health bar of a mini-boss.
-void Champion(engine::SceneObject& figure, EnemyController& controller) {
+// Gives a mini-boss the red health bar and the right of way of a boss: it shoulders through the
+// horde round the squad instead of queueing behind it. At `scale` its agent grows with the figure.
+void Champion(engine::SceneObject& figure, EnemyController& controller, float scale) {
     controller.HealthSlider = enemyHealthBar(figure, kChampionBarHeight);
-    figure.SetLocalScale(kChampionScale);
+    figure.SetLocalScale(scale);
+    if (engine::NavAgent* agent = controller.enemyVariables->NavigationAgent.Get()) {
+        agent->radius *= scale;
+        agent->avoidancePriority = kBossAvoidancePriority;
+    }
 }
 
 // Spiked shoulder pads on both arms.
@@ -339,7 +345,7 @@ engine::SceneObject& fatManMiniBossTemplate(engine::SceneObject& parent, const E
     }
     auto& brute = enemyBehaviour<EnemyController>(figure, bipedClips(kFatManBody, enemyMeleeEvents()),
                                                   FatManBody(ObjectType::FatManMiniBoss), settings);
-    Champion(figure, brute);
+    Champion(figure, brute, kChampionScale);
     return figure;
 }
 
@@ -365,7 +371,7 @@ engine::SceneObject& knightMiniBossTemplate(engine::SceneObject& parent, const E
                     PieceShape::Block, 0.15f);
     auto& knight = enemyBehaviour<EnemyController>(figure, bipedClips(kKnightBody, enemyMeleeEvents()),
                                                    KnightBody(ObjectType::KnightMiniBoss), settings);
-    Champion(figure, knight);
+    Champion(figure, knight, kChampionScale);
     return figure;
 }
 
@@ -412,7 +418,7 @@ engine::SceneObject& skeletonMiniBossTemplate(engine::SceneObject& parent, const
                                                          .shadowPart = biped::kTorso,
                                                          .effectScale = 1.4f},
                                                         settings);
-    king.HealthSlider = enemyHealthBar(figure, kChampionBarHeight);
+    Champion(figure, king, 1.0f); // the gold skeleton draws its own size at each start
     king.LevelUpParticle = characterEffect(figure, "LevelUpGlow", 0.7f, false, {0.0f, 1.4f, 0.0f}, kLevelUpGlow);
     return figure;
 }
