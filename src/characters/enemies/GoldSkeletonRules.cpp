@@ -1,10 +1,9 @@
-// The gold skeletons' shared rules and both kinds' overrides.
-#include "characters/enemies/SkeletonGoldController.h"
+// The rules both gold skeletons share.
+#include "characters/enemies/GoldSkeletonRules.h"
 
 #include "characters/base/CharacterEffect.h"
+#include "characters/enemies/EnemyController.h"
 #include "characters/enemies/EnemyVariables.h"
-#include "characters/enemies/GoldSkeletonRules.h"
-#include "characters/enemies/SkeletonGoldArcherController.h"
 #include "core/tuning/EnemySettings.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/platform/Host.h"
@@ -50,31 +49,5 @@ void LevelUpInPlace(EnemyController& enemy, CharacterEffect* particle) {
     }
 }
 } // namespace goldskeleton
-
-void SkeletonGoldController::Initialize(int lvl) {
-    EnemyController::Initialize(lvl);
-    goldskeleton::DrawScale(*this);
-}
-
-void SkeletonGoldController::LevelUp() {
-    goldskeleton::LevelUpInPlace(*this, LevelUpParticle.Get());
-}
-
-void SkeletonGoldController::CreateCollectible() {
-    if (goldskeleton::DrawsOrb()) EnemyController::CreateCollectible();
-}
-
-void SkeletonGoldArcherController::Initialize(int lvl) {
-    RangedEnemyController::Initialize(lvl);
-    goldskeleton::DrawScale(*this);
-}
-
-void SkeletonGoldArcherController::LevelUp() {
-    goldskeleton::LevelUpInPlace(*this, LevelUpParticle.Get());
-}
-
-void SkeletonGoldArcherController::CreateCollectible() {
-    if (goldskeleton::DrawsOrb()) RangedEnemyController::CreateCollectible();
-}
 
 } // namespace rw
