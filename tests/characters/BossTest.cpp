@@ -24,16 +24,6 @@ using rw::ObjectType;
 
 namespace {
 
-inline int shotsLaunched = 0;
-
-// A shot that only counts its launches.
-struct CountingShot : rw::BaseProjectileController {
-    RW_COMPONENT(CountingShot)
-    CountingShot() = default;
-    void Movement(glm::vec3) override { ++shotsLaunched; }
-    void Attack() {}
-};
-
 constexpr float kUltiBound = 6.0f; // seconds an ulti may take before the boss counts as frozen
 
 struct BossFixture : CharacterFixture {
@@ -51,7 +41,7 @@ struct BossFixture : CharacterFixture {
         UsePoolTemplate(ObjectType::MucusProjectile, shot, 40); // the fans' shots only count their launches here
         pool->Initialize();
         wins = &world->CreateObject("Wins").AddComponent<WinWatch>();
-        shotsLaunched = 0;
+        CountingShot::launches = 0;
     }
 
     rw::BossControllers& SpawnBoss(ObjectType kind) {
@@ -112,7 +102,7 @@ TEST_F(BossFixture, EveryUltiOpensFiresItsAbilitiesAndReleasesTheBoss) {
             Run(3.0f); // the ability's delayed parts land
         }
         if (c.kind == ObjectType::Eye || c.kind == ObjectType::EyeDemon) {
-            EXPECT_GT(shotsLaunched, 0) << "fans and spiral launch projectiles";
+            EXPECT_GT(CountingShot::launches, 0) << "fans and spiral launch projectiles";
         }
         boss.ReceiveDamage(boss.health + 1.0f, rw::AttackType::Default, 0.0f, 0, false);
         Run(0.5f);

@@ -202,3 +202,37 @@ INSTANTIATE_TEST_SUITE_P(BossChapters, BossJourney, ::testing::ValuesIn(kBossCha
                          [](const auto& info) { return std::string(engine::EnumName(info.param.kind)); });
 
 } // namespace
+
+namespace {
+
+// The journey above fights the boss of every boss chapter the wave table has, and each such
+// chapter brings its boss exactly once, at its start: a single boss row, spawned at once, whose
+// timer never comes round again within the chapter's spawning time.
+TEST(BossChapters, EveryBossChapterOfTheWaveTableBringsOneBossAtOnceAndIsFought) {
+    constexpr float kSpawningSeconds = 120.0f; // a boss chapter stops spawning after this
+    playtest::Driver driver;
+    rw::GameManager* game = BootRevivedRun(driver, 0);
+    if (!game) return;
+    const auto& table = game->WaveManager->WaveSettingsArray;
+    int bossChapters = 0;
+    for (size_t chapter = 0; chapter < table.size(); ++chapter) {
+        if (!table[chapter].BossWave) continue;
+        SCOPED_TRACE("chapter " + std::to_string(chapter));
+        ++bossChapters;
+        const auto fought = std::ranges::find_if(
+            kBossChapters, [&](const BossChapter& c) { return c.chapter == static_cast<int>(chapter); });
+        ASSERT_NE(fought, std::end(kBossChapters)) << "the journey fights this chapter's boss";
+        int bossRows = 0;
+        for (const auto& row : table[chapter].Enemies) {
+            if (row.EnemyType != fought->kind) continue;
+            ++bossRows;
+            EXPECT_TRUE(row.SpawnForce) << "the boss rises as the chapter starts";
+            EXPECT_EQ(row.SpawnCount, 1);
+            EXPECT_GT(row.SpawnTime, kSpawningSeconds) << "and never a second time";
+        }
+        EXPECT_EQ(bossRows, 1);
+    }
+    EXPECT_EQ(bossChapters, static_cast<int>(std::size(kBossChapters)));
+}
+
+} // namespace
