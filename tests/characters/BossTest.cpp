@@ -1,6 +1,7 @@
 // Each boss fought on a small battlefield: every ulti opens, its clip fires its abilities and
 // releases the boss, and its death wins exactly one chapter and leaves nothing behind, also
 // when it dies in the middle of an ability or is hit again after the chapter is over.
+#include "BossCases.h"
 #include "CharacterFixture.h"
 
 #include "battlefield/projectiles/BaseProjectileController.h"
@@ -16,76 +17,12 @@
 #include <vector>
 
 using namespace chartest;
+using bosscases::BossCase;
+using bosscases::ClipLog;
+using bosscases::WinWatch;
 using rw::ObjectType;
 
 namespace {
-
-inline int shotsLaunched = 0;
-
-// A shot that only counts its launches.
-struct CountingShot : rw::BaseProjectileController {
-    RW_COMPONENT(CountingShot)
-    CountingShot() = default;
-    void Movement(glm::vec3) override { ++shotsLaunched; }
-    void Attack() {}
-};
-
-// Writes down the clip events the boss's animator sends to its object.
-struct ClipLog : engine::Component, engine::ClipEventReceiver {
-    RW_COMPONENT(ClipLog)
-    std::vector<std::string> names;
-    bool OnClipEvent(std::string_view name) override {
-        names.emplace_back(name);
-        return false;
-    }
-};
-
-// Counts the chapters won.
-struct WinWatch : engine::Component {
-    RW_COMPONENT(WinWatch)
-    int wins = 0;
-    void OnEnable() override { rw::EventManager::RegisterEvent(rw::EventTypes::Win, this, &WinWatch::OnWin); }
-    void OnDisable() override { rw::EventManager::UnregisterEvent(rw::EventTypes::Win, this, &WinWatch::OnWin); }
-    void OnWin() { ++wins; }
-};
-
-struct BossCase {
-    ObjectType kind;
-    // The events each ulti's clip must fire, by ulti name.
-    std::map<std::string, std::vector<std::string>> abilities;
-};
-
-const BossCase kBosses[] = {
-    {ObjectType::SkeletonBoss,
-     {{"Summon", {"SpawnUnitsEvent", "BuffHimSelfEvent"}},
-      {"Slam", {"SpawnIndicator", "GroundSlam"}},
-      {"Rock", {"CreateRock", "StartAimTargetEvent", "ThrowObjectEvent"}},
-      {"Charge", {"LaunchTargetEvent"}}}},
-    {ObjectType::Eye,
-     {{"Fan", {"RotateToPlayer", "ThrowProjectileEvent"}},
-      {"Spiral", {"SpiralMovementRoutine"}},
-      {"Laser", {"LaserUlti"}}}},
-    {ObjectType::Spider,
-     {{"Brood", {"RotateWolfToPlayer", "SpawnUnitsEvent"}},
-      {"Pounce", {"RotateWolfToPlayer", "LaunchTargetEvent"}},
-      {"Stomp", {"SpawnIndicator", "GroundSlam"}}}},
-    {ObjectType::EyeDemon,
-     {{"Fan", {"RotateToPlayer", "ThrowProjectileEvent"}},
-      {"Rage", {"BuffHimSelfEvent"}},
-      {"Charge", {"LaunchTargetEvent"}},
-      {"Laser", {"LaserUlti"}}}},
-    {ObjectType::Spider,
-     {{"Brood", {"RotateWolfToPlayer", "SpawnUnitsEvent"}},
-      {"Pounce", {"RotateWolfToPlayer", "LaunchTargetEvent"}},
-      {"Stomp", {"SpawnIndicator", "GroundSlam"}}}},
-    {ObjectType::EyeDemon,
-     {{"Fan", {"RotateToPlayer", "ThrowProjectileEvent"}},
-      {"Rage", {"BuffHimSelfEvent"}},
-      {"Charge", {"LaunchTargetEvent"}},
-      {"Laser", {"LaserUlti"}}}},
-    {ObjectType::Abdomination,
-     {{"Lob", {"AbdominationRangedAttack"}}, {"Rain", {"AbdominationUlti", "AbdominationUltiFall"}}}},
-};
 
 constexpr float kUltiBound = 6.0f; // seconds an ulti may take before the boss counts as frozen
 
@@ -104,7 +41,7 @@ struct BossFixture : CharacterFixture {
         UsePoolTemplate(ObjectType::MucusProjectile, shot, 40); // the fans' shots only count their launches here
         pool->Initialize();
         wins = &world->CreateObject("Wins").AddComponent<WinWatch>();
-        shotsLaunched = 0;
+        CountingShot::launches = 0;
     }
 
     rw::BossControllers& SpawnBoss(ObjectType kind) {
@@ -132,8 +69,7 @@ struct BossFixture : CharacterFixture {
         auto& log = *boss.Owner().GetComponent<ClipLog>();
         for (float t = 0.0f; t < kUltiBound; t += kFrame) {
             world->Step(kFrame);
-            if (!boss.isUltiActive || std::ranges::find(log.names, "CanChangeAnimation") != log.names.end())
-                return true;
+            if (!boss.isUltiActive || log.Fired("CanChangeAnimation")) return true;
         }
         return false;
     }
@@ -148,7 +84,7 @@ struct BossFixture : CharacterFixture {
 };
 
 TEST_F(BossFixture, EveryUltiOpensFiresItsAbilitiesAndReleasesTheBoss) {
-    for (const BossCase& c : kBosses) {
+    for (const BossCase& c : bosscases::Bosses()) {
         SCOPED_TRACE(engine::EnumName(c.kind));
         auto& hero = SpawnHero(ObjectType::Mushroom, {0.0f, 0.0f, 0.0f});
         hero.health = hero.maxHeath = 1e6f; // the hero outlives every ability
@@ -162,11 +98,11 @@ TEST_F(BossFixture, EveryUltiOpensFiresItsAbilitiesAndReleasesTheBoss) {
             StartUlti(boss, ulti);
             EXPECT_TRUE(RunUntilReleased(boss)) << "the ulti clip releases the boss";
             for (const std::string& event : c.abilities.at(ulti.UltiName))
-                EXPECT_NE(std::ranges::find(log.names, event), log.names.end()) << event << " fired";
+                EXPECT_TRUE(log.Fired(event)) << event << " fired";
             Run(3.0f); // the ability's delayed parts land
         }
         if (c.kind == ObjectType::Eye || c.kind == ObjectType::EyeDemon) {
-            EXPECT_GT(shotsLaunched, 0) << "fans and spiral launch projectiles";
+            EXPECT_GT(CountingShot::launches, 0) << "fans and spiral launch projectiles";
         }
         boss.ReceiveDamage(boss.health + 1.0f, rw::AttackType::Default, 0.0f, 0, false);
         Run(0.5f);
@@ -210,14 +146,11 @@ TEST_F(BossFixture, DeathMidAbilityWinsOnceAndLeavesNothingBehind) {
         Run(3.0f);
         EXPECT_EQ(wins->wins, winsBefore + 1) << "no second win from a late call";
         EXPECT_EQ(AbilityObjectsOut(), 0) << "nothing left out";
-        if (boss.launchIndicator) {
-            EXPECT_FALSE(boss.launchIndicator->ActiveSelf());
-        }
-        if (boss.indicatorTemplate) {
-            EXPECT_FALSE(boss.indicatorTemplate->ActiveSelf());
-        }
-        if (boss.projectileTemplate) {
-            EXPECT_FALSE(boss.projectileTemplate->ActiveSelf());
+        for (engine::SceneObject* shown :
+             {boss.launchIndicator.Get(), boss.indicatorTemplate.Get(), boss.projectileTemplate.Get()}) {
+            if (shown) {
+                EXPECT_FALSE(shown->ActiveSelf()) << shown->Name() << " stays shown";
+            }
         }
         if (auto* abomination = boss.Owner().GetComponent<rw::AbdominationController>()) {
             EXPECT_TRUE(abomination->projectiles.empty());
@@ -258,12 +191,11 @@ TEST_F(BossFixture, AnUltiDrawnAsThePreviousOneReleasesTheBossStartsItsOwnClip) 
     boss.ReceiveDamage(boss.health * 0.7f, rw::AttackType::Default, 0.0f, 0, false);
     auto& log = *boss.Owner().GetComponent<ClipLog>();
     StartUlti(boss, boss.ulties.at(0)); // the summons release the boss just before their clip ends
-    for (float t = 0.0f; t < kUltiBound && std::ranges::find(log.names, "CanChangeAnimation") == log.names.end();
-         t += kFrame)
+    for (float t = 0.0f; t < kUltiBound && !log.Fired("CanChangeAnimation"); t += kFrame)
         world->Step(kFrame);
     StartUlti(boss, boss.ulties.at(3)); // the charge, drawn in that very frame
     EXPECT_TRUE(RunUntilReleased(boss)) << "the charge ran from the top of its clip";
-    EXPECT_NE(std::ranges::find(log.names, "LaunchTargetEvent"), log.names.end());
+    EXPECT_TRUE(log.Fired("LaunchTargetEvent"));
 }
 
 TEST_F(BossFixture, TheSlamCircleCoversTheSlamsReachAndGoesBackAtTheShipsSize) {

@@ -4,6 +4,7 @@
 #pragma once
 #include "battlefield/enemies/EnemyManager.h"
 #include "battlefield/pickups/Collectible.h"
+#include "battlefield/projectiles/BaseProjectileController.h"
 #include "characters/enemies/EnemyController.h"
 #include "characters/heroes/PlayerController.h"
 #include "characters/items/ItemSpecificEfects.h"
@@ -33,6 +34,14 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 inline constexpr float kArenaSize = 40.0f; // metres
 
 // Counts the events the characters raise and does the squad's share of the frame.
+// A projectile that only counts its launches, for the enemies and bosses that throw them.
+struct CountingShot : rw::BaseProjectileController {
+    RW_COMPONENT(CountingShot)
+    CountingShot() = default;
+    static inline int launches = 0;
+    void Movement(glm::vec3) override { ++launches; }
+};
+
 struct BusWatch : engine::Component {
     RW_COMPONENT(BusWatch)
     int enemyDead = 0;

@@ -15,15 +15,6 @@ using rw::ObjectType;
 
 namespace {
 
-inline int throws = 0;
-
-struct CountingBolt : rw::BaseProjectileController {
-    RW_COMPONENT(CountingBolt)
-    CountingBolt() = default;
-    void Movement(glm::vec3) override { ++throws; }
-    void Attack() {}
-};
-
 struct KindsFixture : CharacterFixture {
     engine::SceneObject* shelf = nullptr;
 
@@ -31,7 +22,7 @@ struct KindsFixture : CharacterFixture {
         CharacterFixture::SetUp();
         shelf = &world->CreateObject("KindTemplates");
         shelf->SetActive(false);
-        throws = 0;
+        CountingShot::launches = 0;
     }
 
     // A copy of the `from` template whose behaviour is replaced by `Kind`, pooled as `kind`.
@@ -134,13 +125,13 @@ TEST_F(KindsFixture, AGoldSkeletonLevelsUpInPlaceAndItsBarFollows) {
 TEST_F(KindsFixture, ARangedEnemyThrowsWhatItHoldsAndReturnsItAtDeath) {
     Recast<rw::RangedEnemyController>(ObjectType::Skeleton, ObjectType::SkeletonArcher);
     engine::SceneObject& bolt = world->CreateObject("Bolt", shelf);
-    bolt.AddComponent<CountingBolt>();
+    bolt.AddComponent<CountingShot>();
     UsePoolTemplate(ObjectType::MucusProjectile, bolt, 4, 4);
     pool->Initialize();
     auto& archer = SpawnEnemy<rw::RangedEnemyController>(ObjectType::SkeletonArcher, {8, 0, 8});
     archer.ThrowProjectileEvent();
     archer.ThrowProjectileEvent();
-    EXPECT_EQ(throws, 2) << "each throw without a prepared projectile makes its own";
+    EXPECT_EQ(CountingShot::launches, 2) << "each throw without a prepared projectile makes its own";
     archer.CreateProjectile();
     archer.CreateProjectile(); // the first one in hand goes back first
     ASSERT_TRUE(archer.projectileController);

@@ -2,6 +2,7 @@
 // of the real game scene, the squad that stands and holds the field, the level-up card taken as a
 // finger would, the chapters won and a count of what is out in the field.
 #pragma once
+#include "../characters/BossCases.h"
 #include "characters/heroes/PlayerController.h"
 #include "characters/squad/SquadManager.h"
 #include "core/enums/MapType.h"
@@ -23,14 +24,7 @@ inline constexpr float kSceneSeconds = playtest::kRevivedRunSceneSeconds;
 using playtest::KeepHeroesStanding;
 using playtest::kSturdyHero;
 
-// Counts the chapters won.
-struct WinWatch : engine::Component {
-    RW_COMPONENT(WinWatch)
-    int wins = 0;
-    void OnEnable() override { rw::EventManager::RegisterEvent(rw::EventTypes::Win, this, &WinWatch::OnWin); }
-    void OnDisable() override { rw::EventManager::UnregisterEvent(rw::EventTypes::Win, this, &WinWatch::OnWin); }
-    void OnWin() { ++wins; }
-};
+using bosscases::WinWatch; // counts the chapters won
 
 // Boots a returning player with `energy` whose stored run on `land` stands on `chapter` and was
 // revived, so that it goes on at once; the run manager of the game scene, or null (with a test failure).

@@ -1,6 +1,7 @@
 // Each boss fought in the real game scene on its own chapter of the wave table: every ulti opens
 // and fires the abilities of its clip, the boss never stays frozen, and its death wins exactly one
 // chapter and leaves nothing of its abilities behind, also when it dies in the middle of one.
+#include "../characters/BossCases.h"
 #include "BattleJourney.h"
 #include "battlefield/enemies/EnemyManager.h"
 #include "battlefield/waves/WaveManager.h"
@@ -18,8 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,49 +36,20 @@ constexpr float kFightSeconds = 120.0f;    // enough for every ulti, drawn at ra
 constexpr float kLowHealth = 0.3f;         // of the boss's maximum: every ulti is open below it
 constexpr float kMidAbilitySeconds = 0.6f; // into an ulti: warnings shown, shots in the air
 
-// Writes down the clip events the boss's animator sends to its object.
-struct ClipLog : engine::Component, engine::ClipEventReceiver {
-    RW_COMPONENT(ClipLog)
-    std::vector<std::string> names;
-    bool OnClipEvent(std::string_view name) override {
-        names.emplace_back(name);
-        return false;
-    }
-};
-
+// Each boss on the chapter of the wave table that brings it.
 struct BossChapter {
     int chapter;
     ObjectType kind;
-    // The events each ulti's clip must fire, by ulti name.
-    std::map<std::string, std::vector<std::string>> abilities;
+    const bosscases::BossCase& Case() const {
+        for (const bosscases::BossCase& c : bosscases::Bosses())
+            if (c.kind == kind) return c;
+        throw std::out_of_range("no abilities listed for the boss");
+    }
 };
 
 const BossChapter kBossChapters[] = {
-    {3,
-     ObjectType::SkeletonBoss,
-     {{"Summon", {"SpawnUnitsEvent", "BuffHimSelfEvent"}},
-      {"Slam", {"SpawnIndicator", "GroundSlam"}},
-      {"Rock", {"CreateRock", "StartAimTargetEvent", "ThrowObjectEvent"}},
-      {"Charge", {"LaunchTargetEvent"}}}},
-    {7,
-     ObjectType::Eye,
-     {{"Fan", {"RotateToPlayer", "ThrowProjectileEvent"}},
-      {"Spiral", {"SpiralMovementRoutine"}},
-      {"Laser", {"LaserUlti"}}}},
-    {11,
-     ObjectType::Spider,
-     {{"Brood", {"RotateWolfToPlayer", "SpawnUnitsEvent"}},
-      {"Pounce", {"RotateWolfToPlayer", "LaunchTargetEvent"}},
-      {"Stomp", {"SpawnIndicator", "GroundSlam"}}}},
-    {15,
-     ObjectType::EyeDemon,
-     {{"Fan", {"RotateToPlayer", "ThrowProjectileEvent"}},
-      {"Rage", {"BuffHimSelfEvent"}},
-      {"Charge", {"LaunchTargetEvent"}},
-      {"Laser", {"LaserUlti"}}}},
-    {19,
-     ObjectType::Abdomination,
-     {{"Lob", {"AbdominationRangedAttack"}}, {"Rain", {"AbdominationUlti", "AbdominationUltiFall"}}}},
+    {3, ObjectType::SkeletonBoss}, {7, ObjectType::Eye},           {11, ObjectType::Spider},
+    {15, ObjectType::EyeDemon},    {19, ObjectType::Abdomination},
 };
 
 // The pooled kinds a boss's abilities put in the field.
@@ -88,7 +60,7 @@ struct BossFight {
     playtest::Driver& driver;
     rw::GameManager* game = nullptr;
     rw::BossControllers* boss = nullptr;
-    ClipLog* log = nullptr;
+    bosscases::ClipLog* log = nullptr;
     WinWatch* wins = nullptr;
 
     // Reaches the chapter's fight: a sturdy squad of two in the circle and the boss in the field.
@@ -102,7 +74,7 @@ struct BossFight {
         ASSERT_EQ(game->SquadManager->Players.size(), 2u);
         ASSERT_TRUE(driver.RunUntil([&] { return (boss = FindBoss(c.kind)) && boss->isSpawned; }, kBossArrivalSeconds))
             << "the chapter brings its boss";
-        log = &boss->Owner().AddComponent<ClipLog>();
+        log = &boss->Owner().AddComponent<bosscases::ClipLog>();
     }
 
     rw::BossControllers* FindBoss(ObjectType kind) const {
@@ -119,7 +91,7 @@ struct BossFight {
         boss->ReceiveDamage(boss->maxHeath * share, rw::AttackType::Default, 0.0f, 0, false);
     }
 
-    bool Fired(const std::string& event) const { return std::ranges::find(log->names, event) != log->names.end(); }
+    bool Fired(const std::string& event) const { return log->Fired(event); }
 };
 
 // Ability objects of the pooled kinds that are out in the field.
@@ -148,13 +120,8 @@ TEST_P(BossJourney, EveryUltiFiresTheBossNeverFreezesAndItsDeathWinsOneChapterCl
     float inUlti = 0.0f, longestUlti = 0.0f, still = 0.0f, longestStill = 0.0f;
     glm::vec3 last = boss.Owner().Position();
     size_t events = 0;
-    auto allFired = [&] {
-        for (const auto& [ulti, needed] : c.abilities)
-            for (const std::string& event : needed)
-                if (!fight.Fired(event)) return false;
-        return true;
-    };
-    for (float t = 0.0f; t < kFightSeconds && !allFired(); t += driver.World().Time().deltaTime) {
+    for (float t = 0.0f; t < kFightSeconds && !bosscases::FiredAll(c.Case(), *fight.log);
+         t += driver.World().Time().deltaTime) {
         fight.KeepHeroesStanding();
         boss.health = std::max(boss.health, boss.maxHeath * kLowHealth * 0.5f); // it lasts the whole show
         if (!boss.isUltiActive) boss.timer = boss.enemyBossSettings.MaxTime;    // the next ulti comes soon
@@ -173,7 +140,7 @@ TEST_P(BossJourney, EveryUltiFiresTheBossNeverFreezesAndItsDeathWinsOneChapterCl
         last = boss.Owner().Position();
         events = fight.log->names.size();
     }
-    for (const auto& [ulti, needed] : c.abilities)
+    for (const auto& [ulti, needed] : c.Case().abilities)
         for (const std::string& event : needed)
             EXPECT_TRUE(fight.Fired(event)) << ulti << " fired " << event;
     EXPECT_LT(longestUlti, kUltiBound) << "an ulti held the boss";
@@ -194,7 +161,7 @@ TEST_P(BossJourney, EveryUltiFiresTheBossNeverFreezesAndItsDeathWinsOneChapterCl
 // Killed while an ulti is under way, the boss still wins the chapter once and takes all it had out.
 TEST_P(BossJourney, ADeathInMidAbilityWinsOnceAndLeavesNothingBehind) {
     const BossChapter& c = GetParam();
-    for (size_t ulti = 0; ulti < c.abilities.size(); ++ulti) {
+    for (size_t ulti = 0; ulti < c.Case().abilities.size(); ++ulti) {
         // Each ulti once, on a fresh boot of the chapter: the boss is killed part way into it.
         playtest::Driver driver;
         BossFight fight{driver};
@@ -233,5 +200,39 @@ TEST_P(BossJourney, ADeathInMidAbilityWinsOnceAndLeavesNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(BossChapters, BossJourney, ::testing::ValuesIn(kBossChapters),
                          [](const auto& info) { return std::string(engine::EnumName(info.param.kind)); });
+
+} // namespace
+
+namespace {
+
+// The journey above fights the boss of every boss chapter the wave table has, and each such
+// chapter brings its boss exactly once, at its start: a single boss row, spawned at once, whose
+// timer never comes round again within the chapter's spawning time.
+TEST(BossChapters, EveryBossChapterOfTheWaveTableBringsOneBossAtOnceAndIsFought) {
+    constexpr float kSpawningSeconds = 120.0f; // a boss chapter stops spawning after this
+    playtest::Driver driver;
+    rw::GameManager* game = BootRevivedRun(driver, 0);
+    if (!game) return;
+    const auto& table = game->WaveManager->WaveSettingsArray;
+    int bossChapters = 0;
+    for (size_t chapter = 0; chapter < table.size(); ++chapter) {
+        if (!table[chapter].BossWave) continue;
+        SCOPED_TRACE("chapter " + std::to_string(chapter));
+        ++bossChapters;
+        const auto fought = std::ranges::find_if(
+            kBossChapters, [&](const BossChapter& c) { return c.chapter == static_cast<int>(chapter); });
+        ASSERT_NE(fought, std::end(kBossChapters)) << "the journey fights this chapter's boss";
+        int bossRows = 0;
+        for (const auto& row : table[chapter].Enemies) {
+            if (row.EnemyType != fought->kind) continue;
+            ++bossRows;
+            EXPECT_TRUE(row.SpawnForce) << "the boss rises as the chapter starts";
+            EXPECT_EQ(row.SpawnCount, 1);
+            EXPECT_GT(row.SpawnTime, kSpawningSeconds) << "and never a second time";
+        }
+        EXPECT_EQ(bossRows, 1);
+    }
+    EXPECT_EQ(bossChapters, static_cast<int>(std::size(kBossChapters)));
+}
 
 } // namespace

@@ -26,7 +26,8 @@ namespace {
 
 using rw::ObjectType;
 
-constexpr float kRoundSeconds = 24.0f;
+constexpr float kRoundSeconds =
+    36.0f; // a first-level tornado flies one random way a ring and may miss a thin field a while
 constexpr float kPauseSeconds = 1.0f;
 constexpr float kSettleSeconds = 4.0f;
 constexpr int kMostGrants = 10; // more than any skill's top level

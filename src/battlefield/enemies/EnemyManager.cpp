@@ -77,6 +77,7 @@ glm::vec3 EnemyManager::GetRandomNavMeshPoint() const {
     engine::Random& random = world.GetHost().random;
     const auto& nav = world.Get<engine::NavigationSystem>();
     int mask = WalkableMask();
+    std::vector<glm::vec3> path;
     for (int attempt = 0; attempt < kSpawnTries; ++attempt) {
         float x = random.Range(SpawnPosition.x, SpawnPosition.y);
         float z = random.Range(SpawnPosition.z, SpawnPosition.w);
@@ -84,7 +85,9 @@ glm::vec3 EnemyManager::GetRandomNavMeshPoint() const {
         if (glm::length(candidate) < minDistanceToOrigin) continue;
         if (mask == 0) continue;
         engine::NavHit hit = nav.SamplePosition(candidate, kSpawnSampleDistance, mask);
-        if (hit.hit) return hit.position;
+        // A pocket walled in by props is ground too, but one risen there never reaches the squad:
+        // a boss would leave its chapter without an end. The squad's ground is the one it starts on.
+        if (hit.hit && nav.CalculatePath(hit.position, glm::vec3(0.0f), mask, path)) return hit.position;
     }
     return glm::vec3(0.0f);
 }

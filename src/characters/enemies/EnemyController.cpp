@@ -92,6 +92,7 @@ void EnemyController::Initialize(int lvl) {
     level = lvl;
     // A living enemy set up again (a level-up) leaves the circle properly.
     if (isInside) Announce(EventTypes::RemoveEnemy);
+    FaceByWalking(true);
     HumanoidController::Initialize(lvl);
     AnimatorSetFloat("Speed", 1.0f);
     AnimatorSetFloat("AttackSpeed", values.AttackSpeed + 1.0f);
@@ -233,9 +234,15 @@ void EnemyController::SelectTarget() {
 
 // --- attack rhythm
 
+void EnemyController::Movement(glm::vec3 target) {
+    FaceByWalking(true);
+    HumanoidController::Movement(target);
+}
+
 void EnemyController::Attack() {
     if (stateType != CharacterSituationType::Attack) {
         isAttacking = true;
+        FaceByWalking(false);
         HumanoidController::Attack();
     }
     if (targetPlayer) LookAtTarget(&targetPlayer->Owner());
@@ -255,6 +262,10 @@ void EnemyController::ApplyAttackEvent() {
         ApplyAttack(hero, *point);
         isAttacking = false;
     }
+}
+
+void EnemyController::FaceByWalking(bool walking) {
+    if (engine::NavAgent* agent = Agent()) agent->updateRotation = walking;
 }
 
 int EnemyController::GetCollisionDamage() const {

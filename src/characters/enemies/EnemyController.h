@@ -45,6 +45,7 @@ public:
     void OnDisable() override;
     void GameStart() override;
     void GameStop() override;
+    void Movement(glm::vec3 target) override;
     void Attack() override;
     void ApplyAttackEvent() override;
     void ReceiveDamage(float value, rw::AttackType type, float duration, int burnValue, bool critic) override;
@@ -85,6 +86,9 @@ protected:
     bool MayRun() const;
     void SetAnimationSpeed(float value);
     void TweenBaseColor(const glm::vec4& color);
+    // Whether the agent turns the enemy to face its way. Off while it strikes: it faces its target
+    // and the crowd's shoves must not turn its back on it.
+    void FaceByWalking(bool walking);
 
 private:
     engine::Routine DelayRoutine();

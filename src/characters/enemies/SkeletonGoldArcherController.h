@@ -1,20 +1,14 @@
 // A gold skeleton archer: the ranged enemy with the gold skeletons' size, orb and level-up rules.
 #pragma once
+#include "characters/enemies/GoldSkeleton.h"
 #include "characters/enemies/RangedEnemyController.h"
 
 namespace rw {
 
-class CharacterEffect;
-
-class SkeletonGoldArcherController : public RangedEnemyController {
+class SkeletonGoldArcherController : public GoldSkeleton<RangedEnemyController> {
     RW_COMPONENT(SkeletonGoldArcherController)
 public:
     SkeletonGoldArcherController() = default;
-    engine::Ref<CharacterEffect> LevelUpParticle;
-
-    void Initialize(int level) override;
-    void LevelUp() override;
-    void CreateCollectible() override;
 };
 
 } // namespace rw

@@ -1,21 +1,14 @@
-// A gold skeleton: a size of its own each life, an orb only now and then, and a level-up in
-// place that leaves it standing.
+// A gold skeleton: the melee enemy with the gold skeletons' size, orb and level-up rules.
 #pragma once
 #include "characters/enemies/EnemyController.h"
+#include "characters/enemies/GoldSkeleton.h"
 
 namespace rw {
 
-class CharacterEffect;
-
-class SkeletonGoldController : public EnemyController {
+class SkeletonGoldController : public GoldSkeleton<EnemyController> {
     RW_COMPONENT(SkeletonGoldController)
 public:
     SkeletonGoldController() = default;
-    engine::Ref<CharacterEffect> LevelUpParticle;
-
-    void Initialize(int level) override;
-    void LevelUp() override;
-    void CreateCollectible() override;
 };
 
 } // namespace rw

@@ -124,8 +124,7 @@ EnemyBossSettings bossSettings(ObjectType kind) {
 }
 
 engine::SceneObject& skeletonBossTemplate(engine::SceneObject& parent) {
-    engine::SceneObject& figure = engine::World::Current().CreateObject("SkeletonBoss", &parent);
-    figure.SetActive(false);
+    engine::SceneObject& figure = enemyFigure(parent, "SkeletonBoss");
     const BossProportions body{};
     const FigureLook look{.name = "SkeletonBoss",
                           .body = {0.72f, 0.7f, 0.62f, 1.0f},
@@ -179,8 +178,7 @@ engine::SceneObject& skeletonBossTemplate(engine::SceneObject& parent) {
 }
 
 engine::SceneObject& eyeBossTemplate(engine::SceneObject& parent) {
-    engine::SceneObject& figure = engine::World::Current().CreateObject("Eye", &parent);
-    figure.SetActive(false);
+    engine::SceneObject& figure = enemyFigure(parent, "Eye");
     const FloaterProportions body{.bodySize = 2.2f, .hoverHeight = 2.0f, .eyes = 1, .eyeSize = 1.1f};
     const FigureLook look{.name = "Eye",
                           .body = {0.3f, 0.12f, 0.38f, 1.0f},
@@ -212,8 +210,7 @@ engine::SceneObject& eyeBossTemplate(engine::SceneObject& parent) {
 }
 
 engine::SceneObject& spiderTemplate(engine::SceneObject& parent) {
-    engine::SceneObject& figure = engine::World::Current().CreateObject("Spider", &parent);
-    figure.SetActive(false);
+    engine::SceneObject& figure = enemyFigure(parent, "Spider");
     const QuadrupedProportions body{.bodyLength = 2.4f,
                                     .bodyHeight = 1.1f,
                                     .bodyWidth = 2.0f,
@@ -262,8 +259,7 @@ engine::SceneObject& spiderTemplate(engine::SceneObject& parent) {
 }
 
 engine::SceneObject& eyeDemonTemplate(engine::SceneObject& parent) {
-    engine::SceneObject& figure = engine::World::Current().CreateObject("EyeDemon", &parent);
-    figure.SetActive(false);
+    engine::SceneObject& figure = enemyFigure(parent, "EyeDemon");
     const FloaterProportions body{.bodySize = 2.0f, .hoverHeight = 1.8f, .eyes = 1, .eyeSize = 0.9f};
     const FigureLook look{.name = "EyeDemon",
                           .body = {0.55f, 0.12f, 0.12f, 1.0f}, // hellfire red
@@ -303,8 +299,7 @@ engine::SceneObject& eyeDemonTemplate(engine::SceneObject& parent) {
 }
 
 engine::SceneObject& abominationTemplate(engine::SceneObject& parent) {
-    engine::SceneObject& figure = engine::World::Current().CreateObject("Abdomination", &parent);
-    figure.SetActive(false);
+    engine::SceneObject& figure = enemyFigure(parent, "Abdomination");
     const BlobProportions body{};
     const FigureLook look{.name = "Abdomination",
                           .body = {0.36f, 0.5f, 0.2f, 1.0f}, // bilious green

@@ -4,6 +4,7 @@
 #include "characters/base/CharacterRenderer.h"
 #include "content/characters/CharacterParts.h"
 #include "content/characters/FigureLook.h"
+#include "engine/scene/World.h"
 
 namespace rw {
 
@@ -65,6 +66,30 @@ void AddEffects(engine::SceneObject& figure, EnemyVariables& variables, float sc
         characterEffect(figure, "Sparks", 0.4f, false, {0.0f, kFrostHeight * scale, 0.0f}, Sparks(scale));
 }
 } // namespace
+
+engine::SceneObject& enemyFigure(engine::SceneObject& parent, const std::string& name) {
+    engine::SceneObject& figure = engine::World::Current().CreateObject(name, &parent);
+    figure.SetActive(false);
+    return figure;
+}
+
+void glowingSockets(engine::SceneObject& head, float h, glm::vec4 colour) {
+    constexpr float kEmberGlow = 0.6f;
+    for (float x : {-0.2f, 0.2f})
+        figurePiece(head, "Socket", {x * h, h * 0.58f, h * 0.45f}, glm::vec3(h * 0.24f, h * 0.22f, h * 0.1f), colour,
+                    PieceShape::Ball, kEmberGlow);
+}
+
+CharacterEffect& levelUpGlow(engine::SceneObject& figure, float height, float scale) {
+    constexpr float kGlowSeconds = 0.7f;
+    const EffectStyle glow{.color = {1.0f, 0.85f, 0.3f, 1.0f},
+                           .burst = static_cast<int>(30.0f * scale),
+                           .speed = 3.0f * scale,
+                           .size = 0.35f * scale,
+                           .lifetime = kGlowSeconds,
+                           .gravity = -0.6f};
+    return characterEffect(figure, "LevelUpGlow", kGlowSeconds, false, {0.0f, height, 0.0f}, glow);
+}
 
 FigureEvents enemyMeleeEvents() {
     FigureEvents events;

@@ -11,12 +11,15 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <string>
 
 namespace engine {
 class Animator;
 }
 
 namespace rw {
+
+class CharacterEffect;
 
 inline constexpr glm::vec4 kEnemyWarning{1.0f, 0.32f, 0.18f, 0.85f}; // danger reads in warm red
 inline constexpr int kEnemyAvoidancePriority = 60;                   // enemies give way to heroes
@@ -32,6 +35,16 @@ struct EnemyBody {
     const char* shadowPart = nullptr; // the rig part that casts the blob shadow
     float effectScale = 1.0f;         // puffs, embers and marks grow with the body
 };
+
+// A new figure called `name` under the templates' `parent`, inactive until the pool hands it out.
+engine::SceneObject& enemyFigure(engine::SceneObject& parent, const std::string& name);
+
+// Two embers glowing in the eye sockets of a skull `h` metres across.
+void glowingSockets(engine::SceneObject& head, float h, glm::vec4 colour);
+
+// The gold burst a gold skeleton gives when it levels up in place, `height` metres over its
+// origin; `scale` sizes it to the body.
+CharacterEffect& levelUpGlow(engine::SceneObject& figure, float height, float scale);
 
 // The clip events of an ordinary melee strike, and those of a ranged one that makes its shot in
 // hand early in the swing and throws it on the strike.

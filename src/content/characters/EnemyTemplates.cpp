@@ -83,8 +83,7 @@ void AddSkeletonDetails(const Rig& rig, const BipedProportions& body) {
 } // namespace
 
 engine::SceneObject& dogTemplate(engine::SceneObject& parent, const EnemySettings& settings) {
-    engine::SceneObject& figure = engine::World::Current().CreateObject("Dog", &parent);
-    figure.SetActive(false);
+    engine::SceneObject& figure = enemyFigure(parent, "Dog");
     const QuadrupedProportions body{.bodyLength = 1.0f,
                                     .bodyHeight = 0.45f,
                                     .bodyWidth = 0.5f,
@@ -117,8 +116,7 @@ namespace {
 template <class Controller>
 Controller& SkeletonFigure(engine::SceneObject& parent, const char* name, const FigureLook& look,
                            const EnemySettings& settings) {
-    engine::SceneObject& figure = engine::World::Current().CreateObject(name, &parent);
-    figure.SetActive(false);
+    engine::SceneObject& figure = enemyFigure(parent, name);
     const BipedProportions body{.headSize = 0.7f,
                                 .torsoHeight = 0.55f,
                                 .torsoWidth = 0.5f,
@@ -169,8 +167,7 @@ engine::SceneObject& goldSkeletonTemplate(engine::SceneObject& parent, const Ene
 }
 
 engine::SceneObject& evilEyeTemplate(engine::SceneObject& parent, const EnemySettings& settings) {
-    engine::SceneObject& figure = engine::World::Current().CreateObject("EvilEye", &parent);
-    figure.SetActive(false);
+    engine::SceneObject& figure = enemyFigure(parent, "EvilEye");
     const FloaterProportions body{.bodySize = 0.85f, .hoverHeight = 1.1f, .eyes = 1, .eyeSize = 0.42f};
     const FigureLook look{.name = "EvilEye",
                           .body = {0.36f, 0.18f, 0.46f, 1.0f}, // bruised purple

@@ -9,6 +9,7 @@
 #include "content/kit/rigs/BipedRig.h"
 #include "content/kit/rigs/BlobRig.h"
 #include "content/kit/rigs/QuadrupedRig.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/scene/World.h"
 
 #include <array>
@@ -28,16 +29,9 @@ constexpr glm::vec4 kSlimeCore{0.12f, 0.3f, 0.16f, 1.0f};
 
 constexpr glm::vec4 kGold{0.9f, 0.72f, 0.25f, 1.0f};
 constexpr glm::vec4 kBlackSteel{0.18f, 0.17f, 0.22f, 1.0f};
-constexpr float kChampionScale = 1.5f;     // a mini-boss against its kind
-constexpr float kChampionBarHeight = 3.0f; // metres over the origin, before the figure's scale
-const EffectStyle kLevelUpGlow{
-    .color = {1.0f, 0.85f, 0.3f, 1.0f}, .burst = 30, .speed = 3.0f, .size = 0.35f, .lifetime = 0.7f, .gravity = -0.6f};
-
-engine::SceneObject& NewFigure(engine::SceneObject& parent, const std::string& name) {
-    engine::SceneObject& figure = engine::World::Current().CreateObject(name, &parent);
-    figure.SetActive(false);
-    return figure;
-}
+constexpr glm::vec4 kEmber{0.95f, 0.3f, 0.1f, 1.0f}; // the gold skeleton king's eyes
+constexpr float kChampionScale = 1.5f;               // a mini-boss against its kind
+constexpr float kChampionBarHeight = 3.0f;           // metres over the origin, before the figure's scale
 
 // A round belly, a cleaver and a leather belt.
 void AddFatManDetails(const Rig& rig, const BipedProportions& body) {
@@ -195,7 +189,7 @@ EnemyBody FatManBody(ObjectType kind) {
 } // namespace
 
 engine::SceneObject& fatManTemplate(engine::SceneObject& parent, const EnemySettings& settings) {
-    engine::SceneObject& figure = NewFigure(parent, "FatMan");
+    engine::SceneObject& figure = enemyFigure(parent, "FatMan");
     Rig rig = bipedRig(figure, kFatManBody, figureDresser(FatManLook("FatMan")));
     AddFatManDetails(rig, kFatManBody);
     enemyBehaviour<EnemyController>(figure, bipedClips(kFatManBody, enemyMeleeEvents()), FatManBody(ObjectType::FatMan),
@@ -223,10 +217,15 @@ EnemyBody KnightBody(ObjectType kind) {
             .shadowPart = biped::kTorso};
 }
 
-// Makes `figure` half again as large and gives it the red health bar of a mini-boss.
-void Champion(engine::SceneObject& figure, EnemyController& controller) {
+// Gives a mini-boss the red health bar and the right of way of a boss: it shoulders through the
+// horde round the squad instead of queueing behind it. At `scale` its agent grows with the figure.
+void Champion(engine::SceneObject& figure, EnemyController& controller, float scale) {
     controller.HealthSlider = enemyHealthBar(figure, kChampionBarHeight);
-    figure.SetLocalScale(kChampionScale);
+    figure.SetLocalScale(scale);
+    if (engine::NavAgent* agent = controller.enemyVariables->NavigationAgent.Get()) {
+        agent->radius *= scale;
+        agent->avoidancePriority = kBossAvoidancePriority;
+    }
 }
 
 // Spiked shoulder pads on both arms.
@@ -249,7 +248,7 @@ void AddHorns(engine::SceneObject& head, float h, glm::vec4 colour) {
 } // namespace
 
 engine::SceneObject& knightTemplate(engine::SceneObject& parent, const EnemySettings& settings) {
-    engine::SceneObject& figure = NewFigure(parent, "Knight");
+    engine::SceneObject& figure = enemyFigure(parent, "Knight");
     const FigureLook look{.name = "Knight",
                           .body = kDarkSteel,
                           .head = kSteel,
@@ -266,7 +265,7 @@ engine::SceneObject& knightTemplate(engine::SceneObject& parent, const EnemySett
 
 engine::SceneObject& snakeTemplate(engine::SceneObject& parent, int grade, const EnemySettings& settings) {
     const SnakeGrade& g = kSnakes.at(static_cast<size_t>(grade - 1));
-    engine::SceneObject& figure = NewFigure(parent, g.name);
+    engine::SceneObject& figure = enemyFigure(parent, g.name);
     // Stub legs hide under a long, low body: the kit's four-legged rig slithers.
     const QuadrupedProportions body{.bodyLength = 0.9f * g.size,
                                     .bodyHeight = 0.34f * g.size,
@@ -299,7 +298,7 @@ engine::SceneObject& slimeTemplate(engine::SceneObject& parent, rw::ObjectType k
     const SlimeSize* size = &kSlimes[0];
     for (const SlimeSize& s : kSlimes)
         if (s.kind == kind) size = &s;
-    engine::SceneObject& figure = NewFigure(parent, size->name);
+    engine::SceneObject& figure = enemyFigure(parent, size->name);
     const BlobProportions body{
         .width = size->width, .height = size->height, .eyeSize = size->width * 0.18f, .heft = size->width};
     const FigureLook look{.name = size->name,
@@ -323,7 +322,7 @@ engine::SceneObject& slimeTemplate(engine::SceneObject& parent, rw::ObjectType k
 }
 
 engine::SceneObject& fatManMiniBossTemplate(engine::SceneObject& parent, const EnemySettings& settings) {
-    engine::SceneObject& figure = NewFigure(parent, "FatManMiniBoss");
+    engine::SceneObject& figure = enemyFigure(parent, "FatManMiniBoss");
     FigureLook look = FatManLook("FatManMiniBoss");
     look.body = {0.55f, 0.3f, 0.26f, 1.0f}; // an angry, blood-red brute
     look.head = {0.6f, 0.34f, 0.28f, 1.0f};
@@ -339,12 +338,12 @@ engine::SceneObject& fatManMiniBossTemplate(engine::SceneObject& parent, const E
     }
     auto& brute = enemyBehaviour<EnemyController>(figure, bipedClips(kFatManBody, enemyMeleeEvents()),
                                                   FatManBody(ObjectType::FatManMiniBoss), settings);
-    Champion(figure, brute);
+    Champion(figure, brute, kChampionScale);
     return figure;
 }
 
 engine::SceneObject& knightMiniBossTemplate(engine::SceneObject& parent, const EnemySettings& settings) {
-    engine::SceneObject& figure = NewFigure(parent, "KnightMiniBoss");
+    engine::SceneObject& figure = enemyFigure(parent, "KnightMiniBoss");
     const FigureLook look{.name = "KnightMiniBoss",
                           .body = kBlackSteel,
                           .head = kBlackSteel * 1.3f,
@@ -365,12 +364,12 @@ engine::SceneObject& knightMiniBossTemplate(engine::SceneObject& parent, const E
                     PieceShape::Block, 0.15f);
     auto& knight = enemyBehaviour<EnemyController>(figure, bipedClips(kKnightBody, enemyMeleeEvents()),
                                                    KnightBody(ObjectType::KnightMiniBoss), settings);
-    Champion(figure, knight);
+    Champion(figure, knight, kChampionScale);
     return figure;
 }
 
 engine::SceneObject& skeletonMiniBossTemplate(engine::SceneObject& parent, const EnemySettings& settings) {
-    engine::SceneObject& figure = NewFigure(parent, "SkeletonMiniBoss");
+    engine::SceneObject& figure = enemyFigure(parent, "SkeletonMiniBoss");
     // The gold skeleton draws its own scale at each start, so its size is in its proportions.
     const BipedProportions body{.headSize = 1.0f,
                                 .torsoHeight = 0.8f,
@@ -387,15 +386,13 @@ engine::SceneObject& skeletonMiniBossTemplate(engine::SceneObject& parent, const
                           .body = kGold * 0.9f,
                           .head = kGold,
                           .limbs = kGold * 0.85f,
-                          .eyes = {1.0f, 0.3f, 0.1f, 1.0f},
+                          .eyes = kEmber,
                           .accent = kDarkSteel};
     Rig rig = bipedRig(figure, body, figureDresser(look));
     AddPauldrons(rig, kGold * 0.75f, kFang);
     if (engine::SceneObject* head = rig.Part("Head")) {
         const float h = body.headSize;
-        for (float x : {-0.2f, 0.2f})
-            figurePiece(*head, "Socket", {x * h, h * 0.58f, h * 0.45f}, glm::vec3(h * 0.24f, h * 0.22f, h * 0.1f),
-                        {0.95f, 0.3f, 0.1f, 1.0f}, PieceShape::Ball, 0.6f);
+        glowingSockets(*head, h, kEmber);
         for (float x : {-0.3f, 0.0f, 0.3f}) // a jagged crown
             figurePiece(*head, "Crown", {x * h, h * 1.02f, 0.0f}, glm::vec3(h * 0.2f, h * 0.35f, h * 0.2f), kPlume,
                         PieceShape::Spike);
@@ -412,8 +409,8 @@ engine::SceneObject& skeletonMiniBossTemplate(engine::SceneObject& parent, const
                                                          .shadowPart = biped::kTorso,
                                                          .effectScale = 1.4f},
                                                         settings);
-    king.HealthSlider = enemyHealthBar(figure, kChampionBarHeight);
-    king.LevelUpParticle = characterEffect(figure, "LevelUpGlow", 0.7f, false, {0.0f, 1.4f, 0.0f}, kLevelUpGlow);
+    Champion(figure, king, 1.0f); // the gold skeleton draws its own size at each start
+    king.LevelUpParticle = levelUpGlow(figure, 1.4f, 1.0f);
     return figure;
 }
 

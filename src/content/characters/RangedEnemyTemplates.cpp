@@ -20,6 +20,7 @@ constexpr glm::vec4 kGoldBone{0.82f, 0.68f, 0.32f, 1.0f};
 constexpr glm::vec4 kBowWood{0.4f, 0.24f, 0.14f, 1.0f};
 constexpr glm::vec4 kSocketGlow{0.95f, 0.3f, 0.1f, 1.0f};
 constexpr glm::vec3 kHandShot{0.0f, 1.1f, 0.7f}; // where a shot waits before it flies, metres
+constexpr float kArcherGlowScale = 0.85f;        // the archer is slighter than the skeleton king
 
 // The glob's flight: seconds, lingering, units per second; it pierces one hero.
 constexpr float kGlobSeconds = 1.6f;
@@ -31,15 +32,6 @@ constexpr int32_t kPuddleDamage = 4;
 constexpr float kPuddleSeconds = 5.0f;
 constexpr int32_t kGlobsReady = 30, kGlobLimit = 300;
 constexpr int32_t kPuddlesReady = 8, kPuddleLimit = 60;
-
-const EffectStyle kLevelUpGlow{
-    .color = {1.0f, 0.85f, 0.3f, 1.0f}, .burst = 26, .speed = 2.5f, .size = 0.3f, .lifetime = 0.7f, .gravity = -0.6f};
-
-engine::SceneObject& NewFigure(engine::SceneObject& parent, const char* name) {
-    engine::SceneObject& figure = engine::World::Current().CreateObject(name, &parent);
-    figure.SetActive(false);
-    return figure;
-}
 
 engine::SceneObject& ShotSocket(engine::SceneObject& figure) {
     engine::SceneObject& socket = engine::World::Current().CreateObject("ShotSocket", &figure);
@@ -72,9 +64,7 @@ void AddArcherDetails(const Rig& rig, const BipedProportions& body) {
     engine::SceneObject* torso = rig.Part("Torso");
     if (!head || !bowHand || !torso) return;
     const float h = body.headSize;
-    for (float x : {-0.2f, 0.2f})
-        figurePiece(*head, "Socket", {x * h, h * 0.58f, h * 0.45f}, glm::vec3(h * 0.24f, h * 0.22f, h * 0.1f),
-                    kSocketGlow, PieceShape::Ball, 0.6f);
+    glowingSockets(*head, h, kSocketGlow);
     figurePiece(*head, "Hood", {0.0f, h * 0.7f, -h * 0.12f}, glm::vec3(h * 1.08f, h * 0.9f, h * 0.95f),
                 {0.22f, 0.16f, 0.28f, 1.0f});
     for (float side : {-1.0f, 1.0f})
@@ -90,7 +80,7 @@ void AddArcherDetails(const Rig& rig, const BipedProportions& body) {
 } // namespace
 
 engine::SceneObject& mrMucusTemplate(engine::SceneObject& parent, const EnemySettings& settings) {
-    engine::SceneObject& figure = NewFigure(parent, "MrMucus");
+    engine::SceneObject& figure = enemyFigure(parent, "MrMucus");
     const BipedProportions body{.headSize = 0.85f,
                                 .torsoHeight = 0.5f,
                                 .torsoWidth = 0.55f,
@@ -123,7 +113,7 @@ engine::SceneObject& mrMucusTemplate(engine::SceneObject& parent, const EnemySet
 }
 
 engine::SceneObject& skeletonArcherTemplate(engine::SceneObject& parent, const EnemySettings& settings) {
-    engine::SceneObject& figure = NewFigure(parent, "SkeletonArcher");
+    engine::SceneObject& figure = enemyFigure(parent, "SkeletonArcher");
     const BipedProportions body{.headSize = 0.68f,
                                 .torsoHeight = 0.55f,
                                 .torsoWidth = 0.46f,
@@ -147,7 +137,7 @@ engine::SceneObject& skeletonArcherTemplate(engine::SceneObject& parent, const E
         {.kind = ObjectType::SkeletonArcher, .strikePoint = {0.0f, 0.8f, 1.0f}, .shadowPart = biped::kTorso}, settings);
     archer.projectileType = ObjectType::Arrow;
     archer.projectileParent = ShotSocket(figure);
-    archer.LevelUpParticle = characterEffect(figure, "LevelUpGlow", 0.7f, false, {0.0f, 1.0f, 0.0f}, kLevelUpGlow);
+    archer.LevelUpParticle = levelUpGlow(figure, 1.0f, kArcherGlowScale);
     return figure;
 }
 

@@ -35,7 +35,12 @@ constexpr float kStacked = 1e-3f;          // units; agents closer than this sta
 constexpr float kSeparationWeight = 2.0f;
 constexpr float kTouchSlack = 1.05f; // agents this close (in summed radii) touch
 constexpr int kDefaultPriority = 50;
+constexpr float kGiveWayPaceShare = 0.8f; // of its speed, the most an agent that gives way is kept apart
+// Neighbours are looked for, steered round and kept apart within this many of an agent's radii, and
+// never farther than kNeighbourReachLimit: grown with its size, a large agent's reach would make it
+// shy away from the squad it walks to from many metres off, so that it never closed in.
 constexpr float kCollisionRangeRadii = 12.0f;
+constexpr float kNeighbourReachLimit = 5.4f; // units: the reach of a figure of the heroes' size
 constexpr float kPathOptimizationRadii = 30.0f;
 constexpr int kAvoidanceSlots = 4; // None, Low, Medium, High
 
@@ -405,11 +410,15 @@ void NavigationSystem::SyncParameters(NavAgent& agent) {
     p.height = agent.height;
     p.maxAcceleration = agent.acceleration;
     p.maxSpeed = agent.speed;
-    p.collisionQueryRange = agent.radius * kCollisionRangeRadii;
+    p.collisionQueryRange = std::min(agent.radius * kCollisionRangeRadii, kNeighbourReachLimit);
     p.pathOptimizationRange = agent.radius * kPathOptimizationRadii;
     // A more important agent (a lower number) steers less out of others' way.
     p.separationWeight = kSeparationWeight * static_cast<float>(std::clamp(agent.avoidancePriority, 0, 99) + 1) /
                          static_cast<float>(kDefaultPriority + 1);
+    // One that gives way to the others still gets where it walks: keeping its distance never
+    // outweighs a share of its own pace, so that a slow one is not held off what it closes in on.
+    if (agent.avoidancePriority > kDefaultPriority)
+        p.separationWeight = std::min(p.separationWeight, kGiveWayPaceShare * agent.speed);
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
     if (avoidance_ != NavAvoidance::None) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = static_cast<unsigned char>(avoidance_);

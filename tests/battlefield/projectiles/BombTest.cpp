@@ -39,7 +39,9 @@ struct BombFixture : CharacterFixture {
     rw::EnemyController& Sturdy(glm::vec3 at) {
         auto& enemy = SpawnEnemy(ObjectType::Dog, at);
         enemy.health = enemy.maxHeath = kSturdy;
-        enemy.speed = 0.0f;
+        // It stands where it rose, also once its slow-and-stun reset has run: the bomb is aimed there.
+        enemy.speed = enemy.firstSpeed = 0.0f;
+        enemy.SetSpeed(0.0f);
         return enemy;
     }
     rw::BombController& InHand() {

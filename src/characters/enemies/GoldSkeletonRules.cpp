@@ -1,10 +1,11 @@
-// The gold skeletons' shared rules and both kinds' overrides.
-#include "characters/enemies/SkeletonGoldController.h"
+// The rules both gold skeletons share.
+#include "characters/enemies/GoldSkeletonRules.h"
 
 #include "characters/base/CharacterEffect.h"
-#include "characters/enemies/GoldSkeletonRules.h"
-#include "characters/enemies/SkeletonGoldArcherController.h"
+#include "characters/enemies/EnemyController.h"
+#include "characters/enemies/EnemyVariables.h"
 #include "core/tuning/EnemySettings.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Slider.h"
@@ -23,6 +24,12 @@ struct LevelAccess : EnemyController {
 
 void DrawScale(EnemyController& enemy) {
     float s = engine::World::Current().GetHost().random.Range(kMinScale, kMaxScale);
+    // The agent is the body on the ground: it grows with the figure, so that the crowd keeps the
+    // others off its size and not off the size it had in its last life.
+    float before = enemy.Owner().LocalScale().x;
+    if (engine::NavAgent* agent = enemy.enemyVariables ? enemy.enemyVariables->NavigationAgent.Get() : nullptr;
+        agent && before > 0.0f)
+        agent->radius *= s / before;
     enemy.Owner().SetLocalScale(glm::vec3(s));
 }
 
@@ -42,31 +49,5 @@ void LevelUpInPlace(EnemyController& enemy, CharacterEffect* particle) {
     }
 }
 } // namespace goldskeleton
-
-void SkeletonGoldController::Initialize(int lvl) {
-    EnemyController::Initialize(lvl);
-    goldskeleton::DrawScale(*this);
-}
-
-void SkeletonGoldController::LevelUp() {
-    goldskeleton::LevelUpInPlace(*this, LevelUpParticle.Get());
-}
-
-void SkeletonGoldController::CreateCollectible() {
-    if (goldskeleton::DrawsOrb()) EnemyController::CreateCollectible();
-}
-
-void SkeletonGoldArcherController::Initialize(int lvl) {
-    RangedEnemyController::Initialize(lvl);
-    goldskeleton::DrawScale(*this);
-}
-
-void SkeletonGoldArcherController::LevelUp() {
-    goldskeleton::LevelUpInPlace(*this, LevelUpParticle.Get());
-}
-
-void SkeletonGoldArcherController::CreateCollectible() {
-    if (goldskeleton::DrawsOrb()) RangedEnemyController::CreateCollectible();
-}
 
 } // namespace rw
