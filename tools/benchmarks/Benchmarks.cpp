@@ -125,6 +125,8 @@ void DrawFrame(benchmark::State& state) {
     Report(state, frames);
     state.counters["rss_mb"] = ResidentMegabytes();
     state.counters["draw_calls"] = renderer.LastStats().drawCalls;
+    state.counters["mesh_calls"] = renderer.LastStats().meshDrawCalls;
+    state.counters["overlay_calls"] = renderer.LastStats().overlayDrawCalls;
     state.counters["triangles"] = renderer.LastStats().triangles;
 }
 

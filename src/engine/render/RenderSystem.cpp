@@ -29,6 +29,11 @@ uint64_t gpuGeneration = 0;
 
 constexpr uint64_t kEvictAfterFrames = 240; // unused textures are freed after this many frames
 constexpr float kShadowFootprint = 1.1f;    // shadow radius per unit of the footprint's half-size
+// An opaque mesh whose instances add up to at most this many vertices is placed in world space on
+// the CPU and drawn with the others in one call: every figure part and prop has a mesh of its own,
+// and a draw call costs more than moving a few hundred vertices. Big or much-repeated meshes stay
+// instanced.
+constexpr size_t kMergedBatchVertices = 1024;
 
 struct MeshVertex {
     glm::vec3 position;
@@ -40,6 +45,15 @@ struct Instance {
     glm::mat4 model;
     glm::vec4 tint;
     glm::vec4 emission; // rgb added light, a dissolve
+};
+
+// A vertex of the merged batch: already in world space, with its instance's tint and emission.
+struct MergedVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    uint8_t color[4];
+    glm::vec4 tint;
+    glm::vec4 emission;
 };
 
 struct EffectVertex {
@@ -132,6 +146,7 @@ struct RenderSystem::Gpu {
 
     Program mesh, shadow, effect, overlay;
     GLuint instanceBuffer = 0;
+    GLuint mergedVao = 0, mergedVertexBuffer = 0, mergedIndexBuffer = 0;
     GLuint shadowQuad = 0, shadowInstances = 0, shadowVao = 0;
     GLuint effectBuffer = 0, effectVao = 0;
     GLuint overlayBuffer = 0, overlayVao = 0;
@@ -147,6 +162,7 @@ struct RenderSystem::Gpu {
     Gpu();
     ~Gpu();
     GpuMesh& Upload(const MeshPtr& mesh);
+    void MakeMergedLayout();
     GLuint ImageTexture(const std::shared_ptr<const Image>& image);
     GpuTarget& Target(const RenderTexturePtr& texture);
     GLuint TargetColor(int id) const;
@@ -170,8 +186,16 @@ struct RenderSystem::Gpu {
         bool disc;
         size_t first, count; // vertices
     };
+    struct MergedInstance {
+        float depth;
+        const Mesh* mesh;
+        Instance instance;
+    };
     std::vector<Instance> instanceData;
     std::vector<Batch> batches;
+    std::vector<MergedInstance> merging;
+    std::vector<MergedVertex> mergedVertices;
+    std::vector<uint32_t> mergedIndices;
     std::unordered_map<uint64_t, size_t> batchOfMesh;
     std::vector<SortedInstance> transparent;
     std::vector<glm::vec4> shadows;
@@ -184,7 +208,10 @@ struct RenderSystem::Gpu {
                     RenderStats& stats);
     void Gather(const Camera& camera, RenderRegistry& registry, const Lighting& lighting, const Frustum& frustum,
                 RenderStats& stats);
+    void Merge(std::vector<std::pair<float, Instance>>& group, const Mesh& mesh);
+    void BuildMerged();
     void DrawBatches(const glm::mat4& viewProjection, const Lighting& lighting, glm::vec3 eye, RenderStats& stats);
+    void DrawMerged(RenderStats& stats);
     void DrawShadows(const glm::mat4& viewProjection, const Lighting& lighting, RenderStats& stats);
     void BuildEffects(const Camera& camera, RenderRegistry& registry);
     void MergeEffects();
@@ -227,6 +254,7 @@ RenderSystem::Gpu::Gpu() {
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(colorOffset));
     };
+    MakeMergedLayout();
     vertexLayout(effectVao, effectBuffer, 3, sizeof(EffectVertex), offsetof(EffectVertex, uv),
                  offsetof(EffectVertex, color));
     vertexLayout(overlayVao, overlayBuffer, 2, sizeof(OverlayVertex), offsetof(OverlayVertex, uv),
@@ -257,13 +285,38 @@ RenderSystem::Gpu::~Gpu() {
         glDeleteRenderbuffers(1, &t.depth);
     }
     PrepareCapture({0, 0}, 0);
-    GLuint buffers[] = {instanceBuffer, shadowQuad, shadowInstances, effectBuffer, overlayBuffer};
-    glDeleteBuffers(5, buffers);
-    GLuint vaos[] = {shadowVao, effectVao, overlayVao};
-    glDeleteVertexArrays(3, vaos);
+    GLuint buffers[] = {instanceBuffer, shadowQuad,         shadowInstances,  effectBuffer,
+                        overlayBuffer,  mergedVertexBuffer, mergedIndexBuffer};
+    glDeleteBuffers(7, buffers);
+    GLuint vaos[] = {shadowVao, effectVao, overlayVao, mergedVao};
+    glDeleteVertexArrays(4, vaos);
     glDeleteTextures(1, &white);
     for (Program* p : {&mesh, &shadow, &effect, &overlay})
         glDeleteProgram(p->id);
+}
+
+// The merged batch feeds the mesh program per vertex what instances feed it per instance; its
+// model matrix is the identity, given as constant attributes while the batch draws.
+void RenderSystem::Gpu::MakeMergedLayout() {
+    glGenVertexArrays(1, &mergedVao);
+    glBindVertexArray(mergedVao);
+    glGenBuffers(1, &mergedVertexBuffer);
+    glGenBuffers(1, &mergedIndexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedVertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedIndexBuffer);
+    constexpr GLsizei stride = sizeof(MergedVertex);
+    auto at = [](size_t offset) { return reinterpret_cast<void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(MergedVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(MergedVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(MergedVertex, color)));
+    glEnableVertexAttribArray(7);
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(MergedVertex, tint)));
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(MergedVertex, emission)));
+    glBindVertexArray(0);
 }
 
 RenderSystem::Gpu::GpuMesh& RenderSystem::Gpu::Upload(const MeshPtr& source) {
@@ -438,6 +491,7 @@ void RenderSystem::Gpu::Gather(const Camera& camera, RenderRegistry& registry, c
                                const Frustum& frustum, RenderStats& stats) {
     batches.clear();
     batchOfMesh.clear();
+    merging.clear();
     transparent.clear();
     shadows.clear();
     instanceData.clear();
@@ -477,10 +531,16 @@ void RenderSystem::Gpu::Gather(const Camera& camera, RenderRegistry& registry, c
     // Near things first, so that the depth test rejects the hidden pixels behind them before shading.
     std::vector<std::pair<float, size_t>> order;
     for (size_t i = 0; i < grouped.size(); ++i) {
+        const Mesh& mesh = *batches[i].mesh;
+        if (grouped[i].size() * mesh.VertexCount() <= kMergedBatchVertices) {
+            Merge(grouped[i], mesh);
+            continue;
+        }
         std::sort(grouped[i].begin(), grouped[i].end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         order.emplace_back(grouped[i].front().first, i);
     }
     std::sort(order.begin(), order.end());
+    BuildMerged();
     std::vector<Batch> opaque;
     for (auto [nearest, i] : order) {
         opaque.push_back({batches[i].mesh, instanceData.size(), grouped[i].size(), BlendMode::Opaque});
@@ -502,9 +562,61 @@ void RenderSystem::Gpu::Gather(const Camera& camera, RenderRegistry& registry, c
     }
 }
 
+void RenderSystem::Gpu::Merge(std::vector<std::pair<float, Instance>>& group, const Mesh& mesh) {
+    for (auto& [depth, instance] : group)
+        merging.push_back({depth, &mesh, instance});
+}
+
+// Lays the merged instances out near first, as the instanced batches are, each vertex placed and
+// turned by its instance's matrix exactly as the mesh program would. At equal depth the renderer
+// enabled first draws first, as its batch did: of two surfaces in one place, the same one shows.
+void RenderSystem::Gpu::BuildMerged() {
+    mergedVertices.clear();
+    mergedIndices.clear();
+    std::stable_sort(merging.begin(), merging.end(),
+              [](const MergedInstance& a, const MergedInstance& b) { return a.depth < b.depth; });
+    for (const MergedInstance& m : merging) {
+        const Mesh& source = *m.mesh;
+        const glm::mat4& model = m.instance.model;
+        glm::mat3 turn(model);
+        auto base = static_cast<uint32_t>(mergedVertices.size());
+        for (size_t i = 0; i < source.VertexCount(); ++i) {
+            MergedVertex& v = mergedVertices.emplace_back();
+            v.position = glm::vec3(model * glm::vec4(source.positions[i], 1.0f));
+            v.normal = turn * (i < source.normals.size() ? source.normals[i] : glm::vec3(0, 1, 0));
+            glm::vec4 c = i < source.colors.size() ? source.colors[i] : glm::vec4(1.0f);
+            for (int k = 0; k < 4; ++k)
+                v.color[k] = ToByte(c[k]);
+            v.tint = m.instance.tint;
+            v.emission = m.instance.emission;
+        }
+        for (uint32_t index : source.indices)
+            mergedIndices.push_back(base + index);
+    }
+}
+
+void RenderSystem::Gpu::DrawMerged(RenderStats& stats) {
+    if (mergedIndices.empty()) return;
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(mergedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedVertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, mergedVertices.size() * sizeof(MergedVertex), mergedVertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mergedIndices.size() * sizeof(uint32_t), mergedIndices.data(),
+                 GL_STREAM_DRAW);
+    const glm::mat4 identity(1.0f);
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttrib4fv(3 + column, &identity[column][0]);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mergedIndices.size()), GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+    ++stats.meshDrawCalls;
+    stats.instances += static_cast<int>(merging.size());
+    stats.triangles += static_cast<int>(mergedIndices.size() / 3);
+}
+
 void RenderSystem::Gpu::DrawBatches(const glm::mat4& viewProjection, const Lighting& lighting, glm::vec3 eye,
                                     RenderStats& stats) {
-    if (batches.empty()) return;
+    if (batches.empty() && mergedIndices.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, instanceData.size() * sizeof(Instance), instanceData.data(), GL_STREAM_DRAW);
     glUseProgram(mesh.id);
@@ -518,6 +630,7 @@ void RenderSystem::Gpu::DrawBatches(const glm::mat4& viewProjection, const Light
     glUniform3fv(mesh.At("uEye"), 1, &eye[0]);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
+    DrawMerged(stats);
     for (const Batch& b : batches) {
         if (b.blend == BlendMode::Opaque) {
             glDisable(GL_BLEND);
@@ -540,6 +653,7 @@ void RenderSystem::Gpu::DrawBatches(const glm::mat4& viewProjection, const Light
                               reinterpret_cast<void*>(base + offsetof(Instance, emission)));
         glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));
         ++stats.drawCalls;
+        ++stats.meshDrawCalls;
         stats.instances += static_cast<int>(b.count);
         stats.triangles += static_cast<int>(b.count) * m.indexCount / 3;
     }
@@ -755,6 +869,7 @@ void RenderSystem::Gpu::DrawOverlay(const DrawList2D& list, glm::vec2 viewSize, 
         glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
         ++stats.drawCalls;
+        ++stats.overlayDrawCalls;
     }
     glScissor(viewGl.x, viewGl.y, viewGl.z, viewGl.w);
 }

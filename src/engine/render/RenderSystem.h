@@ -34,6 +34,8 @@ struct RenderOutput {
 
 struct RenderStats {
     int drawCalls = 0;
+    int meshDrawCalls = 0;    // of drawCalls: lit meshes, opaque and transparent
+    int overlayDrawCalls = 0; // of drawCalls: the interface's flat quads
     int instances = 0;
     int culled = 0;
     int triangles = 0;

@@ -98,6 +98,42 @@ TEST_F(HeadlessRender, InstancesOfOneMeshShareADrawCallAndUnseenOnesAreCulled) {
     EXPECT_EQ(stats.drawCalls, 1);
 }
 
+// Figure parts and props each have a mesh of their own: small ones are drawn together in one call,
+// each still with its own place, tint and glow, and of two surfaces in one place the one enabled
+// first shows, as it did when each mesh had its own call.
+TEST_F(HeadlessRender, SmallMeshesOfTheirOwnShareOneDrawAndKeepTheirLook) {
+    struct Part {
+        glm::vec3 at;
+        glm::vec4 tint;
+        glm::vec3 glow;
+    };
+    const Part parts[] = {{{-1.2f, 1.0f, 0}, {1, 0, 0, 1}, {0, 0, 0}},
+                          {{1.2f, 1.0f, 0}, {0, 0, 1, 1}, {0, 0, 0}},
+                          {{0, -1.5f, 0}, {0, 0, 0, 1}, {0, 1, 0}},
+                          {{0, -1.5f, 0}, {1, 1, 1, 1}, {0, 0, 0}}}; // hidden by the one before it
+    for (const Part& part : parts) {
+        SceneObject& o = world->CreateObject("part");
+        o.SetPosition(part.at);
+        Material material(part.tint);
+        material.SetColor(Material::kEmission, glm::vec4(part.glow, 1.0f));
+        o.AddComponent<MeshRenderer>(content::MeshBuilder().Box(glm::vec3(0.8f), {1, 1, 1, 1}).Build(), material);
+    }
+    Image image = Shot();
+    const RenderStats& stats = world->Get<RenderSystem>().LastStats();
+    EXPECT_EQ(stats.drawCalls, 1);
+    EXPECT_EQ(stats.instances, 4);
+    auto seen = [&](int part) {
+        glm::vec3 p = camera->WorldToScreenPoint(parts[part].at);
+        return At(image, int(p.x), int(p.y));
+    };
+    EXPECT_GT(seen(0).r, 100);
+    EXPECT_LT(seen(0).b, 40);
+    EXPECT_GT(seen(1).b, 100);
+    EXPECT_LT(seen(1).r, 40);
+    EXPECT_GT(seen(2).g, 200);
+    EXPECT_LT(seen(2).r, 100) << "the white box in the same place stays behind the glowing one";
+}
+
 // Effects are drawn back to front; neighbours in that order that blend alike share one draw, and the
 // nearest still lands on top.
 TEST_F(HeadlessRender, NeighbouringEffectsThatBlendAlikeShareADrawAndKeepTheirOrder) {
