@@ -118,3 +118,53 @@ TEST_F(WorldFixture, DeactivationEndsRoutinesForGood) {
 }
 
 } // namespace
+
+// Poses are cached and marked stale lazily; every order of writes and reads must still give the
+// pose the hierarchy describes, and the version moves only when a pose may have changed.
+TEST_F(WorldFixture, WorldPosesFollowEveryOrderOfWritesAndReads) {
+    SceneObject& parent = world->CreateObject("parent");
+    SceneObject& child = world->CreateObject("child", &parent);
+    SceneObject& leaf = world->CreateObject("leaf", &child);
+    child.SetLocalPosition({0, 1, 0});
+    leaf.SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(leaf.Position(), glm::vec3(0, 1, 1));
+
+    struct Step {
+        SceneObject* written;
+        glm::vec3 to;
+        SceneObject* readBetween; // read (and so refreshed) before the next write, or null
+    };
+    const Step steps[] = {
+        {&parent, {1, 0, 0}, nullptr}, {&child, {0, 2, 0}, nullptr}, // a write below a stale parent
+        {&parent, {2, 0, 0}, &child},  {&parent, {3, 0, 0}, &leaf},  // a write above refreshed parts
+        {&leaf, {0, 0, 3}, &parent},   {&child, {0, 4, 0}, nullptr},
+    };
+    for (const Step& step : steps) {
+        step.written->SetLocalPosition(step.to);
+        if (step.readBetween) step.readBetween->Position();
+    }
+    EXPECT_EQ(leaf.Position(), glm::vec3(3, 4, 3));
+
+    uint64_t version = leaf.PoseVersion();
+    child.SetLocalPosition({0, 4, 0});
+    leaf.SetLocalRotation(glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(leaf.PoseVersion(), version) << "writing the pose it has changes nothing";
+    parent.SetLocalScale(glm::vec3(2.0f));
+    EXPECT_NE(leaf.PoseVersion(), version);
+    EXPECT_EQ(leaf.Position(), glm::vec3(3, 8, 6)); // the parent's own place is not scaled
+}
+
+TEST_F(WorldFixture, FindObjectOfTypeGivesTheFirstActiveOneInSceneOrder) {
+    SceneObject& hidden = world->CreateObject("hidden");
+    hidden.AddComponent<Recorder>().tag = "hidden";
+    hidden.SetActive(false);
+    SceneObject& first = world->CreateObject("first");
+    SceneObject& nested = world->CreateObject("nested", &first);
+    nested.AddComponent<Recorder>().tag = "nested";
+    world->CreateObject("second").AddComponent<Recorder>().tag = "second";
+    ASSERT_NE(world->FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(world->FindObjectOfType<Recorder>()->tag, "nested");
+    EXPECT_EQ(world->FindObjectOfType<Recorder>(), world->FindObjectsOfType<Recorder>().front());
+    first.SetActive(false);
+    EXPECT_EQ(world->FindObjectOfType<Recorder>()->tag, "second");
+}

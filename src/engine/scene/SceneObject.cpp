@@ -69,21 +69,24 @@ uint64_t SceneObject::PoseVersion() const {
     return poseVersion_;
 }
 
+// A write of the value already held changes no pose, and an object already dirty has dirty
+// descendants: either way there is nothing to mark. Animation writes every part every frame.
 void SceneObject::SetLocalPosition(const glm::vec3& p) {
+    if (p == localPosition_) return;
     localPosition_ = p;
-    poseDirty_ = false;
     MarkPoseDirty();
 }
 
 void SceneObject::SetLocalRotation(const glm::quat& q) {
-    localRotation_ = glm::normalize(q);
-    poseDirty_ = false;
+    glm::quat normalized = glm::normalize(q);
+    if (normalized == localRotation_) return;
+    localRotation_ = normalized;
     MarkPoseDirty();
 }
 
 void SceneObject::SetLocalScale(const glm::vec3& s) {
+    if (s == localScale_) return;
     localScale_ = s;
-    poseDirty_ = false;
     MarkPoseDirty();
 }
 

@@ -123,6 +123,7 @@ private:
     void UnloadActive();
     void BuildScene(int buildIndex);
     template <class T> static void Collect(const SceneObject& root, std::vector<T*>& out);
+    template <class T> static T* FindFirst(const SceneObject& root);
     void RunHook(Component& c, void (Component::*hook)(), const char* name);
 
     Host& host_;
@@ -190,9 +191,22 @@ template <class T> std::vector<T*> World::FindObjectsOfType() const {
     return out;
 }
 
+template <class T> T* World::FindFirst(const SceneObject& root) {
+    if (!root.ActiveInHierarchy()) return nullptr;
+    for (auto& c : root.Components())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    for (auto& child : root.Children())
+        if (T* t = FindFirst<T>(*child)) return t;
+    return nullptr;
+}
+
+// The first of FindObjectsOfType, without walking the rest of a large scene.
 template <class T> T* World::FindObjectOfType() const {
-    auto all = FindObjectsOfType<T>();
-    return all.empty() ? nullptr : all.front();
+    for (Scene* scene : {active_.get(), kept_.get()})
+        if (scene)
+            for (auto& r : scene->Roots())
+                if (T* t = FindFirst<T>(*r)) return t;
+    return nullptr;
 }
 
 template <class F> bool World::Guard(const char* what, F&& call) {
