@@ -20,8 +20,7 @@ void DistanceJobManager::CalculateDistances(glm::vec3 targetPosition,
     for (const engine::SceneObject* transform : transforms)
         job.Positions.push_back(transform ? transform->Position() : glm::vec3(0.0f));
     job.Distances.assign(transforms.size(), 0.0f);
-    // A short list costs less in a plain loop than in waking the workers.
-    if (job.Positions.size() <= kBatchSize) {
+    if (job.Positions.size() < kParallelFromPositions) {
         for (size_t i = 0; i < job.Positions.size(); ++i)
             job.Execute(i);
     } else {

@@ -22,6 +22,9 @@ public:
 
     // Positions are copied per batch of this many entries when the loop runs in parallel.
     static constexpr size_t kBatchSize = 64;
+    // A distance costs a few nanoseconds and waking the workers tens of microseconds: shorter
+    // lists (a horde is a few thousand at most) run faster as a plain loop.
+    static constexpr size_t kParallelFromPositions = 16384;
 
     // distances[i] = |position of transforms[i] - targetPosition|, y included. The work is done
     // before the call returns; an empty list gives an empty result. Null entries read as the origin.
