@@ -4,7 +4,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
+#include <atomic>
+
 namespace engine {
+
+size_t Component::NewTypeSlot() {
+    static std::atomic<size_t> next{0};
+    return next.fetch_add(1);
+}
 
 Component::Component(const Component& other)
     : Object(other), ticks_(other.ticks_), updateOrder_(other.updateOrder_), enabled_(other.enabled_) {}

@@ -4,8 +4,12 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +25,10 @@ public:                                                                         
     }                                                                                                                  \
     const char* TypeName() const override {                                                                            \
         return #Type;                                                                                                  \
+    }                                                                                                                  \
+    size_t TypeSlot() const override {                                                                                 \
+        static const size_t slot = ::engine::Component::NewTypeSlot();                                                 \
+        return slot;                                                                                                   \
     }
 
 // Which per-frame calls a component takes part in.
@@ -34,6 +42,10 @@ public:
 
     virtual std::unique_ptr<Component> Clone() const = 0;
     virtual const char* TypeName() const = 0;
+    // A small number of this concrete class, given out at its first use; kNoTypeSlot without one.
+    static constexpr size_t kNoTypeSlot = ~size_t(0);
+    virtual size_t TypeSlot() const { return kNoTypeSlot; }
+    static size_t NewTypeSlot();
 
     SceneObject& Owner() const { return *owner_; }
     bool Enabled() const { return enabled_; }
@@ -69,5 +81,33 @@ private:
     bool startQueued_ = false;
     bool hookEnabled_ = false; // OnEnable ran and OnDisable has not
 };
+
+// `component` as a T, or null: dynamic_cast, remembered per concrete class. A failed dynamic_cast
+// walks the class tree comparing type names, and the layout pass alone asks every interface object
+// for several types each frame. The remembered answer is used only for that very class.
+template <class T> T* ComponentAs(Component* component) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return component;
+    } else {
+        struct Known {
+            const std::type_info* type = nullptr;
+            std::ptrdiff_t offset = 0;
+            bool is = false;
+        };
+        thread_local std::vector<Known> known; // by type slot
+        if (!component) return nullptr;
+        const std::type_info& type = typeid(*component);
+        size_t slot = component->TypeSlot();
+        if (slot < known.size() && known[slot].type == &type)
+            return known[slot].is ? reinterpret_cast<T*>(reinterpret_cast<char*>(component) + known[slot].offset)
+                                  : nullptr;
+        T* cast = dynamic_cast<T*>(component);
+        if (slot == Component::kNoTypeSlot) return cast;
+        if (slot >= known.size()) known.resize(slot + 1);
+        known[slot] = {&type, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : 0,
+                       cast != nullptr};
+        return cast;
+    }
+}
 
 } // namespace engine

@@ -177,7 +177,7 @@ template <class S> S* World::Find() const {
 template <class T> void World::Collect(const SceneObject& root, std::vector<T*>& out) {
     if (!root.ActiveInHierarchy()) return;
     for (auto& c : root.Components())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     for (auto& child : root.Children())
         Collect(*child, out);
 }
@@ -194,7 +194,7 @@ template <class T> std::vector<T*> World::FindObjectsOfType() const {
 template <class T> T* World::FindFirst(const SceneObject& root) {
     if (!root.ActiveInHierarchy()) return nullptr;
     for (auto& c : root.Components())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentAs<T>(c.get())) return t;
     for (auto& child : root.Children())
         if (T* t = FindFirst<T>(*child)) return t;
     return nullptr;
