@@ -29,7 +29,19 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     clipBindings_.clear();
     if (!controller_) return;
     for (auto& [name, value] : controller_->FloatDefaults())
-        floats_.try_emplace(name, value);
+        if (!FindParameter(floats_, name)) floats_.emplace_back(name, value);
+}
+
+template <class V> V* Animator::FindParameter(Parameters<V>& list, std::string_view name) {
+    for (auto& [key, value] : list)
+        if (key == name) return &value;
+    return nullptr;
+}
+
+template <class V> const V* Animator::FindParameter(const Parameters<V>& list, std::string_view name) {
+    for (auto& [key, value] : list)
+        if (key == name) return &value;
+    return nullptr;
 }
 
 void Animator::OnEnable() {
@@ -108,29 +120,27 @@ void Animator::CrossFade(std::string_view name, float seconds) {
 // ---------------------------------------------------------------- parameters
 
 void Animator::SetFloat(std::string_view name, float value) {
-    auto it = floats_.find(name);
-    if (it == floats_.end())
-        floats_.emplace(std::string(name), value);
+    if (float* known = FindParameter(floats_, name))
+        *known = value;
     else
-        it->second = value;
+        floats_.emplace_back(std::string(name), value);
 }
 
 float Animator::GetFloat(std::string_view name) const {
-    auto it = floats_.find(name);
-    return it == floats_.end() ? 0.0f : it->second;
+    const float* known = FindParameter(floats_, name);
+    return known ? *known : 0.0f;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    auto it = bools_.find(name);
-    if (it == bools_.end())
-        bools_.emplace(std::string(name), value);
+    if (bool* known = FindParameter(bools_, name))
+        *known = value;
     else
-        it->second = value;
+        bools_.emplace_back(std::string(name), value);
 }
 
 bool Animator::GetBool(std::string_view name) const {
-    auto it = bools_.find(name);
-    return it != bools_.end() && it->second;
+    const bool* known = FindParameter(bools_, name);
+    return known && *known;
 }
 
 // ---------------------------------------------------------------- time
@@ -176,8 +186,8 @@ float Animator::LengthOf(const AnimatorState& state) const {
 float Animator::StateRate(const AnimatorState& state) const {
     float multiplier = 1.0f;
     if (!state.speedParameter.empty()) {
-        auto it = floats_.find(state.speedParameter);
-        multiplier = it == floats_.end() ? 1.0f : it->second;
+        const float* known = FindParameter(floats_, state.speedParameter);
+        multiplier = known ? *known : 1.0f;
     }
     return std::max(0.0f, state.speed * multiplier) / LengthOf(state);
 }
@@ -277,12 +287,12 @@ int Animator::Bind(const std::string& path) {
 }
 
 const std::vector<int>& Animator::BindingsOf(const AnimationClip& clip) {
-    auto found = clipBindings_.find(&clip);
-    if (found != clipBindings_.end()) return found->second;
+    for (auto& [known, indices] : clipBindings_)
+        if (known == &clip) return indices;
     std::vector<int> indices;
     for (auto& curve : clip.Curves())
         indices.push_back(Bind(curve.path));
-    return clipBindings_.emplace(&clip, std::move(indices)).first->second;
+    return clipBindings_.emplace_back(&clip, std::move(indices)).second;
 }
 
 void Animator::SampleInto(const AnimationClip& clip, float time, std::vector<PartPose>& pose) {

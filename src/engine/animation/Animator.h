@@ -9,10 +9,9 @@
 #include "engine/scene/SceneObject.h"
 
 #include <array>
-#include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -97,11 +96,16 @@ private:
     float fadeSeconds_ = 0.0f;
     float fadeElapsed_ = 0.0f;
 
-    std::map<std::string, float, std::less<>> floats_;
-    std::map<std::string, bool, std::less<>> bools_;
+    // A figure has a handful of parameters and clips, read and written by name every frame: short
+    // lists searched in order cost less than trees and tables.
+    template <class V> using Parameters = std::vector<std::pair<std::string, V>>;
+    template <class V> static V* FindParameter(Parameters<V>& list, std::string_view name);
+    template <class V> static const V* FindParameter(const Parameters<V>& list, std::string_view name);
+    Parameters<float> floats_;
+    Parameters<bool> bools_;
 
     std::vector<Binding> bindings_;
-    std::unordered_map<const AnimationClip*, std::vector<int>> clipBindings_;
+    std::vector<std::pair<const AnimationClip*, std::vector<int>>> clipBindings_;
     std::vector<PartPose> pose_;
     std::vector<PartPose> scratch_; // the second clip of a blend, kept to spare allocations
 };
