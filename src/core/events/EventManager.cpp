@@ -1,5 +1,6 @@
-// The bus's table of handler chains. A chain is an immutable list swapped on every change, so a
-// raise keeps the list it started with however its handlers change the table.
+// The bus's table of handler chains. A raise holds the list it started with; a change made while
+// some raise holds the list swaps in a changed copy, so that raise keeps its list. A change made
+// while no raise runs (a horde enabling and disabling) edits the list in place.
 #include "core/events/EventManager.h"
 
 #include <fmt/format.h>
@@ -9,7 +10,13 @@ namespace rw {
 namespace {
 
 template <class Handler> struct Chain {
-    std::shared_ptr<const std::vector<Handler>> handlers = std::make_shared<std::vector<Handler>>();
+    std::shared_ptr<std::vector<Handler>> handlers = std::make_shared<std::vector<Handler>>();
+
+    // The list to change: this one when no raise holds it, else a copy that replaces it.
+    std::vector<Handler>& Editable() {
+        if (handlers.use_count() > 1) handlers = std::make_shared<std::vector<Handler>>(*handlers);
+        return *handlers;
+    }
 };
 
 template <class Handler> std::unordered_map<EventTypes, Chain<Handler>>& eventDictionary() {
@@ -29,9 +36,7 @@ template <class Handler> void CheckShape(EventTypes eventName, const Chain<Handl
 void EventManager::Register(EventTypes eventName, Handler handler) {
     auto& chain = eventDictionary<Handler>()[eventName];
     CheckShape(eventName, chain, handler);
-    auto next = std::make_shared<std::vector<Handler>>(*chain.handlers);
-    next->push_back(std::move(handler));
-    chain.handlers = std::move(next);
+    chain.Editable().push_back(std::move(handler));
 }
 
 void EventManager::Unregister(EventTypes eventName, const Handler& handler) {
@@ -43,9 +48,8 @@ void EventManager::Unregister(EventTypes eventName, const Handler& handler) {
     const auto& current = *chain.handlers;
     for (size_t i = current.size(); i-- > 0;) {
         if (!current[i].SameAs(handler)) continue;
-        auto next = std::make_shared<std::vector<Handler>>(current);
-        next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-        chain.handlers = std::move(next);
+        std::vector<Handler>& list = chain.Editable();
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
         return;
     }
 }
