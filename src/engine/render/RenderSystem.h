@@ -1,7 +1,8 @@
 // Draws a world with OpenGL ES 3 at the drawing stage: every camera (render textures first, then the
-// screen), opaque meshes instanced by mesh and material kind, blob shadows, the sorted transparent
-// pass with lines, trails and particles, and last the interface's flat quads from the overlay
-// sources. The simulation never needs it: with no GPU context it draws nothing.
+// screen), opaque meshes instanced by mesh (the small ones placed on the CPU and drawn together in
+// one call), blob shadows, the sorted transparent pass with lines, trails and particles, and last
+// the interface's flat quads from the overlay sources. The simulation never needs it: with no GPU
+// context it draws nothing.
 #pragma once
 #include "engine/base/Image.h"
 #include "engine/render/Draw2D.h"
