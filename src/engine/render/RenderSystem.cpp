@@ -574,7 +574,7 @@ void RenderSystem::Gpu::BuildMerged() {
     mergedVertices.clear();
     mergedIndices.clear();
     std::stable_sort(merging.begin(), merging.end(),
-              [](const MergedInstance& a, const MergedInstance& b) { return a.depth < b.depth; });
+                     [](const MergedInstance& a, const MergedInstance& b) { return a.depth < b.depth; });
     for (const MergedInstance& m : merging) {
         const Mesh& source = *m.mesh;
         const glm::mat4& model = m.instance.model;
