@@ -226,8 +226,9 @@ TEST(FirstMinutesJourney, ANewPlayerPlaysTheBattleTutorialAndTheMenuGuideByTouch
     EXPECT_EQ(driver.Errors(), 0);
 }
 
-// A quit at any step of the battle tutorial starts it afresh (or, once the finale has stored the
-// counter, goes on to the menu); played on from there, it always reaches the menu guide.
+// A quit at any step of the battle tutorial, after standing still offline for a while, starts it
+// afresh (or, once the finale has stored the counter, goes on to the menu); played on from there,
+// it always reaches the menu guide.
 TEST(FirstMinutesJourney, AQuitAtAnyStepOfTheBattleTutorialNeverLeavesThePlayerStuck) {
     for (int quitStep : {2, 5, 6, 9, 13, 16, 18}) {
         SCOPED_TRACE(quitStep);
@@ -238,6 +239,11 @@ TEST(FirstMinutesJourney, AQuitAtAnyStepOfTheBattleTutorialNeverLeavesThePlayerS
         ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "TUTORIAL"; }, kBootSeconds));
         playtest::TutorialPlayer player(driver);
         ASSERT_TRUE(player.PlayUntil([&] { return player.Step() >= quitStep; }, kTutorialSeconds));
+        // The player stands still with the connection lost for a while, then quits.
+        driver.Network().SetOnline(false);
+        driver.RunFor(6.0f);
+        EXPECT_EQ(driver.Errors(), 0);
+        driver.Network().SetOnline(true);
         driver.Restart();
         ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() != ""; }, kBootSeconds));
         driver.RunFor(1.0f);
