@@ -1,11 +1,13 @@
 // A new player's first minutes by touch alone: the terms, the whole battle tutorial (standing still
 // first, every tap given twice), the loading bar held by a lost connection, the menu guide with a
 // quit halfway and a lost connection, through its first purchase, then back to the map and into
-// battle until the first chapter is won; and a quit at any step of the battle tutorial.
+// battle until the first chapter is won; and a quit, with the connection lost just before, at any
+// step of the battle tutorial or of the menu guide.
 #include "battlefield/pickups/Collectible.h"
 #include "battlefield/waves/WaveManager.h"
 #include "characters/squad/CircleAreaController.h"
 #include "characters/squad/SquadManager.h"
+#include "content/scenes/NewPlayerRecord.h"
 #include "core/flow/GameManager.h"
 #include "core/save/SaveRecord.h"
 #include "engine/data/Json.h"
@@ -99,6 +101,41 @@ void TapTwice(playtest::Driver& driver, const char* path) {
     driver.TapObject(path);
 }
 
+rw::TutorialMenu* Guide(playtest::Driver& driver) {
+    return driver.World().FindObjectOfType<rw::TutorialMenu>();
+}
+
+int StoredTutorialCount(playtest::Driver& driver) {
+    return engine::FromJson<rw::SaveRecord>(driver.Preferences().GetString("SaveData", "")).TutorialCount;
+}
+
+// The player's touch for the menu guide's stage, given twice: anywhere for the level bar, the
+// overlays' buttons, the first upgrade row; the knowledge screen closes by itself.
+void TouchGuide(playtest::Driver& driver) {
+    rw::TutorialMenu* guide = Guide(driver);
+    switch (guide ? guide->Count : -1) {
+    case 1:
+        driver.Tap({270.0f, 480.0f});
+        driver.Tap({270.0f, 480.0f});
+        break;
+    case 2:
+        driver.TapObject("Canvas/KnowledgeDark/Button");
+        driver.TapObject("Canvas/KnowledgeDark/Button");
+        break;
+    case 5:
+        driver.TapObject("Canvas/UpgradeDark/Button");
+        driver.TapObject("Canvas/UpgradeDark/Button");
+        break;
+    case 7:
+        TapFirstRow(driver, kUpgradeRows);
+        TapFirstRow(driver, kUpgradeRows);
+        break;
+    default:
+        break;
+    }
+    driver.RunFor(0.5f);
+}
+
 } // namespace
 
 TEST(FirstMinutesJourney, ANewPlayerPlaysTheBattleTutorialAndTheMenuGuideByTouch) {
@@ -189,8 +226,9 @@ TEST(FirstMinutesJourney, ANewPlayerPlaysTheBattleTutorialAndTheMenuGuideByTouch
     EXPECT_EQ(driver.Errors(), 0);
 }
 
-// A quit at any step of the battle tutorial starts it afresh (or, once the finale has stored the
-// counter, goes on to the menu); played on from there, it always reaches the menu guide.
+// A quit at any step of the battle tutorial, after standing still offline for a while, starts it
+// afresh (or, once the finale has stored the counter, goes on to the menu); played on from there,
+// it always reaches the menu guide.
 TEST(FirstMinutesJourney, AQuitAtAnyStepOfTheBattleTutorialNeverLeavesThePlayerStuck) {
     for (int quitStep : {2, 5, 6, 9, 13, 16, 18}) {
         SCOPED_TRACE(quitStep);
@@ -201,6 +239,11 @@ TEST(FirstMinutesJourney, AQuitAtAnyStepOfTheBattleTutorialNeverLeavesThePlayerS
         ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "TUTORIAL"; }, kBootSeconds));
         playtest::TutorialPlayer player(driver);
         ASSERT_TRUE(player.PlayUntil([&] { return player.Step() >= quitStep; }, kTutorialSeconds));
+        // The player stands still with the connection lost for a while, then quits.
+        driver.Network().SetOnline(false);
+        driver.RunFor(6.0f);
+        EXPECT_EQ(driver.Errors(), 0);
+        driver.Network().SetOnline(true);
         driver.Restart();
         ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() != ""; }, kBootSeconds));
         driver.RunFor(1.0f);
@@ -213,6 +256,47 @@ TEST(FirstMinutesJourney, AQuitAtAnyStepOfTheBattleTutorialNeverLeavesThePlayerS
         auto* guide = driver.World().FindObjectOfType<rw::TutorialMenu>();
         ASSERT_NE(guide, nullptr);
         EXPECT_EQ(guide->Count, 1);
+        EXPECT_EQ(driver.Errors(), 0);
+    }
+}
+
+// A quit at any stage of the menu guide, the connection lost for a while before it, starts the
+// guide afresh; played on by touch from there, it ends with the first upgrade bought.
+TEST(FirstMinutesJourney, AQuitOrALostConnectionAtAnyStageOfTheMenuGuideNeverLeavesThePlayerStuck) {
+    constexpr float kGuideSeconds = 30.0f;
+    for (int quitStage : {1, 2, 3, 5, 7}) {
+        SCOPED_TRACE(quitStage);
+        playtest::Driver driver;
+        driver.Boot();
+        rw::SaveRecord record;
+        content::FillNewPlayerRecord(record);
+        record.AcceptTerm = true;
+        record.TutorialCount = 1; // the battle tutorial is behind the player
+        driver.Preferences().SetString("SaveData", engine::ToJson(record));
+        driver.Preferences().Save();
+        driver.Kill();
+        driver.Boot();
+        ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
+        driver.RunFor(1.0f);
+        ASSERT_NE(Guide(driver), nullptr);
+        for (float spent = 0.0f; Guide(driver)->Count < quitStage && spent < kGuideSeconds; spent += 0.5f)
+            TouchGuide(driver);
+        ASSERT_EQ(Guide(driver)->Count, quitStage);
+        driver.Network().SetOnline(false);
+        driver.RunFor(3.0f);
+        driver.Network().SetOnline(true);
+        driver.Restart();
+        ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
+        driver.RunFor(1.0f);
+        ASSERT_NE(Guide(driver), nullptr);
+        EXPECT_LE(Guide(driver)->Count, 1) << "the guide did not start afresh";
+        ASSERT_TRUE(driver.RunUntil(
+            [&] {
+                TouchGuide(driver);
+                return StoredTutorialCount(driver) == 2;
+            },
+            kGuideSeconds))
+            << "stuck at stage " << Guide(driver)->Count;
         EXPECT_EQ(driver.Errors(), 0);
     }
 }

@@ -1,9 +1,9 @@
 // Gold Drav by touch. A player with only the starting heroes taps the menu's Gold Drav button, takes
 // ten picks, walks through the dissolving door into the arena, fights to the end for gold and goes
 // home, where the gold is paid once; the second entry that day asks for an advertisement. With a
-// normal run stored the event map leaves the run as it was, and its gold waits behind the
-// continue offer until the menu next opens with no run to offer. The scene itself holds what the
-// run needs.
+// normal run stored the player puts the continue offer aside by touch and enters the same way; the
+// event map leaves the run as it was, and its gold waits behind the offer until the run is settled. The scene itself
+// holds what the run needs.
 #include "battlefield/enemies/EnemyManager.h"
 #include "battlefield/pickups/GoldCollectible.h"
 #include "characters/draft/CardManager.h"
@@ -41,6 +41,9 @@ constexpr const char* kGoldLabel = "Canvas/GoldDravEndPanel/Body/Content/Gold/La
 constexpr const char* kHomeButton = "Canvas/GoldDravEndPanel/Body/Content/Home";
 constexpr const char* kContinuePanel = "Canvas/ContinuePanel";
 constexpr const char* kGiveUp = "Canvas/ContinuePanel/Body/Content/CancelButton";
+constexpr const char* kPutAside = "Canvas/ContinuePanel/Body/Close";
+constexpr const char* kWeekly = "Canvas/WeeklyRewards";
+constexpr const char* kBattleButton = "Canvas/Menu/Tabs/Map/Content/BattleButton";
 const glm::vec2 kStick{270.0f, 800.0f};
 const glm::vec2 kForward{0.0f, -90.0f};
 
@@ -92,7 +95,7 @@ void CloseWeeklyRewards(playtest::Driver& driver) {
         driver.TapObject("Canvas/RewardPile/Collect");
         driver.RunFor(2.0f);
     }
-    if (!Shown(driver, "Canvas/WeeklyRewards")) return;
+    if (!Shown(driver, kWeekly)) return;
     driver.TapObject("Canvas/WeeklyRewards/Body/Close");
     driver.RunFor(0.8f);
 }
@@ -170,20 +173,40 @@ TEST(GoldDravJourney, AFreeEntryByTouchTenPicksTheArenaTheGoldPaidOnceAndAnAdver
     EXPECT_EQ(driver.Errors(), 0);
 }
 
-TEST(GoldDravJourney, TheEventMapLeavesAStoredRunAloneAndItsGoldWaitsBehindTheContinueOffer) {
+TEST(GoldDravJourney, WithARunStoredTheOfferIsPutAsideByTouchGoldDravLeavesTheRunAloneAndItsGoldWaits) {
     playtest::Driver driver;
     Store(driver, ReturningPlayer(3), 1);
     ASSERT_TRUE(ReachScene(driver, "GAME"));
-    driver.RunFor(0.5f);
-    rw::SaveRecord before = Stored(driver);
+    driver.RunFor(1.5f);
 
-    // The continue offer is modal, so the event map is entered as the button itself enters it.
-    driver.World().LoadScene("EVENT_MAP");
+    // One popup at a time: the calendar waits behind the continue offer, which its cross puts aside.
+    ASSERT_TRUE(Shown(driver, kContinuePanel));
+    EXPECT_FALSE(Shown(driver, kWeekly)) << "the calendar opened over the continue offer";
+    ASSERT_TRUE(driver.TapObject(kPutAside));
+    driver.TapObject(kPutAside);
+    driver.RunFor(1.0f);
+    EXPECT_FALSE(Shown(driver, kContinuePanel));
+    EXPECT_TRUE(Shown(driver, kWeekly)) << "the calendar never came once the offer was put aside";
+    CloseWeeklyRewards(driver);
+
+    // The battle button brings the offer back and charges nothing: a battle would continue the run.
+    int32_t energy = rw::GameManager::Instance->StatsManager->currentEnergy;
+    ASSERT_TRUE(driver.TapObject(kBattleButton));
+    driver.RunFor(0.8f);
+    EXPECT_TRUE(Shown(driver, kContinuePanel));
+    EXPECT_EQ(rw::GameManager::Instance->StatsManager->currentEnergy, energy);
+    EXPECT_FALSE(rw::GameManager::Instance->isGameStart);
+    Shot(driver, "golddrav-offer-again.png");
+    ASSERT_TRUE(driver.TapObject(kPutAside));
+    driver.RunFor(0.8f);
+    Shot(driver, "golddrav-menu-run-stored.png");
+
+    rw::SaveRecord before = Stored(driver); // the calendar has written its slice by now
+    ASSERT_TRUE(driver.TapObject(kEntryButton));
     ASSERT_TRUE(ReachScene(driver, "EVENT_MAP"));
     driver.RunFor(0.2f);
     EXPECT_TRUE(EventRun().StatsManager->isEventMap);
     EXPECT_FALSE(EventRun().CanDone); // the door is shut until the tenth pick
-    // Played to its end by touch, as the first journey plays it.
     EXPECT_EQ(TakeTenPicks(driver), kPicks);
     driver.RunFor(rw::EventMapManager::kDissolveSeconds + 0.5f);
     driver.Drag(kStick, kStick + kForward, 0.3f, 6.0f);
@@ -191,7 +214,10 @@ TEST(GoldDravJourney, TheEventMapLeavesAStoredRunAloneAndItsGoldWaitsBehindTheCo
     int32_t gold = driver.Preferences().GetInt("GoldDravGold", 0);
     EXPECT_GT(gold, 0);
     EXPECT_EQ(driver.LabelText(kGoldLabel), "Collected Gold: " + std::to_string(gold));
-    EXPECT_EQ(engine::ToJson(Stored(driver)), engine::ToJson(before)) << "the event map wrote the stored record";
+    // The entry's date is the button's own, kept by the next save; the run itself is as it was.
+    rw::SaveRecord after = Stored(driver);
+    before.LastGoldDrav = after.LastGoldDrav;
+    EXPECT_EQ(engine::ToJson(after), engine::ToJson(before)) << "the event map wrote the stored run";
     EXPECT_EQ(driver.Preferences().GetInt("Saved", 0), 1) << "the event map gave the stored run up";
 
     ASSERT_TRUE(driver.TapObject(kHomeButton));
@@ -204,7 +230,18 @@ TEST(GoldDravJourney, TheEventMapLeavesAStoredRunAloneAndItsGoldWaitsBehindTheCo
     EXPECT_EQ(Stored(driver).WaveCount, 3);
     EXPECT_EQ(Stored(driver).currentGold, kStartGold);
 
+    // The second entry of the day, with the run still stored, asks for an advertisement.
+    ASSERT_TRUE(driver.TapObject(kPutAside));
+    driver.RunFor(0.8f);
     CloseWeeklyRewards(driver);
+    ASSERT_TRUE(driver.TapObject(kEntryButton));
+    driver.RunFor(0.5f);
+    EXPECT_TRUE(driver.Services().Ads().CardUp()) << "the second entry of the day asked for no advertisement";
+    EXPECT_EQ(driver.SceneName(), "GAME");
+    driver.Restart();
+    ASSERT_TRUE(ReachScene(driver, "GAME"));
+    driver.RunFor(1.0f);
+
     ASSERT_TRUE(driver.TapObject(kGiveUp)); // the player settles the run
     driver.RunFor(0.5f);
     driver.Restart();

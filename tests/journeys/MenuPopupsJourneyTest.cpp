@@ -1,5 +1,6 @@
 // Journey by touch through the map tab's popup buttons: missions, statistics and the weekly
-// calendar each open from their button and close again.
+// calendar each open from their button and close again; and the menu's greeting shows one popup at
+// a time, the last run's payout before the day's calendar.
 #include "core/save/SaveRecord.h"
 #include "engine/data/Json.h"
 #include "engine/scene/SceneObject.h"
@@ -50,6 +51,33 @@ TEST(MenuPopupsJourney, MissionsStatisticsAndWeeklyOpenFromTheMapTabAndClose) {
         driver.RunFor(kSettleSeconds);
         EXPECT_FALSE(Shown(driver, c.popup)) << c.popup;
     }
+}
+
+// The payout of a run with 90 kills flies in first; the day's calendar waits until it is collected.
+TEST(MenuPopupsJourney, TheLastRunsPayoutComesBeforeTheDaysCalendar) {
+    playtest::Driver driver;
+    driver.Boot();
+    rw::SaveRecord record;
+    record.TutorialCount = 2;
+    record.AcceptTerm = true;
+    record.currentLevel = 1;
+    record.killValue = 90;
+    driver.Preferences().SetString("SaveData", engine::ToJson(record));
+    driver.Preferences().Save();
+    driver.Kill();
+    driver.Boot();
+    ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
+    driver.RunFor(kSettleSeconds);
+    constexpr const char* kCollect = "Canvas/RewardPile/Collect";
+    ASSERT_TRUE(Shown(driver, kCollect));
+    EXPECT_FALSE(Shown(driver, "Canvas/WeeklyRewards")) << "the calendar opened over the payout";
+    for (int tap = 0; tap < 4 && Shown(driver, kCollect); ++tap) {
+        driver.TapObject(kCollect);
+        driver.RunFor(kSettleSeconds);
+    }
+    EXPECT_FALSE(Shown(driver, kCollect));
+    EXPECT_TRUE(driver.RunUntil([&] { return Shown(driver, "Canvas/WeeklyRewards"); }, kSettleSeconds));
+    EXPECT_EQ(driver.Errors(), 0);
 }
 
 } // namespace

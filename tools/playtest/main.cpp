@@ -5,10 +5,13 @@
 //                [--idle] [--fps F] [--shots DIR] report in JSON; fails on an error or a stuck run
 //   playtest monkey --seed N --minutes M          plays M game minutes at random; fails on an error, a
 //                [--shot FILE]                    negative balance or a screen that cannot be left
+//   playtest record --profile new|mid|max         prints that player's stored record in JSON, for
+//                                                 the real-window journey to start from
 #include "playtest/autoplay/AutoPlayer.h"
 #include "playtest/autoplay/Monkey.h"
 #include "playtest/gallery/Gallery.h"
 
+#include "content/tuning/GameTuning.h"
 #include "engine/data/Json.h"
 
 #include <cstdio>
@@ -25,7 +28,8 @@ constexpr float kRunFramesPerSecond = 30.0f; // the battle plays the same at 30 
 int Usage() {
     std::fprintf(stderr, "usage: playtest gallery DIR [FILTER]\n"
                          "       playtest run --seed N --profile new|mid|max [--idle] [--fps F] [--shots DIR]\n"
-                         "       playtest monkey --seed N --minutes M [--shot FILE]\n");
+                         "       playtest monkey --seed N --minutes M [--shot FILE]\n"
+                         "       playtest record --profile new|mid|max\n");
     return 2;
 }
 
@@ -80,6 +84,16 @@ int MonkeyAround(int argc, char** argv) {
     return report.failed ? 1 : 0;
 }
 
+int PrintRecord(int argc, char** argv) {
+    std::optional<playtest::PlayerProfile> profile =
+        playtest::PlayerProfile::Parse(Option(argc, argv, "--profile").value_or("new"));
+    if (!profile) return Usage();
+    playtest::Driver driver(playtest::DriverOptions{});
+    driver.Boot(); // the upgrade cards come from the tuning the game reads at its start
+    fmt::print("{}\n", engine::ToJson(profile->Record(content::Tuning().upgrades)));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -114,5 +128,6 @@ int main(int argc, char** argv) {
     }
     if (command == "run") return Run(argc, argv);
     if (command == "monkey") return MonkeyAround(argc, argv);
+    if (command == "record") return PrintRecord(argc, argv);
     return Usage();
 }

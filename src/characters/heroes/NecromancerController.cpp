@@ -5,11 +5,14 @@
 #include "characters/draft/Level2CharacterCards.h"
 #include "characters/enemies/EnemyController.h"
 #include "characters/heroes/NecromancerSkeletonController.h"
+#include "characters/squad/CircleAreaController.h"
+#include "characters/squad/SquadManager.h"
 #include "core/flow/GameManager.h"
 #include "core/pool/ObjectPool.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 namespace rw {
@@ -64,8 +67,14 @@ void NecromancerController::RaiseSkeleton(const glm::vec3& around) {
     const glm::vec3 direction = ScatterDirection();
     const float distance = engine::World::Current().GetHost().random.Range(kNearestRise, kFarthestRise);
     object->SetParent(nullptr, true);
-    // The scatter has height too; the skeleton's agent brings it down onto the ground.
-    object->SetPosition(around + direction * distance);
+    // The scatter has height too; the skeleton's agent brings it down onto the ground. Raised in the
+    // air (a portal's jump lifts the necromancer five units), it would hang beyond the reach at which
+    // an agent finds the ground, so the scatter starts no higher than the squad circle.
+    glm::vec3 from = around;
+    SquadManager* squad = Game() ? Game()->SquadManager.Get() : nullptr;
+    if (squad && squad->CircleAreaController)
+        from.y = std::min(from.y, squad->CircleAreaController->Owner().Position().y);
+    object->SetPosition(from + direction * distance);
     skeleton->Initialize(0);
 }
 

@@ -332,8 +332,6 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
     return makers;
 }
 
-constexpr float kPortalScale = 1.6f; // portals stand tall enough to read from the battle camera
-
 bool Glows(std::string_view name) {
     return name == "Lava" || name == "Vent" || name == "EmberRock";
 }
@@ -686,10 +684,10 @@ void DressPlaza(engine::SceneObject& plaza, float size) {
     Show(plaza, b.Build());
 }
 
-void DressPortal(engine::SceneObject& portal, rw::MapType type) {
+void DressPortal(engine::SceneObject& portal, rw::MapType type, float scale) {
     vec4 colour = PortalColour(type);
     MeshBuilder b;
-    const glm::mat4 grow = Place({}, {}, vec3(kPortalScale));
+    const glm::mat4 grow = Place({}, {}, vec3(scale));
     b.Cylinder(1.8f, 0.4f, Rgb(0x5c6488), grow * Place({0, 0.2f, 0}), 12);
     b.Torus(1.6f, 0.3f, colour, grow * Place({0, 2.0f, 0}, {90, 0, 0}), 20, 6);
     vec4 swirl = Mix(colour, vec4(1), 0.35f);

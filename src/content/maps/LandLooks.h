@@ -19,6 +19,9 @@ void DressEdge(engine::SceneObject& edge, rw::MapType land, float halfSize);
 // An obstacle or prop by its name, fitted to its footprint (width, height, depth; zero for flat props).
 void DressPiece(engine::SceneObject& piece, rw::MapType land, std::string_view name, glm::vec3 size);
 void DressPlaza(engine::SceneObject& plaza, float size);
-void DressPortal(engine::SceneObject& portal, rw::MapType type);
+// Portals stand tall enough to read from the battle camera.
+inline constexpr float kPortalScale = 1.6f;
+// A colour portal; `scale` 1 is a ring about 3.8 units across on a 3.6-unit base.
+void DressPortal(engine::SceneObject& portal, rw::MapType type, float scale = kPortalScale);
 
 } // namespace content::maps

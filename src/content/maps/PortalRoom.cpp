@@ -21,9 +21,14 @@
 namespace content::maps {
 namespace {
 
-constexpr float kPlazaSize = 40.0f;      // units across the room's ground
-constexpr float kSlotRadius = 10.0f;     // units from the room's centre to each slot
-constexpr float kSlotArcDegrees = 50.0f; // the arc the slots spread over, kept inside a 9:21 view
+constexpr float kPlazaSize = 40.0f; // units across the room's ground
+// The slots stand in a V opening towards the squad: the outer ones nearer, where the narrow view
+// of a tall phone still holds them, the middle one further back, so that neighbours stand more than
+// twice the entry distance apart and neither their rings nor their bonus lines overlap.
+constexpr float kSlotHalfWidth = 3.4f; // units from the middle to the outermost slot, across
+constexpr float kSlotFarZ = 8.3f;      // units ahead of the centre: the middle slot
+constexpr float kSlotNearZ = 4.8f;     // units ahead of the centre: the outermost slots
+constexpr float kRoomPortalScale = 0.95f;
 // The bonus stands on the ground before the portal, towards the squad: above the portal it would sit
 // past the top of the battle camera's view, under the top bar.
 constexpr glm::vec3 kLabelOffset{0.0f, 0.2f, -3.0f}; // metres from the portal's foot
@@ -31,12 +36,10 @@ constexpr glm::vec2 kLabelSize{820.0f, 300.0f};      // two lines, narrow enough
 constexpr float kLabelFontSize = 110.0f;
 constexpr float kPercent = 100.0f;
 
-// Slot i of n on an arc in front of the centre (+z), the middle one straight ahead.
+// Slot i of n along the V, the middle one straight ahead.
 glm::vec3 SlotPosition(int i, int n) {
-    float step = n > 1 ? kSlotArcDegrees / static_cast<float>(n - 1) : 0.0f;
-    float degrees = -0.5f * step * static_cast<float>(n - 1) + step * static_cast<float>(i);
-    float radians = glm::radians(degrees);
-    return {kSlotRadius * std::sin(radians), 0.0f, kSlotRadius * std::cos(radians)};
+    float across = n > 1 ? 2.0f * static_cast<float>(i) / static_cast<float>(n - 1) - 1.0f : 0.0f;
+    return {kSlotHalfWidth * across, 0.0f, kSlotFarZ - (kSlotFarZ - kSlotNearZ) * std::abs(across)};
 }
 
 void AddMarker(engine::SceneObject& portal, rw::MapType type) {
@@ -80,7 +83,7 @@ engine::SceneObject& BuildPortal(engine::World& world, engine::SceneObject& shel
     base.type = type;
     base.value = value;
     AddMarker(portal, type);
-    DressPortal(portal, type);
+    DressPortal(portal, type, kRoomPortalScale);
     AddBonusLabel(world, portal, PortalBonusText(type, value));
     portal.SetActive(false);
     return portal;

@@ -24,6 +24,7 @@
 #include "engine/scene/World.h"
 #include "interface/menu/ContinueButtonView.h"
 #include "interface/menu/ResetGameButtonView.h"
+#include "interface/menu/SurePanelCancelButtonView.h"
 #include "interface/views/TextViewBase.h"
 #include "menus/economy/StatsManager.h"
 #include "menus/frame/MenuPanelView.h"
@@ -86,9 +87,13 @@ Cameras BuildCameras() {
 }
 
 void BuildContinueOffer(RectTransform& canvas, rw::UIManager& ui, engine::SceneObject& rawCamera) {
-    // Modal: it covers and blocks everything beneath it until one of its buttons is used.
+    // Modal: it covers and blocks everything beneath it until one of its buttons is used. Its corner
+    // cross puts it aside with the run still stored, so that the rest of the menu (Gold Drav above
+    // all) stays within reach; the battle button brings it back.
     kit::PopupParts popup = kit::popup(canvas, "ContinuePanel", "Continue your run?", kContinueBodySize);
-    popup.close.Owner().SetActive(false);
+    auto& aside = popup.close.Owner().AddComponent<rw::SurePanelCancelButtonView>();
+    aside.background = popup.dim;
+    aside.surePanel = popup.body;
     kit::ButtonParts yes = kit::button(popup.content, "ContinueButton", "Continue", kit::ButtonRole::Act);
     yes.rect.Place({0.0f, 0.0f}, yes.rect.sizeDelta);
     kit::ButtonParts no = kit::button(popup.content, "CancelButton", "Give up", kit::ButtonRole::Close);

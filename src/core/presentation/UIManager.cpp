@@ -5,6 +5,7 @@
 #include "core/events/IntArgs.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/GameServicesManager.h"
+#include "core/presentation/UIAnimationManager.h"
 #include "core/save/GameStartConsts.h"
 #include "core/save/InGameConsts.h"
 #include "core/save/PreferenceKeys.h"
@@ -24,6 +25,8 @@ namespace rw {
 namespace {
 
 constexpr int kMenuTutorialRunning = 1;
+constexpr float kOfferDimAlpha = 0.5f; // the continue offer's dimming when it opens again
+constexpr float kOfferSeconds = 0.25f;
 
 } // namespace
 
@@ -78,14 +81,39 @@ void UIManager::Initialize() {
     auto& store = Preferences::Store();
     if (store.GetString(InGameConsts::ADACTIVE) == PreferenceKeys::AD_ACTIVE) return;
     StartRoutine("DailyRoutine", DailyRoutine());
-    SaveManager* save = GameServicesManager::Record();
-    if (store.GetInt(InGameConsts::SAVE_ACTIVE) == 1 && save && save->WaveCount != 0) {
+    if (HasStoredRun()) {
         SetShown(ContinuePanel.Get(), true);
-        if (ContinueButton) ContinueButton->Initialize();
-        if (CancelButton) CancelButton->Initialize();
+        PrepareContinueButtons();
         return;
     }
     PayLastRun();
+}
+
+bool UIManager::HasStoredRun() const {
+    SaveManager* save = GameServicesManager::Record();
+    return Preferences::Store().GetInt(InGameConsts::SAVE_ACTIVE) == 1 && save && save->WaveCount != 0;
+}
+
+void UIManager::OfferStoredRun() {
+    engine::SceneObject* panel = ContinuePanel.Get();
+    if (!panel) return;
+    // Put aside, the offer was scaled away: it comes back the way the menu's popups open.
+    auto* dim = panel->GetComponent<engine::ui::Image>();
+    auto* body = panel->ChildCount() > 0 ? engine::ui::RectOf(panel->Child(0)) : nullptr;
+    if (!panel->ActiveSelf() && dim && body)
+        UIAnimationManager::ScaleAnimation(*dim, *body, true, kOfferDimAlpha, kOfferSeconds);
+    else
+        panel->SetActive(true);
+    PrepareContinueButtons();
+}
+
+void UIManager::PrepareContinueButtons() {
+    if (ContinueButton) ContinueButton->Initialize();
+    if (CancelButton) CancelButton->Initialize();
+    // The offer's other buttons (putting it aside) are the scene's; each needs its listener too.
+    if (engine::SceneObject* panel = ContinuePanel.Get())
+        for (ButtonViewBase* button : panel->GetComponentsInChildren<ButtonViewBase>(true))
+            if (button != ContinueButton.Get() && button != CancelButton.Get()) button->Initialize();
 }
 
 void UIManager::PayLastRun() {
@@ -120,13 +148,20 @@ engine::Routine UIManager::DailyRoutine() {
         bool tutorial = save && save->TutorialCount == kMenuTutorialRunning;
         PanelViewBase* mapView = MenuPanel ? MenuPanel->mapPanel.Get() : nullptr;
         engine::SceneObject* map = mapView ? &mapView->Owner() : nullptr;
-        if (!tutorial && map && map->ActiveInHierarchy()) break;
+        if (!tutorial && map && map->ActiveInHierarchy() && !PopupShown()) break;
     }
     WeeklyRewardsPanelView* weekly = weeklyRewardsPanel.Get();
     if (weekly && weekly->IsRewardReady()) {
         weekly->Owner().SetActive(true);
         weekly->Initialize();
     }
+}
+
+bool UIManager::PopupShown() const {
+    const engine::SceneObject* offer = ContinuePanel.Get();
+    const RewardPileView* pile = rewardPileView.Get();
+    const ButtonViewBase* collect = pile ? pile->button.Get() : nullptr;
+    return (offer && offer->ActiveInHierarchy()) || (collect && collect->Owner().ActiveInHierarchy());
 }
 
 void UIManager::GameStart() {

@@ -44,6 +44,10 @@ public:
     void GameStart();
     void GiveLastRoundsRewards(int32_t gold, int32_t xp);
     float GetEventTimer() const;
+    // A run saved after at least one won chapter waits to be continued or given up.
+    bool HasStoredRun() const;
+    // Shows the continue offer (scaling it in again after the player put it aside) with its buttons ready.
+    void OfferStoredRun();
 
     void Load() override;
     void Save() override;
@@ -71,8 +75,11 @@ public:
 private:
     void Listen(bool on);
     void PayLastRun();
+    void PrepareContinueButtons();
     void ApplyVibration();
     engine::Routine DailyRoutine();
+    // Another menu popup holds the screen: the continue offer or the reward fly-in.
+    bool PopupShown() const;
     static void SetShown(engine::Object* view, bool shown);
 };
 

@@ -4,6 +4,7 @@
 #include "core/events/IntArgs.h"
 #include "core/events/StringArgs.h"
 #include "core/flow/GameManager.h"
+#include "core/presentation/UIManager.h"
 #include "engine/scene/SceneObject.h"
 #include "menus/economy/StatsManager.h"
 
@@ -47,6 +48,13 @@ void BattleButtonView::OnClickButton() {
     // A second tap before the menu gives way to the run would pay for a second run.
     if (runStarted) return;
     ButtonViewBase::OnClickButton();
+    // A stored run put aside is continued or given up first: a battle would charge energy and then
+    // continue it all the same.
+    GameManager* game = GameManager::Instance.Get();
+    if (UIManager* ui = game ? game->UIManager.Get() : nullptr; ui && ui->HasStoredRun()) {
+        ui->OfferStoredRun();
+        return;
+    }
     if (AdvertisementShown()) {
         EventManager::InvokeEvent(EventTypes::RewardedEvent, StringArgs(kAdLabel));
         productId = kAdProduct;

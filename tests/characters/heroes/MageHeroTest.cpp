@@ -348,6 +348,27 @@ TEST_F(MageFixture, TheUltimateRaisesItsSkeletonsOneToThreeUnitsAwayAndTheyJoinT
     }
 }
 
+// Mid-jump through a portal the necromancer is five units up; its skeletons still rise within reach
+// of the ground, where their agents find the mesh.
+TEST_F(MageFixture, SkeletonsRaisedInTheAirRiseNoHigherThanTheSquadCircleAllows) {
+    AddSkeletons();
+    Go();
+    auto& necro = MakeHero<rw::NecromancerController>(ObjectType::Necromancer, ObjectType::NecroBullet);
+    squad->Players.emplace_back(&necro);
+    ASSERT_TRUE(squad->CircleAreaController);
+    const float ground = squad->CircleAreaController->Owner().Position().y;
+    necro.Owner().SetPosition(necro.Owner().Position() + glm::vec3(0.0f, 5.0f, 0.0f));
+    necro.playerVariables->PlayerSettings.buffCircleValue = 3.0f;
+    necro.SkillEffect();
+    int raised = 0;
+    for (auto& member : squad->Players)
+        if (auto* skeleton = dynamic_cast<rw::NecromancerSkeletonController*>(member.Get())) {
+            ++raised;
+            EXPECT_LE(skeleton->Owner().Position().y, ground + rw::NecromancerController::kFarthestRise + 1e-4f);
+        }
+    EXPECT_EQ(raised, 3);
+}
+
 TEST_F(MageFixture, WhenThePoolRunsOutOfSkeletonsTheRestOfTheRiseIsSkippedAndTheUltimateGoesOn) {
     AddSkeletons();
     pool->Pools.back().Size = 1;

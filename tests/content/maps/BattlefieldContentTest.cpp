@@ -13,6 +13,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Label.h"
 
+#include <algorithm>
+
 using namespace bftest;
 using rw::MapType;
 
@@ -55,20 +57,31 @@ TEST_F(ContentFixture, EveryLandLeavesTheCentreClearAndSpawnsOnItsMesh) {
 TEST_F(ContentFixture, PortalsStandApartBeforeTheSquadWithTheirBonusWritten) {
     field.maps->Initialize();
     rw::EventManager::InvokeEvent(rw::EventTypes::ChapterUp);
-    std::vector<glm::vec3> doors;
+    struct Door {
+        glm::vec3 at;
+        float reach; // the model's widest half across the ground
+    };
+    std::vector<Door> doors;
     for (auto& portal : field.maps->portals) {
         auto* label = portal->GetComponentInChildren<engine::ui::Label>(true);
         auto* base = portal->GetComponent<rw::PortalBase>();
         ASSERT_TRUE(label && base);
         EXPECT_EQ(label->text, content::maps::PortalBonusText(base->type, base->value));
         EXPECT_GT(base->value, 0.0f);
-        if (portal->ActiveInHierarchy()) doors.push_back(portal->Position());
+        auto* model = portal->GetComponent<engine::MeshRenderer>();
+        ASSERT_TRUE(model && model->mesh);
+        glm::vec3 half = model->mesh->GetBounds().Extents();
+        if (portal->ActiveInHierarchy()) doors.push_back({portal->Position(), std::max(half.x, half.z)});
     }
     ASSERT_EQ(doors.size(), field.maps->portalParents.size());
+    // Apart by more than twice the entry distance, and rings and bases clear of each other.
     for (size_t i = 0; i < doors.size(); ++i) {
-        EXPECT_GT(glm::length(doors[i]), 2.0f);
-        for (size_t j = i + 1; j < doors.size(); ++j)
-            EXPECT_GT(glm::distance(doors[i], doors[j]), 4.0f);
+        EXPECT_GT(glm::length(doors[i].at), 2.0f);
+        for (size_t j = i + 1; j < doors.size(); ++j) {
+            float apart = glm::distance(doors[i].at, doors[j].at);
+            EXPECT_GT(apart, 4.0f);
+            EXPECT_GT(apart, doors[i].reach + doors[j].reach) << "portals " << i << " and " << j << " overlap";
+        }
     }
     EXPECT_EQ(content::maps::PortalBonusText(MapType::Yellow, 0.15f), "+15% Attack Speed");
 }
