@@ -128,11 +128,6 @@ void Animator::SetBool(std::string_view name, bool value) {
         it->second = value;
 }
 
-bool Animator::GetBool(std::string_view name) const {
-    auto it = bools_.find(name);
-    return it != bools_.end() && it->second;
-}
-
 // ---------------------------------------------------------------- time
 
 Animator::Mix Animator::Blend(const AnimatorState& state) const {
