@@ -10,7 +10,6 @@
 #include "services/bridge/NativeBridge.h"
 #include "services/bridge/Proxy.h"
 #include "services/console/SampleTest.h"
-#include "services/glue/PurchaseLedger.h"
 #include "services/playservices/GameServices.h"
 #include "services/utils/GoogleUmp.h"
 #include "services/utils/PushNotification.h"
@@ -52,7 +51,6 @@ void ServicesLayer::ResetForNewProcess() {
     PushNotification::ResetForNewProcess();
     Utils::ResetForNewProcess();
     Callbacks::ResetForNewProcess();
-    rw::PurchaseLedger::ResetForNewProcess();
     Jsoner::GetJsonAndClear();
     Proxy::ResetServicesObject();
 }

@@ -138,11 +138,6 @@ void Animator::SetBool(std::string_view name, bool value) {
         bools_.emplace_back(std::string(name), value);
 }
 
-bool Animator::GetBool(std::string_view name) const {
-    const bool* known = FindParameter(bools_, name);
-    return known && *known;
-}
-
 // ---------------------------------------------------------------- time
 
 Animator::Mix Animator::Blend(const AnimatorState& state) const {

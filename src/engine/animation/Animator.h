@@ -38,7 +38,6 @@ public:
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
     void SetBool(std::string_view name, bool value);
-    bool GetBool(std::string_view name) const;
 
     const std::string& CurrentState() const;
     bool IsInState(std::string_view state) const { return CurrentState() == state; }

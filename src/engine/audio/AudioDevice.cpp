@@ -89,18 +89,8 @@ bool AudioDevice::Open() {
     return g.state == DeviceState::Open && g.enabled;
 }
 
-bool AudioDevice::IsOpen() {
-    DeviceGlobals& g = Globals();
-    std::lock_guard lock(g.openMutex);
-    return g.state == DeviceState::Open;
-}
-
 void AudioDevice::SetEnabled(bool enabled) {
     Globals().enabled = enabled;
-}
-
-bool AudioDevice::IsEnabled() {
-    return Globals().enabled;
 }
 
 void AudioDevice::Attach(AudioMixer* mixer) {

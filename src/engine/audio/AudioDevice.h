@@ -13,10 +13,8 @@ class AudioDevice {
 public:
     // Opens the device unless it is switched off; false when there is none (tried once).
     static bool Open();
-    static bool IsOpen();
     // Off keeps every later world silent; a device already open is not closed.
     static void SetEnabled(bool enabled);
-    static bool IsEnabled();
 
     // The mixer that feeds the device; one at a time. Detaching waits for a running callback.
     static void Attach(AudioMixer* mixer);

@@ -30,11 +30,9 @@ public:
     void SetClip(AudioClipPtr clip);
     float Volume() const { return volume_; }
     void SetVolume(float volume); // clamped to 0..1
-    float Pitch() const { return pitch_; }
     void SetPitch(float pitch);
     bool Loop() const { return loop_; }
     void SetLoop(bool loop);
-    bool Mute() const { return mute_; }
     // Muted sounds go on playing unheard.
     void SetMute(bool mute);
 

@@ -132,8 +132,4 @@ void RunParallel(size_t count, size_t batchSize, BatchBody body, void* context) 
 
 } // namespace detail
 
-size_t ParallelThreadCount() {
-    return WorkerPool::Shared().WorkerCount() + 1;
-}
-
 } // namespace engine

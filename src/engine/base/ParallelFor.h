@@ -27,7 +27,4 @@ template <class F> void ParallelFor(size_t count, size_t batchSize, F&& body) {
         const_cast<void*>(static_cast<const void*>(&body)));
 }
 
-// How many threads a loop may use, the caller included.
-size_t ParallelThreadCount();
-
 } // namespace engine

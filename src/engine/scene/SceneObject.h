@@ -68,7 +68,6 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsLastSibling();
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     // Finds a descendant by a slash-separated path of names ("Panel/Button").
     SceneObject* Find(std::string_view path) const;
@@ -86,7 +85,6 @@ public:
     template <class T> std::vector<T*> GetComponents() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
 private:
@@ -102,7 +100,6 @@ private:
     std::unique_ptr<SceneObject> Detach(SceneObject& child);
     void Adopt(std::unique_ptr<SceneObject> child, int index = -1);
     void SetSceneRecursive(Scene* scene);
-    bool IsSceneRoot() const { return isSceneRoot_; }
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
     std::string name_;
@@ -168,12 +165,6 @@ template <class T> std::vector<T*> SceneObject::GetComponentsInChildren(bool inc
     std::vector<T*> out;
     CollectInChildren(out, includeInactive);
     return out;
-}
-
-template <class T> T* SceneObject::GetComponentInParent() const {
-    for (const SceneObject* o = this; o && !o->isSceneRoot_; o = o->parent_)
-        if (T* t = o->GetComponent<T>()) return t;
-    return nullptr;
 }
 
 } // namespace engine

@@ -36,18 +36,8 @@ Sequence& Sequence::InsertCallback(float atSeconds, TweenCore::Callback callback
     return *this;
 }
 
-Sequence& Sequence::PrependCallback(TweenCore::Callback callback) {
-    if (auto* s = Timeline()) s->InsertCallback(0.0f, std::move(callback));
-    return *this;
-}
-
 Sequence& Sequence::AppendInterval(float seconds) {
     if (auto* s = Timeline()) s->ExtendTo(s->End() + std::max(0.0f, seconds));
-    return *this;
-}
-
-Sequence& Sequence::PrependInterval(float seconds) {
-    if (auto* s = Timeline()) s->Prepend(std::max(0.0f, seconds));
     return *this;
 }
 

@@ -21,9 +21,7 @@ public:
     Sequence& Insert(float atSeconds, const Tween& tween);
     Sequence& AppendCallback(TweenCore::Callback callback);
     Sequence& InsertCallback(float atSeconds, TweenCore::Callback callback);
-    Sequence& PrependCallback(TweenCore::Callback callback);
     Sequence& AppendInterval(float seconds);
-    Sequence& PrependInterval(float seconds);
 
 private:
     SequenceCore* Timeline() const;

@@ -29,13 +29,6 @@ void SequenceCore::InsertCallback(float at, Callback callback) {
     items_.push_back({nullptr, std::move(callback), at, false});
 }
 
-void SequenceCore::Prepend(float seconds) {
-    for (auto& item : items_)
-        item.at += seconds;
-    duration += seconds;
-    lastStart_ += seconds;
-}
-
 bool SequenceCore::Animates(const Object* object) const {
     if (TweenCore::Animates(object)) return true;
     for (auto& item : items_)

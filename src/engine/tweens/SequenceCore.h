@@ -18,8 +18,6 @@ public:
 
     void Insert(float at, std::shared_ptr<TweenCore> tween);
     void InsertCallback(float at, Callback callback);
-    // Moves everything later by `seconds`.
-    void Prepend(float seconds);
     // Where Append places the next child, and where Join places one.
     float End() const { return duration; }
     float LastStart() const { return lastStart_; }

@@ -105,10 +105,6 @@ void Tween::Play() {
     if (auto* t = Live()) t->Play();
 }
 
-void Tween::TogglePause() {
-    if (auto* t = Live()) t->IsPaused() ? t->Play() : t->Pause();
-}
-
 void Tween::Restart(bool includeDelay) {
     if (auto* t = Live()) t->Restart(includeDelay);
 }

@@ -43,7 +43,6 @@ public:
     void Complete();
     void Pause();
     void Play();
-    void TogglePause();
     void Restart(bool includeDelay = true);
     // Back to the start values, paused.
     void Rewind();

@@ -108,11 +108,4 @@ bool TweenSystem::IsTweening(const Object& target) const {
     return false;
 }
 
-size_t TweenSystem::ActiveCount() const {
-    size_t count = 0;
-    for (auto& tween : tweens_)
-        if (!tween->IsKilled() && !tween->IsNested()) ++count;
-    return count;
-}
-
 } // namespace engine

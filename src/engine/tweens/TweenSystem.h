@@ -29,7 +29,6 @@ public:
     int Pause(const Object& target);
     int Play(const Object& target);
     bool IsTweening(const Object& target) const;
-    size_t ActiveCount() const;
 
     // The ease of tweens that are not given one.
     Ease defaultEase = Ease::OutQuad;

@@ -141,13 +141,6 @@ Tween Tweens::Jump(SceneObject& o, glm::vec3 end, float jumpHeight, int jumps, f
     return Start(std::move(core), &o, duration);
 }
 
-Tween Tweens::LocalJump(SceneObject& o, glm::vec3 end, float jumpHeight, int jumps, float duration) {
-    auto core =
-        std::make_shared<JumpTween>([&o] { return o.LocalPosition(); },
-                                    [&o](const glm::vec3& p) { o.SetLocalPosition(p); }, end, jumpHeight, jumps);
-    return Start(std::move(core), &o, duration);
-}
-
 namespace {
 
 struct Basis {
@@ -161,12 +154,6 @@ VibrationTween::Capture CapturePosition(SceneObject& o, std::shared_ptr<Basis> b
 VibrationTween::ApplyOffset ApplyPosition(SceneObject& o, std::shared_ptr<Basis> b) {
     return [&o, b](const glm::vec3& offset) { o.SetLocalPosition(b->vector + offset); };
 }
-VibrationTween::Capture CaptureRotation(SceneObject& o, std::shared_ptr<Basis> b) {
-    return [&o, b] { b->rotation = o.LocalRotation(); };
-}
-VibrationTween::ApplyOffset ApplyRotation(SceneObject& o, std::shared_ptr<Basis> b) {
-    return [&o, b](const glm::vec3& degrees) { o.SetLocalRotation(b->rotation * EulerToQuat(degrees)); };
-}
 VibrationTween::Capture CaptureScale(SceneObject& o, std::shared_ptr<Basis> b) {
     return [&o, b] { b->vector = o.LocalScale(); };
 }
@@ -179,26 +166,6 @@ VibrationTween::ApplyOffset ApplyScale(SceneObject& o, std::shared_ptr<Basis> b)
 Tween Tweens::ShakePosition(SceneObject& o, float duration, const ShakeSettings& settings) {
     auto b = std::make_shared<Basis>();
     return Shake(o, CapturePosition(o, b), ApplyPosition(o, b), duration, settings);
-}
-
-Tween Tweens::ShakeRotation(SceneObject& o, float duration, const ShakeSettings& settings) {
-    auto b = std::make_shared<Basis>();
-    return Shake(o, CaptureRotation(o, b), ApplyRotation(o, b), duration, settings);
-}
-
-Tween Tweens::ShakeScale(SceneObject& o, float duration, const ShakeSettings& settings) {
-    auto b = std::make_shared<Basis>();
-    return Shake(o, CaptureScale(o, b), ApplyScale(o, b), duration, settings);
-}
-
-Tween Tweens::PunchPosition(SceneObject& o, float duration, const PunchSettings& settings) {
-    auto b = std::make_shared<Basis>();
-    return Punch(o, CapturePosition(o, b), ApplyPosition(o, b), duration, settings);
-}
-
-Tween Tweens::PunchRotation(SceneObject& o, float duration, const PunchSettings& settings) {
-    auto b = std::make_shared<Basis>();
-    return Punch(o, CaptureRotation(o, b), ApplyRotation(o, b), duration, settings);
 }
 
 Tween Tweens::PunchScale(SceneObject& o, float duration, const PunchSettings& settings) {

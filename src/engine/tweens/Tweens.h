@@ -55,12 +55,7 @@ public:
     // Turns the forward axis toward `point` (world up kept), the end decided when it starts.
     static Tween LookAt(SceneObject& object, glm::vec3 point, float duration);
     static Tween Jump(SceneObject& object, glm::vec3 end, float jumpHeight, int jumps, float duration);
-    static Tween LocalJump(SceneObject& object, glm::vec3 end, float jumpHeight, int jumps, float duration);
     static Tween ShakePosition(SceneObject& object, float duration, const ShakeSettings& settings = {});
-    static Tween ShakeRotation(SceneObject& object, float duration, const ShakeSettings& settings = {});
-    static Tween ShakeScale(SceneObject& object, float duration, const ShakeSettings& settings = {});
-    static Tween PunchPosition(SceneObject& object, float duration, const PunchSettings& settings);
-    static Tween PunchRotation(SceneObject& object, float duration, const PunchSettings& settings);
     static Tween PunchScale(SceneObject& object, float duration, const PunchSettings& settings);
 
     // --- finding; each returns how many tweens it touched

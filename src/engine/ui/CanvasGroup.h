@@ -13,11 +13,7 @@ public:
     bool blocksRaycasts = true;
 };
 
-// The product of the group alphas from `object` up to its canvas.
-float EffectiveAlpha(const SceneObject& object);
 // False when any group above (or on) `object` is not interactable.
 bool GroupsInteractable(const SceneObject& object);
-// False when any group above (or on) `object` lets the pointer through.
-bool GroupsBlockRaycasts(const SceneObject& object);
 
 } // namespace engine::ui

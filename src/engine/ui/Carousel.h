@@ -28,7 +28,6 @@ public:
     void SetPages(std::vector<RectTransform*> pages);
     std::vector<RectTransform*> Pages() const;
     void Next() { SelectPage(current_ + 1); }
-    void Previous() { SelectPage(current_ - 1); }
     // Moves to a page (clamped); without animation it is there at once.
     void SelectPage(int page, bool animate = true);
 

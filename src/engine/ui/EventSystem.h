@@ -41,7 +41,6 @@ public:
     SceneObject* PressTargetAt(glm::vec2 screen);
     // Controls that can be used and labels that can be read, in drawing order.
     std::vector<UiElement> VisibleElements();
-    bool IsPointerOverInterface(glm::vec2 screen) { return Raycast(screen) != nullptr; }
 
     void Tick(FrameStage stage, const FrameTime&) override;
 

@@ -73,7 +73,6 @@ Font::Font(const std::filesystem::path& file) : faces_(std::make_unique<Faces>()
     TTF_SetFontHinting(faces_->fill, TTF_HINTING_LIGHT);
     TTF_SetFontHinting(faces_->outline, TTF_HINTING_LIGHT);
     lineHeight_ = float(TTF_FontLineSkip(faces_->fill));
-    ascent_ = float(TTF_FontAscent(faces_->fill));
     atlas_ = std::make_shared<engine::Image>(kAtlasSize, kAtlasSize, glm::u8vec4(255, 255, 255, 0));
 }
 

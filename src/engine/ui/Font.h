@@ -51,7 +51,6 @@ public:
     // Kerning between two characters, in base-size pixels.
     float Kerning(char32_t a, char32_t b);
     float LineHeight() const { return lineHeight_; } // base-size pixels
-    float Ascent() const { return ascent_; }
     std::shared_ptr<const engine::Image> Atlas() const { return atlas_; }
 
     // The first Quicksand Bold file in the standard font folders, or empty.
@@ -67,7 +66,6 @@ private:
     glm::ivec2 shelfPen_{1, 1};
     int shelfHeight_ = 0;
     float lineHeight_ = 0.0f;
-    float ascent_ = 0.0f;
 };
 
 // UTF-8 to code points; broken bytes become U+FFFD.

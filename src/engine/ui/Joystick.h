@@ -19,7 +19,6 @@ public:
     UiEvent<glm::vec2> onMove;
 
     glm::vec2 Value() const { return value_; }
-    bool IsHeld() const { return held_; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

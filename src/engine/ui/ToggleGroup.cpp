@@ -27,10 +27,6 @@ void ToggleGroup::NotifyOn(Toggle& toggle) {
         }
 }
 
-bool ToggleGroup::AnyOn() const {
-    return FirstOn() != nullptr;
-}
-
 Toggle* ToggleGroup::FirstOn() const {
     for (const Ref<Toggle>& t : toggles_)
         if (t && t->IsOn()) return t.Get();

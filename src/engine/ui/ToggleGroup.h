@@ -19,7 +19,6 @@ public:
     void Unregister(Toggle& toggle);
     // Called by a toggle that turned on: the others turn off.
     void NotifyOn(Toggle& toggle);
-    bool AnyOn() const;
     Toggle* FirstOn() const;
 
 private:

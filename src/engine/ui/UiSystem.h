@@ -27,7 +27,7 @@ class UiSystem final : public WorldSystem {
 public:
     using WorldToScreen = std::function<std::optional<glm::vec2>(const glm::vec3&)>;
 
-    explicit UiSystem(World& world) : world_(world) {}
+    explicit UiSystem(World&) {}
 
     // The main camera's projection to screen pixels (y down), empty behind the camera. Set by the renderer.
     void SetWorldToScreen(WorldToScreen projection) { worldToScreen_ = std::move(projection); }
@@ -50,7 +50,6 @@ public:
 private:
     void Collect(SceneObject& object, DrawItem inherited, std::vector<DrawItem>& out);
 
-    World& world_;
     WorldToScreen worldToScreen_;
     // Every enabled canvas, in the order they were enabled: walking the whole world for them several
     // times a frame would cost more than a battle's logic.

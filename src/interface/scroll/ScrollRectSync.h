@@ -11,8 +11,6 @@ class ScrollRectSync : public engine::Component {
 public:
     engine::Ref<engine::ui::Carousel> bigScroll;
     engine::Ref<engine::ui::Carousel> smallScroll;
-
-    bool BothSet() const { return bigScroll && smallScroll; }
 };
 
 } // namespace rw

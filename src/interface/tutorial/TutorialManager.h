@@ -64,9 +64,6 @@ public:
     void KillEnemy();
     void JumpPortal();
 
-    bool FirstTime() const { return firstTime; }
-    bool Triggered() const { return triggered; }
-
 private:
     bool firstTime = true;
     bool triggered = false;

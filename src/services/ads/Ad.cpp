@@ -187,10 +187,6 @@ bool Ad::CanShowAdPlace(const Place& place) {
     return !CanShow || CanShow(place);
 }
 
-bool Ad::IsShowing() {
-    return Facade().showing;
-}
-
 void Ad::PollBanner() {
     State& state = Facade();
     if (!state.proxyAd) return;

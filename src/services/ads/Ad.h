@@ -47,8 +47,6 @@ public:
     static std::string AdTypeToString(Type type);
     static Type StringToAdType(std::string_view text);
     static bool CanShowAdPlace(const Place& place);
-    // True from a show call until its close answer has been handled.
-    static bool IsShowing();
 
     // Absent: every place may show.
     static std::function<bool(const Place&)> CanShow;

@@ -9,7 +9,6 @@ public:
     static constexpr std::string_view logName = "[Trelmore] [Analytics]";
     ProxyAnalytics();
 
-    bool HasRemoteConfig() const { return objectRemoteConfig != nullptr; }
     void SetUserProperty(const std::string& providers, const std::string& key, const std::string& value) {
         Send(objectAnalytics, "setUserProperty", {providers, key, value});
     }

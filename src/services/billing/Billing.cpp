@@ -36,6 +36,17 @@ const char* Flag(bool value) {
     return value ? "True" : "False";
 }
 
+// Every object of the list under `key`, each read by its own record.
+template <class Record> std::vector<Record> ReadEach(const JsonReader& reader, std::string_view key) {
+    std::vector<Record> records;
+    for (const JsonReader& element : reader.Objects(key)) {
+        Record record;
+        record.Read(element);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
 } // namespace
 
 void Billing::Detail::Read(const JsonReader& reader) {
@@ -66,11 +77,7 @@ void Billing::ConsumeOrAckResult::Read(const JsonReader& reader) {
 
 void Billing::SkuDetailsResult::Read(const JsonReader& reader) {
     reader.Read("success", success);
-    for (const JsonReader& element : reader.Objects("result")) {
-        Detail detail;
-        detail.Read(element);
-        result.push_back(std::move(detail));
-    }
+    result = ReadEach<Detail>(reader, "result");
 }
 
 void Billing::HistoryResult::Item::Read(const JsonReader& reader) {
@@ -89,11 +96,7 @@ void Billing::RestorePurchaseResult::Read(const JsonReader& reader) {
 
 void Billing::HistoryResult::Read(const JsonReader& reader) {
     reader.Read("success", success);
-    for (const JsonReader& element : reader.Objects("result")) {
-        Item item;
-        item.Read(element);
-        result.push_back(std::move(item));
-    }
+    result = ReadEach<Item>(reader, "result");
 }
 
 void Billing::Initialize(std::function<void(bool)> callback) {

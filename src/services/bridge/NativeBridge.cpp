@@ -28,10 +28,6 @@ template <class T> T Expect(NativeResult result, std::string_view method) {
 void NativeBridge::Install(NativeRuntime* runtime) {
     gRuntime.store(runtime);
 }
-NativeRuntime* NativeBridge::Installed() {
-    return gRuntime.load();
-}
-
 NativeHandle NativeBridge::Create(std::string_view className) {
     NativeRuntime* runtime = gRuntime.load();
     if (!runtime) throw NativeError("no native runtime for class " + std::string(className));

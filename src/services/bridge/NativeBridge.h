@@ -14,7 +14,6 @@ class NativeBridge {
 public:
     // The runtime that answers object creation; none means every creation fails.
     static void Install(NativeRuntime* runtime);
-    static NativeRuntime* Installed();
 
     static NativeHandle Create(std::string_view className);
 

@@ -1,6 +1,7 @@
 #include "services/glue/PurchaseLedger.h"
 
 #include "core/save/Preferences.h"
+#include "engine/scene/World.h"
 
 #include <algorithm>
 #include <sstream>
@@ -9,7 +10,10 @@ namespace rw {
 
 namespace {
 
-struct State {
+// Held by the world, which lives as long as the process: a game restarted inside one process starts
+// with a fresh ledger, as a new process would.
+struct State : engine::WorldSystem {
+    explicit State(engine::World&) {}
     bool busy = false;
     std::deque<PurchaseLedger::Entry> owed;
     const void* payerOwner = nullptr;
@@ -18,8 +22,7 @@ struct State {
 };
 
 State& Ledger() {
-    static State state;
-    return state;
+    return engine::World::Current().Get<State>();
 }
 
 // One entry a line: token, a tab, the product identifier. Neither holds a tab or a line break.
@@ -96,10 +99,6 @@ void PurchaseLedger::ClearPayer(const void* owner) {
     state.payer = nullptr;
 }
 
-size_t PurchaseLedger::Owed() {
-    return Ledger().owed.size();
-}
-
 void PurchaseLedger::PayOwed() {
     State& state = Ledger();
     if (state.paying) return; // a payout that raises another purchase's answer pays it in this loop
@@ -116,10 +115,6 @@ void PurchaseLedger::PayOwed() {
         Payer payer = state.payer;
         payer(entry.sku);
     }
-}
-
-void PurchaseLedger::ResetForNewProcess() {
-    Ledger() = State{};
 }
 
 } // namespace rw

@@ -34,10 +34,6 @@ public:
     using Payer = std::function<void(const std::string& sku)>;
     static void SetPayer(const void* owner, Payer payer);
     static void ClearPayer(const void* owner);
-    static size_t Owed();
-
-    // Forgets the process's state (not the journal, which is stored).
-    static void ResetForNewProcess();
 
 private:
     static void PayOwed();

@@ -13,7 +13,6 @@ public:
     explicit LocalPlayServices(LocalServices& services) : LocalFeature(services, "playServices") {}
 
     std::filesystem::path SavePath(const std::string& fileName) const;
-    bool SignedIn() const { return signedIn_.load(); }
 
 protected:
     NativeResult Handle(std::string_view method, std::span<const NativeArg> args) override;

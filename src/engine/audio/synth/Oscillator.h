@@ -20,7 +20,6 @@ private:
     Waveform waveform_;
     float pulseWidth_;
     float phase_ = 0.0f; // 0..1
-    float triangle_ = 0.0f;
     uint32_t noise_;
 };
 
