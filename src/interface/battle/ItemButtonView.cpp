@@ -1,3 +1,4 @@
+// ItemButtonView: the slot's tap buys; the price button inside it mirrors the slot's state.
 #include "interface/battle/ItemButtonView.h"
 #include "core/events/EventManager.h"
 
@@ -6,8 +7,21 @@
 
 namespace rw {
 
+void ItemButtonView::Initialize() {
+    ButtonViewBase::Initialize();
+    if (!priceTag) return;
+    priceTag->onClick.RemoveListener(this, &ItemButtonView::PressSlot);
+    priceTag->onClick.AddListener(this, &ItemButtonView::PressSlot);
+}
+
 void ItemButtonView::SetButtonInteractable(bool interactable) {
     if (auto* control = Owner().GetComponent<engine::ui::Button>()) control->interactable = interactable;
+    if (priceTag) priceTag->interactable = interactable;
+}
+
+void ItemButtonView::PressSlot() {
+    // The slot's own rule decides: a short price buys nothing.
+    if (auto* control = Owner().GetComponent<engine::ui::Button>()) control->Press();
 }
 
 void ItemButtonView::OnClickButton() {

@@ -12,7 +12,12 @@ class ItemButtonView : public ButtonViewBase {
 public:
     ItemCardType type = ItemCardType::Berserker;
     int32_t cost = 0;
+    // The price button inside the slot, when the slot shows one: it takes the slot's state, so that a
+    // price the run gold cannot cover looks like every other unaffordable price (a dimmed button),
+    // and a tap on it buys like a tap anywhere on the slot.
+    engine::Ref<engine::ui::Button> priceTag;
 
+    void Initialize() override;
     void SetItemCard(ItemCardType value) { type = value; }
     ItemCardType GetItemCard() const { return type; }
     void SetCost(int32_t value) { cost = value; }
@@ -24,6 +29,9 @@ public:
 
 protected:
     void OnClickButton() override;
+
+private:
+    void PressSlot();
 };
 
 } // namespace rw

@@ -16,10 +16,6 @@
 namespace rw {
 
 namespace {
-SaveManager* Record() {
-    GameServicesManager* services = GameServicesManager::Instance.Get();
-    return services ? services->SaveManager.Get() : nullptr;
-}
 int32_t CurrentLevel() {
     GameManager* game = GameManager::Instance.Get();
     return game && game->StatsManager ? game->StatsManager->currentLevel : 1;
@@ -134,7 +130,7 @@ engine::Routine KnowledgePanelView::UpdateVisuals() {
 }
 
 void KnowledgePanelView::Load() {
-    if (SaveManager* save = Record()) {
+    if (SaveManager* save = GameServicesManager::Record()) {
         earnedGifts = save->earnedGifts;
         expRate = save->expRate;
         level = save->level;
@@ -150,7 +146,7 @@ void KnowledgePanelView::FitToTable() {
 }
 
 void KnowledgePanelView::Save() {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!save) return;
     save->earnedGifts = earnedGifts;
     save->expRate = expRate;

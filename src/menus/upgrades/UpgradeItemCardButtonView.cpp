@@ -85,6 +85,7 @@ void UpgradeItemCardButtonView::UpdateVisual(const ItemCardSettings& itemCardSet
     const bool atMax = level >= maxLevel;
     cost = atMax ? 0 : itemCardSettings.Costs[level];
     if (itemPrice) itemPrice->SetText(atMax ? "MAX" : std::to_string(cost));
+    if (priceIcon) priceIcon->Owner().SetActive(!atMax);
     if (button) button->interactable = CanBuy();
     if (frameImage) SetAlpha(*frameImage, 0.0f);
 }

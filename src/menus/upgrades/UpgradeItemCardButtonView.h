@@ -25,6 +25,9 @@ public:
     engine::Ref<engine::ui::Image> itemIconBG;
     engine::Ref<engine::ui::Label> itemTitle;
     engine::Ref<engine::ui::Label> itemPrice;
+    // The coin beside the price, when the row shows one: a card at its last level has no price, so
+    // "MAX" stands alone.
+    engine::Ref<engine::ui::Image> priceIcon;
     engine::Ref<engine::ui::Label> levelText;
     engine::Ref<engine::ui::Slider> slider;
     engine::Ref<UpgradePanelView> parent;

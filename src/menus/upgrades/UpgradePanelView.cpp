@@ -15,11 +15,6 @@
 namespace rw {
 namespace {
 
-SaveManager* Record() {
-    GameServicesManager* services = GameServicesManager::Instance.Get();
-    return services ? services->SaveManager.Get() : nullptr;
-}
-
 constexpr glm::vec4 kDefaultColour{0.3f, 0.5f, 0.9f, 1.0f};
 
 } // namespace
@@ -44,7 +39,7 @@ void UpgradePanelView::ClickedUpgrade() {
 }
 
 void UpgradePanelView::Load() {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (save) levels = save->Levels;
     levels.resize(ItemCardSettings.size(), 0);
     for (size_t i = 0; i < levels.size(); ++i)
@@ -52,7 +47,7 @@ void UpgradePanelView::Load() {
 }
 
 void UpgradePanelView::Save() {
-    SaveManager* save = Record();
+    SaveManager* save = GameServicesManager::Record();
     if (!save) return;
     save->Levels = levels;
     save->Save();

@@ -12,7 +12,12 @@
 #include "engine/ui/UiSystem.h"
 #include "interface/battle/GameEndPanelView.h"
 #include "interface/battle/GameStatsPanelView.h"
+#include "interface/battle/ItemButtonView.h"
 #include "interface/battle/LoadingPanelView.h"
+#include "interface/battle/PausePanelView.h"
+#include "interface/battle/RerollButtonView.h"
+#include "interface/battle/RerollTextView.h"
+#include "interface/stats/StatsPanelOpenView.h"
 
 #include <filesystem>
 
@@ -140,6 +145,73 @@ TEST_F(BattleScreenTest, PauseAndGameEndScreens) {
         ExpectReadable(language ? "game end (Turkish)" : "game end");
     }
     Snapshot("game_end");
+}
+
+// Every stat row of the pause popup's statistics page lies inside its clipped list: none hides below
+// an edge that gives no hint of scrolling.
+TEST_F(BattleScreenTest, PauseStatsPageShowsEveryStatAtOnce) {
+    panel->statsPanel->settingsOpenView->Owner().GetComponent<engine::ui::Button>()->Press();
+    Step(0.4f);
+    auto* pause = dynamic_cast<PausePanelView*>(panel->settingsPanel.Get());
+    ASSERT_NE(pause, nullptr);
+    auto* toStats = dynamic_cast<StatsPanelOpenView*>(pause->statsPanelOpenButton.Get());
+    ASSERT_NE(toStats, nullptr);
+    toStats->Owner().GetComponent<engine::ui::Button>()->Press();
+    world->Get<engine::ui::UiSystem>().LayoutAll();
+    engine::SceneObject& rows = *toStats->statsContainer.Get();
+    const engine::ui::UiRect view = engine::ui::RectOf(*rows.Parent())->ScreenRect();
+    size_t shown = 0;
+    for (size_t i = 0; i < rows.ChildCount(); ++i) {
+        engine::SceneObject& row = rows.Child(i);
+        if (!row.ActiveSelf()) continue;
+        ++shown;
+        const engine::ui::UiRect box = engine::ui::RectOf(row)->ScreenRect();
+        EXPECT_GE(box.min.y, view.min.y - 0.5f) << "row " << i;
+        EXPECT_LE(box.max.y, view.max.y + 0.5f) << "row " << i;
+    }
+    EXPECT_EQ(shown,
+              StatsPanelOpenView::Entries(*game->ItemSpecificEfects, game->ItemSpecificEfects->PlayerCaps, 0).size());
+    for (int language : {0, 1}) {
+        SetLanguage(language);
+        ExpectReadable(language ? "pause stats (Turkish)" : "pause stats");
+    }
+    Snapshot("pause_stats");
+}
+
+// A price the run gold cannot cover is told as the menu tells it: its button dims and the figure
+// stays white; the reroll shows the gold price or the advertisement mark, never both.
+TEST_F(BattleScreenTest, ShortPricesDimTheirButtonAndTheRerollShowsOneWayToPay) {
+    stats->goldValue = 20; // covers the 12 and the first reroll (10), not the 30 or the 55
+    EventManager::InvokeEvent(EventTypes::Win);
+    Step(1.2f);
+    ASSERT_TRUE(ShopShown());
+    for (auto& slot : shop->ItemButtons) {
+        ASSERT_TRUE(slot.ItemCard);
+        ASSERT_TRUE(slot.Button->priceTag);
+        const bool affordable = slot.Button->cost <= stats->goldValue;
+        EXPECT_EQ(slot.Button->priceTag->interactable, affordable) << slot.Button->cost;
+        EXPECT_TRUE(slot.GoldText->color == ItemPanelView::kPrice) << slot.Button->cost;
+    }
+    RerollButtonView& reroll = *shop->RerollButton;
+    EXPECT_TRUE(reroll.goldImage->ActiveSelf());
+    EXPECT_FALSE(reroll.adImage->ActiveSelf());
+    EXPECT_TRUE(shop->RerollCostText->Owner().IsChildOf(*reroll.goldImage));
+
+    stats->goldValue = 5;
+    shop->CreateCards();
+    EXPECT_FALSE(reroll.goldImage->ActiveSelf()) << "an advertisement reroll shows no gold price";
+    EXPECT_TRUE(reroll.adImage->ActiveInHierarchy());
+    for (auto& slot : shop->ItemButtons)
+        EXPECT_FALSE(slot.Button->priceTag->interactable);
+
+    // A tap on an affordable price buys like a tap on its slot.
+    stats->goldValue = 100;
+    shop->CreateCards();
+    ItemPanelView::ItemButton& first = shop->ItemButtons[0];
+    first.Button->priceTag->Press();
+    EXPECT_FALSE(first.Button->Owner().ActiveSelf());
+    EXPECT_EQ(stats->goldValue, 100 - first.Button->cost);
+    Snapshot("item_shop_short");
 }
 
 TEST_F(BattleScreenTest, CurtainClosesFillsAndOpensInOneAndAHalfSeconds) {

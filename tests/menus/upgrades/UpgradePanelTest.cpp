@@ -93,6 +93,8 @@ TEST_F(UpgradePanelTest, TheLastLevelShowsMaxAndAStoredLevelAboveItCountsAsTheMa
     Open(/*gold=*/1000, /*storedLevels=*/{7});
     EXPECT_EQ(panel->levels, (std::vector<int32_t>{2, 0, 0})) << "padded to the cards and clamped";
     EXPECT_EQ(Row(0).itemPrice->text, "MAX");
+    EXPECT_FALSE(Row(0).priceIcon->Owner().ActiveSelf()) << "no coin beside a price that is not one";
+    EXPECT_TRUE(Row(1).priceIcon->Owner().ActiveSelf());
     EXPECT_FALSE(Row(0).button->interactable);
     Tap(0);
     EXPECT_EQ(stats->currentGold, 1000);

@@ -1,6 +1,8 @@
+// The item shop between chapters: three offer slots with lock and price, the reroll and the way on.
 #include "content/screens/battle/BattlePieces.h"
 #include "content/ui/RoundedSprite.h"
-#include "engine/scene/World.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "interface/battle/GoldGameTextView.h"
 #include "interface/battle/ItemButtonView.h"
@@ -28,6 +30,21 @@ std::vector<std::shared_ptr<const engine::Image>> tierFrames() {
         frames.push_back(kit::PaintRounded(kit::RoundedShape{}, colours));
     }
     return frames;
+}
+
+// Gathers a price button's coin and amount into one mark, so that both hide together when the
+// price is not in gold.
+engine::SceneObject& goldMark(kit::PriceButtonParts& price) {
+    RectTransform& row = *engine::ui::RectOf(*price.icon.Owner().Parent());
+    RectTransform& mark = kit::node(row, "Gold", {kit::Theme::Default().iconSize, kit::Theme::Default().iconSize});
+    mark.Owner().SetSiblingIndex(0);
+    auto& layout = mark.Owner().AddComponent<engine::ui::HorizontalLayoutGroup>();
+    layout.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+    layout.spacing = kit::Theme::Default().spacing * 0.5f;
+    mark.Owner().AddComponent<engine::ui::ContentSizeFitter>().horizontalFit = engine::ui::FitMode::PreferredSize;
+    price.icon.Owner().SetParent(&mark.Owner(), false);
+    price.amount.Owner().SetParent(&mark.Owner(), false);
+    return mark.Owner();
 }
 
 ItemPanelView::ItemButton offerSlot(RectTransform& column, int index) {
@@ -70,9 +87,9 @@ ItemPanelView::ItemButton offerSlot(RectTransform& column, int index) {
     slot.DesriptionText = &description;
     kit::PriceButtonParts price = kit::priceButton(buy, "Price", "coin", "0", kit::ButtonRole::Act, kBuySize);
     price.rect.Place({1.0f, 0.0f}, kBuySize, {-40.0f, 30.0f});
-    // The price tag is part of the buy button: taps on it reach the slot.
-    engine::World::Current().Destroy(*price.rect.Owner().GetComponent<engine::ui::Button>());
-    price.rect.Owner().GetComponent<engine::ui::Image>()->raycastTarget = false;
+    // The price is a button of its own so that it dims like every price the gold cannot cover; the
+    // slot's buy button passes it its state and takes its taps.
+    slot.Button->priceTag = &price.button;
     slot.GoldText = &price.amount;
 
     // The lock sits under the buy button, so that a bought slot has no lock to tap.
@@ -110,10 +127,10 @@ ItemPanelView& itemShop(RectTransform& parent) {
         kit::priceButton(popup.content, "Reroll", "coin", "0", kit::ButtonRole::Neutral, {900.0f, 360.0f});
     reroll.rect.Place({0.0f, 0.0f}, {900.0f, 360.0f}, {40.0f, 0.0f});
     view.RerollButton = &reroll.rect.Owner().AddComponent<RerollButtonView>();
-    view.RerollButton->goldImage = &reroll.icon.Owner();
-    // The advertisement mark stands beside the coin, in the same row; one of the two shows.
-    engine::ui::Image& ad =
-        kit::icon(*engine::ui::RectOf(*reroll.icon.Owner().Parent()), "Ad", "ad", kit::Theme::Default().iconSize);
+    RectTransform& marks = *engine::ui::RectOf(*reroll.icon.Owner().Parent());
+    view.RerollButton->goldImage = &goldMark(reroll);
+    // A reroll paid by advertisement shows the advertisement mark alone, in the gold mark's place.
+    engine::ui::Image& ad = kit::icon(marks, "Ad", "ad", kit::Theme::Default().iconSize);
     view.RerollButton->adImage = &ad.Owner();
     view.RerollCostText = &reroll.amount.Owner().AddComponent<RerollTextView>();
 

@@ -3,6 +3,7 @@
 
 #include "content/screens/battle/BattlePieces.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "interface/battle/PausePanelView.h"
 #include "interface/menu/SettingsPanelButtonView.h"
 #include "interface/stats/ArmorTextView.h"
@@ -25,6 +26,7 @@
 #include "interface/stats/UltiPowerTextView.h"
 #include "interface/stats/UltiSpeedTextView.h"
 
+#include <algorithm>
 #include <string>
 
 namespace rw::battlescreen {
@@ -32,7 +34,9 @@ namespace {
 
 constexpr float kTabHeight = 360.0f; // a whole touch target
 constexpr float kTabGap = 30.0f;
-constexpr glm::vec2 kRowSize{1800.0f, 130.0f};
+constexpr glm::vec2 kRowSize{1800.0f, 120.0f};
+constexpr float kRowGap = 10.0f;                // tight, so that every stat shows at once with no scrolling
+constexpr int kStatRows = 18;                   // the squad stats the page lists
 constexpr glm::vec2 kLabelCell{680.0f, 110.0f}; // three to a line
 constexpr float kNameShare = 0.62f;             // of a label cell, the rest holds the value
 
@@ -75,6 +79,16 @@ engine::SceneObject& statRow(RectTransform& list) {
     return row.Owner();
 }
 
+// A page that hid some stats below its edge would give no hint that it scrolls: the popup's body
+// grows until the page, which stretches with it, holds every row.
+void fitAllRows(RectTransform& body, const RectTransform& page) {
+    const float rows = static_cast<float>(kStatRows);
+    const float listPadding = 2.0f * kit::Theme::Default().spacing;
+    const float needed = rows * kRowSize.y + (rows - 1.0f) * kRowGap + listPadding;
+    const float shown = body.sizeDelta.y + page.sizeDelta.y; // the page stretches over the body
+    body.sizeDelta.y += std::max(0.0f, needed - shown);
+}
+
 template <class Stat> void statLabel(RectTransform& grid, const std::string& english, const std::string& turkish) {
     RectTransform& cell = kit::node(grid, english, kLabelCell);
     engine::ui::Label& name = kit::label(cell, "Name", english, kit::TextStyle::Small);
@@ -105,6 +119,7 @@ void statsPage(PausePanelView& view, const kit::PopupParts& popup) {
     strip.pivot = {0.5f, 1.0f};
     settings.sizeDelta.y -= kTabHeight + kTabGap;
     settings.anchoredPosition.y -= (kTabHeight + kTabGap) * 0.5f;
+    fitAllRows(popup.body, settings);
 
     RectTransform& stats = kit::node(popup.body, "StatsPage");
     stats.SetAnchors(settings.anchorMin, settings.anchorMax);
@@ -112,6 +127,7 @@ void statsPage(PausePanelView& view, const kit::PopupParts& popup) {
     stats.anchoredPosition = settings.anchoredPosition;
     kit::ScrollListParts list = kit::scrollList(stats, "List", {kRowSize.x, 100.0f});
     list.view.Stretch();
+    list.content.Owner().GetComponent<engine::ui::VerticalLayoutGroup>()->spacing = kRowGap;
     engine::SceneObject& row = statRow(list.content);
     stats.Owner().SetActive(false);
 

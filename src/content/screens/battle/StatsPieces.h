@@ -9,7 +9,8 @@ class PausePanelView;
 
 namespace rw::battlescreen {
 
-// Moves the popup's contents onto its settings page and adds the statistics page and both tabs.
+// Moves the popup's contents onto its settings page and adds the statistics page and both tabs; the
+// popup grows, when it must, so that the page shows every stat at once.
 void statsPage(PausePanelView& view, const kit::PopupParts& popup);
 // The seventeen stat labels in a block of `height` at the bottom of `body`, above which `content` shrinks.
 void statLabels(kit::RectTransform& body, kit::RectTransform& content, float height);

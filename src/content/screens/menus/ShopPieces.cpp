@@ -185,14 +185,14 @@ ShopSlotPanelView& PackTemplate(RectTransform& grid, const std::string& name, co
     return view;
 }
 
-// An amount with the small icon of its currency, side by side.
-engine::ui::Label& AmountWithIcon(RectTransform& row, const std::string& name, engine::Ref<engine::ui::Image>& little) {
-    kit::IconLabelParts amount = kit::iconLabel(row, name, "coin", "0");
-    // The small currency icon follows the amount.
-    amount.icon.Owner().SetSiblingIndex(1);
-    engine::ui::RectOf(amount.icon.Owner())->sizeDelta = glm::vec2(kLittleIconSize);
-    little = amount.icon;
-    return amount.label;
+// An exchange amount beside its currency's picture, which already names the currency: no second icon.
+engine::ui::Label& Amount(RectTransform& row, const std::string& name) {
+    engine::ui::Label& amount = kit::label(row, name, "0", kit::TextStyle::Amount);
+    amount.alignment = engine::ui::TextAlign::Left;
+    amount.wrap = false;
+    engine::ui::RectOf(amount.Owner())->Place({0.5f, 0.5f}, {100.0f, kExchangeIconSize});
+    amount.Owner().AddComponent<engine::ui::ContentSizeFitter>().horizontalFit = engine::ui::FitMode::PreferredSize;
+    return amount;
 }
 
 ShopTransitionPanelView& ExchangeTemplate(RectTransform& grid, const ConfirmPopupParts& sure) {
@@ -205,10 +205,10 @@ ShopTransitionPanelView& ExchangeTemplate(RectTransform& grid, const ConfirmPopu
     layout.childAlignment = engine::ui::ChildAlignment::MiddleLeft;
     layout.spacing = kGap * 0.5f;
     view.spendIcon = kit::icon(row, "Pay", "diamond", kExchangeIconSize);
-    view.spendText = AmountWithIcon(row, "PayAmount", view.littleSpendIcon);
+    view.spendText = Amount(row, "PayAmount");
     kit::icon(row, "Arrow", "play", kLittleIconSize);
     view.translateIcon = kit::icon(row, "Get", "coin", kExchangeIconSize);
-    view.translateText = AmountWithIcon(row, "GetAmount", view.littleTranslateIcon);
+    view.translateText = Amount(row, "GetAmount");
     const glm::vec2 button{700.0f, kCellButtonHeight - 20.0f};
     kit::ButtonParts swap = kit::button(cell, "Swap", "Swap", kit::ButtonRole::Act, button);
     swap.rect.Place({1.0f, 0.5f}, button, {-kGap, 0.0f});

@@ -61,6 +61,7 @@ engine::SceneObject& upgradeRow(RectTransform& list) {
     kit::IconLabelParts price = kit::iconLabel(face.rect, "Price", "coin", "0");
     price.rect.Place({1.0f, 0.5f}, kPriceSize, {-kEdge, 0.0f});
     view.itemPrice = price.label;
+    view.priceIcon = price.icon;
     face.rect.Owner().SetActive(false);
     return face.rect.Owner();
 }
