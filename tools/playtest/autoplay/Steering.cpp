@@ -87,16 +87,10 @@ std::optional<glm::vec2> Steering::Decide(const BattleView& view, bool gather) c
     float radius = std::max(view.circleRadius, kMinimumRadius);
     int inside = 0;
     int crowding = 0;
-    glm::vec2 nearestEnemy(0.0f);
-    float nearest = std::numeric_limits<float>::max();
     for (glm::vec2 enemy : view.enemies) {
         float distance = glm::length(enemy - view.squad);
         if (distance <= radius) ++inside;
         if (distance <= radius * tuning_.crowdShare) ++crowding;
-        if (distance < nearest) {
-            nearest = distance;
-            nearestEnemy = enemy;
-        }
     }
     if (std::optional<glm::vec2> dodge = Dodge(view)) return dodge;
     glm::vec2 field = KeepOnField(view.squad);
@@ -109,9 +103,9 @@ std::optional<glm::vec2> Steering::Decide(const BattleView& view, bool gather) c
         if (std::optional<glm::vec2> way = WayToNearestOrb(view, reach))
             if (std::optional<glm::vec2> toOrb = Unit(*way)) return Unit(*toOrb + escape * radius + field);
     }
-    if (inside > 0) return std::nullopt; // the heroes fight only while the joystick is let go
+    // The heroes fight only while the joystick is let go, and the enemies come to them: walking out
+    // to meet the horde leaves the heroes running after their places instead of striking.
     if (glm::length(field) > kTiny) return Unit(field);
-    if (!view.enemies.empty()) return Toward(view.squad, nearestEnemy, radius * 0.8f);
     return std::nullopt;
 }
 

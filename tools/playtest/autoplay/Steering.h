@@ -1,7 +1,7 @@
 // The automatic player's choice of where to steer the squad circle in a chapter: stand and let the
 // heroes fight while enemies are inside the circle and few stand at its heart; break away from a
-// crowd or out of a place marked for a strike; otherwise gather the nearest orb or draw the nearest enemy into the
-// circle. Directions are on the ground plane (x, z); none means "let go of the joystick".
+// crowd or out of a place marked for a strike; otherwise gather the nearest orb and let the enemies
+// come. Directions are on the ground plane (x, z); none means "let go of the joystick".
 #pragma once
 #include "playtest/autoplay/ScreenReader.h"
 
