@@ -52,6 +52,18 @@ TEST(Steering, FarOrbsWaitWhileEnemiesAreAbout) {
     EXPECT_GT(heading->x, 0.9f);
 }
 
+TEST(Steering, CallsBackAHeroFarOutsideTheCircle) {
+    playtest::Steering steering;
+    BattleView view = Field({{3, 0}});
+    view.heroes = {{1, 0}, {0, 12}};
+    std::optional<glm::vec2> heading = steering.Decide(view);
+    ASSERT_TRUE(heading) << "a touch of the stick sends the stray back";
+    EXPECT_GT(heading->y, 0.8f) << "toward the stray";
+    EXPECT_LT(heading->x, 0.0f) << "and away from the enemy";
+    view.heroes = {{1, 0}, {0, 4}};
+    EXPECT_FALSE(steering.Decide(view)) << "heroes near the circle fight on";
+}
+
 TEST(Steering, TowardStopsWithinReach) {
     EXPECT_FALSE(playtest::Steering::Toward({0, 0}, {1, 0}, 1.5f));
     std::optional<glm::vec2> heading = playtest::Steering::Toward({0, 0}, {0, -3}, 1.5f);
