@@ -17,7 +17,7 @@ BattleView Field(std::vector<glm::vec2> enemies, std::vector<glm::vec2> orbs = {
     return view;
 }
 
-TEST(Steering, ChoosesToFightFleeGatherOrApproach) {
+TEST(Steering, ChoosesToFightFleeGatherOrWait) {
     struct Case {
         const char* what;
         BattleView view;
@@ -29,7 +29,7 @@ TEST(Steering, ChoosesToFightFleeGatherOrApproach) {
         {"a few enemies inside the circle", Field({{3, 0}, {0, -4}}, {{20, 0}}), std::nullopt},
         {"a crowd at the circle's heart", Field(crowdOnTheLeft), glm::vec2(1, 0)},
         {"an orb on a calm field", Field({}, {{0, 10}}), glm::vec2(0, 1)},
-        {"an enemy beyond the circle", Field({{-15, 0}}), glm::vec2(-1, 0)},
+        {"an enemy beyond the circle, which comes to the heroes", Field({{-15, 0}}), std::nullopt},
         {"the field's edge", Field({{-45, 0}}, {}, {40, 0}), glm::vec2(-1, 0)},
     };
     playtest::Steering steering;
@@ -45,10 +45,23 @@ TEST(Steering, ChoosesToFightFleeGatherOrApproach) {
 
 TEST(Steering, FarOrbsWaitWhileEnemiesAreAbout) {
     playtest::Steering steering;
-    // An orb far off and an enemy close by (outside the circle): the enemy is drawn in first.
-    std::optional<glm::vec2> heading = steering.Decide(Field({{0, -8}}, {{30, 0}}));
+    // An enemy close by (outside the circle): a far orb waits, a near one is worth the walk.
+    EXPECT_FALSE(steering.Decide(Field({{0, -8}}, {{30, 0}})));
+    std::optional<glm::vec2> heading = steering.Decide(Field({{0, -8}}, {{10, 0}}));
     ASSERT_TRUE(heading);
-    EXPECT_NEAR(heading->y, -1.0f, 0.05f);
+    EXPECT_GT(heading->x, 0.9f);
+}
+
+TEST(Steering, CallsBackAHeroFarOutsideTheCircle) {
+    playtest::Steering steering;
+    BattleView view = Field({{3, 0}});
+    view.heroes = {{1, 0}, {0, 12}};
+    std::optional<glm::vec2> heading = steering.Decide(view);
+    ASSERT_TRUE(heading) << "a touch of the stick sends the stray back";
+    EXPECT_GT(heading->y, 0.8f) << "toward the stray";
+    EXPECT_LT(heading->x, 0.0f) << "and away from the enemy";
+    view.heroes = {{1, 0}, {0, 4}};
+    EXPECT_FALSE(steering.Decide(view)) << "heroes near the circle fight on";
 }
 
 TEST(Steering, TowardStopsWithinReach) {

@@ -255,13 +255,16 @@ void AutoPlayer::Shop() {
     }
     // The dearest offer the gold pays for, then the next, each tried once.
     bool tried[kOffers] = {};
+    report_.shop_gold.push_back(ShopGold(*shop));
     for (int tap = 0; tap < kOffers; ++tap) {
         int gold = ShopGold(*shop);
         int choice = DearestAffordableOffer(gold, tried);
         if (choice < 0) break;
         tried[choice] = true;
         TapEnding(fmt::format("Offer{}/Inner/Buy", choice));
-        if (ShopGold(*shop) < gold) ++report_.items_bought;
+        if (ShopGold(*shop) >= gold) continue;
+        ++report_.items_bought;
+        if (report_.first_item_chapter < 0) report_.first_item_chapter = report_.chapters_won;
     }
     TapEnding("ItemShop/Body/Content/Next");
 }

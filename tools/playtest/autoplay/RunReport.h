@@ -24,6 +24,8 @@ struct RunReport {
     int32_t cards_picked = 0;
     std::vector<std::string> picks; // the names on the cards picked, in order
     int32_t items_bought = 0;
+    int32_t first_item_chapter = -1; // the chapter won (from 1) after which the first item was bought; -1: none
+    std::vector<int32_t> shop_gold;  // the run's gold shown as each item shop opened
     int32_t portals_taken = 0;
     int32_t menu_gold_before = -1; // the menu's gold before the battle and after the run; -1: unread
     int32_t menu_gold_after = -1;
@@ -33,7 +35,7 @@ struct RunReport {
     bool Failed() const { return errors > 0 || !stalled.empty(); }
 };
 RW_RECORD(RunReport, seed, profile, idle, chapters_won, chapters, victory, kills, errors, game_seconds,
-          first_level_up_seconds, first_merge_chapter, cards_picked, picks, items_bought, portals_taken,
-          menu_gold_before, menu_gold_after, stalled, error_lines)
+          first_level_up_seconds, first_merge_chapter, cards_picked, picks, items_bought, first_item_chapter, shop_gold,
+          portals_taken, menu_gold_before, menu_gold_after, stalled, error_lines)
 
 } // namespace playtest

@@ -64,6 +64,21 @@ std::optional<glm::vec2> Steering::Dodge(const BattleView& view) const {
     return Unit(away + KeepOnField(view.squad) * 0.5f).value_or(glm::vec2(0.0f, 1.0f));
 }
 
+std::optional<glm::vec2> Steering::Regroup(const BattleView& view) const {
+    // Heroes chasing their targets far outside the circle fall one by one; a touch of the stick
+    // sends every hero back to its place, and the circle steps toward the strays meanwhile.
+    float reach = std::max(view.circleRadius, kMinimumRadius) * tuning_.strayShare;
+    glm::vec2 toward(0.0f);
+    int strays = 0;
+    for (glm::vec2 hero : view.heroes) {
+        if (glm::length(hero - view.squad) <= reach) continue;
+        toward += hero - view.squad;
+        ++strays;
+    }
+    if (strays == 0) return std::nullopt;
+    return Unit(toward).value_or(glm::vec2(0.0f, 1.0f));
+}
+
 std::optional<glm::vec2> Steering::WayToNearestOrb(const BattleView& view, float reach) const {
     // Orbs fly to a hero who comes near; without heroes in sight the circle's centre stands in.
     std::vector<glm::vec2> finders = view.heroes;
@@ -87,21 +102,16 @@ std::optional<glm::vec2> Steering::Decide(const BattleView& view, bool gather) c
     float radius = std::max(view.circleRadius, kMinimumRadius);
     int inside = 0;
     int crowding = 0;
-    glm::vec2 nearestEnemy(0.0f);
-    float nearest = std::numeric_limits<float>::max();
     for (glm::vec2 enemy : view.enemies) {
         float distance = glm::length(enemy - view.squad);
         if (distance <= radius) ++inside;
         if (distance <= radius * tuning_.crowdShare) ++crowding;
-        if (distance < nearest) {
-            nearest = distance;
-            nearestEnemy = enemy;
-        }
     }
     if (std::optional<glm::vec2> dodge = Dodge(view)) return dodge;
     glm::vec2 field = KeepOnField(view.squad);
     if (crowding >= tuning_.crowdCount) return Unit(Escape(view) + field * 0.1f);
     glm::vec2 escape = Escape(view);
+    if (std::optional<glm::vec2> regroup = Regroup(view)) return Unit(*regroup + escape * radius + field);
     float orbReach = radius * tuning_.orbReachShare;
     if ((gather && inside <= tuning_.fewInside) || inside == 0) {
         // Far orbs wait while enemies are about; near ones are worth a short walk.
@@ -109,9 +119,9 @@ std::optional<glm::vec2> Steering::Decide(const BattleView& view, bool gather) c
         if (std::optional<glm::vec2> way = WayToNearestOrb(view, reach))
             if (std::optional<glm::vec2> toOrb = Unit(*way)) return Unit(*toOrb + escape * radius + field);
     }
-    if (inside > 0) return std::nullopt; // the heroes fight only while the joystick is let go
+    // The heroes fight only while the joystick is let go, and the enemies come to them: walking out
+    // to meet the horde leaves the heroes running after their places instead of striking.
     if (glm::length(field) > kTiny) return Unit(field);
-    if (!view.enemies.empty()) return Toward(view.squad, nearestEnemy, radius * 0.8f);
     return std::nullopt;
 }
 

@@ -1,7 +1,7 @@
 // The automatic player's choice of where to steer the squad circle in a chapter: stand and let the
 // heroes fight while enemies are inside the circle and few stand at its heart; break away from a
-// crowd or out of a place marked for a strike; otherwise gather the nearest orb or draw the nearest enemy into the
-// circle. Directions are on the ground plane (x, z); none means "let go of the joystick".
+// crowd or out of a place marked for a strike; otherwise gather the nearest orb and let the enemies
+// come. Directions are on the ground plane (x, z); none means "let go of the joystick".
 #pragma once
 #include "playtest/autoplay/ScreenReader.h"
 
@@ -18,6 +18,7 @@ struct SteeringTuning {
     float fieldHalfSize = 36.0f;    // units from the centre of the field that the squad keeps within
     float orbReachShare = 3.0f;     // of the radius: orbs farther than this wait until the field is calm
     float dangerMarginShare = 0.6f; // of the radius: heroes stand this far out from the circle's centre
+    float strayShare = 1.6f;        // of the radius: a hero this far from the centre is called back
 };
 
 class Steering {
@@ -33,6 +34,8 @@ private:
     glm::vec2 Escape(const BattleView& view) const;
     std::optional<glm::vec2> Dodge(const BattleView& view) const;
     glm::vec2 KeepOnField(glm::vec2 at) const;
+    // Toward the heroes that strayed far from the circle, none when all stand near it.
+    std::optional<glm::vec2> Regroup(const BattleView& view) const;
     // The way to the orb nearest to a hero, for that hero: the squad moves its heroes with it.
     std::optional<glm::vec2> WayToNearestOrb(const BattleView& view, float reach) const;
 
