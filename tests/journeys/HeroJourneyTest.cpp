@@ -127,7 +127,9 @@ struct HeroJourney : ::testing::TestWithParam<std::tuple<HeroCase, bool>>, journ
     }
 
     // The heroes pick their targets among the enemies inside the circle: none of them has fallen.
+    // While the run is paused the circle hears no one leave; it drops the fallen when it resumes.
     static void ExpectOnlyLivingEnemiesInside() {
+        if (!Game()->IsGameStart()) return;
         for (const auto& enemy : Squad().enemies) {
             const auto* character = enemy ? enemy->GetComponent<rw::HumanoidController>() : nullptr;
             EXPECT_TRUE(enemy && enemy->ActiveInHierarchy() && (!character || character->IsAlive()))

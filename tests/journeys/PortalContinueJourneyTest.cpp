@@ -4,7 +4,6 @@
 // the same squad, picks, items, stats, map and chapter.
 #include "battlefield/maps/MapGenerator.h"
 #include "battlefield/maps/PortalBase.h"
-#include "battlefield/pickups/Collectible.h"
 #include "battlefield/waves/WaveManager.h"
 #include "characters/draft/InGameSaveableCards.h"
 #include "characters/enemies/EnemyController.h"
@@ -20,13 +19,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "interface/battle/ItemButtonView.h"
+#include "playtest/autoplay/AutoPlayer.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/gallery/Gallery.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +37,6 @@ constexpr float kJumpSeconds = 4.0f;
 constexpr float kBootSeconds = 6.0f;
 constexpr glm::vec2 kStick{270.0f, 760.0f}; // where the thumb rests on the battlefield
 constexpr float kStickReach = 110.0f;       // screen pixels the thumb pushes
-constexpr float kDangerDistance = 6.0f;     // world units: enemies nearer than this push the squad away
 constexpr const char* kCardPick = "Canvas/GamePanel/Body/CardPick";
 constexpr const char* kCards[] = {"Canvas/GamePanel/Body/CardPick/Body/Content/Cards/Card0",
                                   "Canvas/GamePanel/Body/CardPick/Body/Content/Cards/Card1",
@@ -117,34 +115,6 @@ bool WalkToAPortal(playtest::Driver& driver) {
     return true;
 }
 
-// The player keeps the squad clear of the nearest enemy and otherwise goes for the nearest orb.
-void Fight(playtest::Driver& driver) {
-    auto* squad = driver.World().FindObjectOfType<rw::SquadManager>();
-    if (!squad || !squad->CircleAreaController) return;
-    glm::vec3 circle = squad->CircleAreaController->Owner().Position();
-    auto nearest = [&](const auto& things) {
-        std::optional<glm::vec3> best;
-        for (const auto* thing : things)
-            if (glm::vec3 at = thing->Owner().Position();
-                !best || glm::distance(at, circle) < glm::distance(*best, circle))
-                best = at;
-        return best;
-    };
-    // Away from every enemy near the squad, the nearer the stronger; toward an orb when none is near.
-    glm::vec3 away(0.0f);
-    for (const rw::EnemyController* enemy : driver.World().FindObjectsOfType<rw::EnemyController>()) {
-        glm::vec3 from = circle - enemy->Owner().Position();
-        float distance = glm::length(glm::vec2(from.x, from.z));
-        if (distance > 0.01f && distance < kDangerDistance) away += from / (distance * distance);
-    }
-    std::optional<glm::vec3> orb = nearest(driver.World().FindObjectsOfType<rw::Collectible>());
-    glm::vec3 way = away;
-    if (glm::length(away) < 1e-4f && orb) way = *orb - circle;
-    if (glm::length(glm::vec2(way.x, way.z)) < 0.1f) return;                 // stand and shoot
-    glm::vec2 push = glm::normalize(glm::vec2(way.x, -way.z)) * kStickReach; // the camera looks along +z
-    driver.Drag(kStick, kStick + push, 0.05f, kStepSeconds);
-}
-
 bool Jumping(playtest::Driver& driver) {
     for (rw::PortalBase* portal : driver.World().FindObjectsOfType<rw::PortalBase>())
         if (!portal->canJump) return true;
@@ -170,7 +140,7 @@ TEST(PortalContinueJourney, ARunKilledAfterAPortalContinuesWithTheSameSquadItems
         else if (Shown(driver, kShop))
             Shop(driver);
         else if (!WalkToAPortal(driver))
-            Fight(driver);
+            playtest::AutoPlayer(driver, {}).PlayFor(kStepSeconds); // fights and gathers as a player does
         driver.RunFor(kStepSeconds);
         jumped = Jumping(driver);
         ASSERT_NE(driver.SceneName(), "") << "the run ended";
