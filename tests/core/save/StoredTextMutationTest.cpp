@@ -19,6 +19,7 @@ using testsupport::TextMutator;
 
 constexpr int kMutations = 10000;
 constexpr int kMutatedBoots = 40;
+constexpr int kBootBatches = 4; // run side by side, each within the test runner's time limit
 
 struct StoredTextMutationTest : CoreFixture {
     void SetUp() override {
@@ -92,8 +93,11 @@ TEST_F(StoredTextMutationTest, DamagedPreferenceFilesAreSetAsideAndTheLastGoodCo
 }
 
 // The whole game on damaged records: the boot ends in a scene, a run can be entered, and nothing
-// throws. Far fewer than the texts above, since each boots the game.
-TEST(MutatedBootJourney, DamagedRecordsNeverStopTheBoot) {
+// throws. Far fewer than the texts above, since each boots the game; the boots come in batches of
+// their own damage, so that the batches can run side by side.
+struct MutatedBootJourney : testing::TestWithParam<int> {};
+
+TEST_P(MutatedBootJourney, DamagedRecordsNeverStopTheBoot) {
     engine::Log::SetEchoToStderr(false);
     std::vector<std::string> exceptions;
     int listener = engine::Log::AddListener([&](engine::LogLevel level, std::string_view line) {
@@ -110,8 +114,8 @@ TEST(MutatedBootJourney, DamagedRecordsNeverStopTheBoot) {
     driver.RunFor(1.0f);
     const std::string good = driver.Preferences().GetString("SaveData");
     ASSERT_GT(good.size(), 1000u) << "the game wrote its whole record";
-    TextMutator mutator(2);
-    for (int i = 0; i < kMutatedBoots; ++i) {
+    TextMutator mutator(static_cast<uint64_t>(2 + GetParam()));
+    for (int i = 0; i < kMutatedBoots / kBootBatches; ++i) {
         driver.Preferences().SetString("SaveData", mutator.Mutate(good));
         driver.Preferences().SetInt("Restart", i % 2); // half go straight into a run
         driver.Preferences().Save();
@@ -126,5 +130,7 @@ TEST(MutatedBootJourney, DamagedRecordsNeverStopTheBoot) {
     engine::Log::RemoveListener(listener);
     engine::Log::SetEchoToStderr(true);
 }
+
+INSTANTIATE_TEST_SUITE_P(Batches, MutatedBootJourney, testing::Range(0, kBootBatches));
 
 } // namespace
