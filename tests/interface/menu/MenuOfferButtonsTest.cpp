@@ -1,10 +1,9 @@
 // The no-ads popup's buttons (the buy asks the store without a click sound and closes the popup, a
 // completed purchase closes it too) and a hero's skin buttons (a skin the record does not list as
 // owned is only previewed).
-#include "core/support/CoreFixture.h"
+#include "interface/menu/MenuButtonFixture.h"
 
 #include "core/flow/GameManager.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "interface/menu/NoAdsButtonView.h"
 #include "interface/menu/SkinSelectButtonView.h"
@@ -16,17 +15,7 @@ using rw::EventTypes;
 
 constexpr int kCloseFrames = 30; // past the popup's quarter-second close
 
-struct MenuOfferButtonsTest : coretest::CoreFixture {
-    engine::SceneObject& Node(const std::string& name, engine::SceneObject* parent = nullptr) {
-        engine::SceneObject& object = world->CreateObject(name, parent);
-        object.AddComponent<engine::ui::RectTransform>();
-        return object;
-    }
-    template <class T> T& Button(const std::string& name) {
-        engine::SceneObject& object = Node(name);
-        object.AddComponent<engine::ui::Button>();
-        return object.AddComponent<T>();
-    }
+struct MenuOfferButtonsTest : menutest::MenuButtonFixture {
     static void Press(rw::ButtonViewBase& button) { button.Owner().GetComponent<engine::ui::Button>()->Press(); }
 };
 
