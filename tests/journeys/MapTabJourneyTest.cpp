@@ -8,6 +8,7 @@
 #include "core/presentation/AudioManager.h"
 #include "core/presentation/UIManager.h"
 #include "engine/ui/Toggle.h"
+#include "menus/frame/MenuPanelView.h"
 
 #include <gtest/gtest.h>
 
@@ -50,11 +51,14 @@ TEST_F(MapTabJourney, TheCarouselsArrowsTurnItOneCardAndHideAtItsEnds) {
     EXPECT_FALSE(Shown(driver, kBack));
     EXPECT_TRUE(Shown(driver, kForward));
     EXPECT_EQ(driver.LabelText(kTitle), "Meadow Isle");
+    rw::MenuPanelView& host = *rw::GameManager::Instance->UIManager->MenuPanel;
     Tap(kForward);
+    EXPECT_EQ(host.current, 1) << "the host counts the turns";
     EXPECT_EQ(driver.LabelText(kTitle), "Sun Dunes");
     EXPECT_TRUE(Shown(driver, kBack));
     EXPECT_FALSE(Shown(driver, kForward)) << "the last card";
     Tap(kBack);
+    EXPECT_EQ(host.current, host.max) << "counting down to 0 starts again from the top";
     EXPECT_EQ(driver.LabelText(kTitle), "Meadow Isle");
     EXPECT_FALSE(Shown(driver, kBack));
     EXPECT_TRUE(Shown(driver, kForward));

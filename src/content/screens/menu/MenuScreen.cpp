@@ -482,6 +482,11 @@ void BuildMenuScreen(RectTransform& canvas, rw::GameManager& game, rw::UIManager
     rw::SettingsPanelView& settings = BuildSettingsPopup(canvas);
     BuildMapTab(map, *panels[0], settings);
     BuildNoAdsOffer(canvas, map, *panels[0], kNoAdsRow);
+    // The host counts the carousel's turns, one step for each arrow's tap.
+    for (auto [arrow, step] : {std::pair{map.scrollForwardButton.Get(), &rw::MenuPanelView::SelectionChangedRight},
+                               std::pair{map.scrollBackButton.Get(), &rw::MenuPanelView::SelectionChangedLeft}})
+        if (auto* button = arrow ? arrow->GetComponent<engine::ui::Button>() : nullptr)
+            button->onClick.AddListener(&host, step, /*persistent=*/true);
     ui.MenuPanel = host;
     ui.GameStartPanel = BuildStartOverlay(canvas);
 }
