@@ -105,6 +105,12 @@ TEST_F(MapTabJourney, TheRemovalOfAdvertisementsIsBoughtFromItsPopupAndItsButton
     EXPECT_FALSE(Shown(driver, kNoAdsButton));
 }
 
+TEST_F(MapTabJourney, TheBattleButtonPutsTheHeroesPreviewCameraAwayAsTheRunStarts) {
+    ASSERT_TRUE(driver.Find("RawCamera")->ActiveSelf());
+    Tap(kBattleButton);
+    EXPECT_FALSE(driver.Find("RawCamera")->ActiveSelf());
+}
+
 TEST_F(MapTabJourney, TheMusicAndSoundSwitchesSilenceTheirSoundsAcrossARestart) {
     Tap("Canvas/Menu/Tabs/Map/SettingsButton");
     EXPECT_TRUE(SwitchOn(kMusicSwitch));
