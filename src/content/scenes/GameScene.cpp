@@ -22,6 +22,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/VirtualCameraNoise.h"
 #include "engine/scene/World.h"
+#include "interface/menu/BattleButtonView.h"
 #include "interface/menu/ContinueButtonView.h"
 #include "interface/menu/ResetGameButtonView.h"
 #include "interface/menu/SurePanelCancelButtonView.h"
@@ -32,6 +33,7 @@
 #include "menus/heroes/HeroModelStage.h"
 #include "menus/heroes/SkinManager.h"
 #include "menus/knowledge/KnowledgePanelView.h"
+#include "menus/map/MapPanelViews.h"
 #include "menus/missions/MissionManager.h"
 #include "menus/missions/MissionPopupPanelView.h"
 #include "menus/rewards/LastPlayedRewardsPanelView.h"
@@ -177,6 +179,9 @@ void BuildGameScene(engine::Scene&) {
     ui.joystick = joystick.area.Owner();
     ui.joystickBackground = joystick.joystick.background->Owner();
     BuildMenuScreen(canvas, game, ui);
+    // The battle button puts the heroes' preview camera away as a run starts.
+    if (auto* map = dynamic_cast<rw::MapPanelViews*>(ui.MenuPanel->GetMapPanel()); map && map->battleButton)
+        map->battleButton->rawCamera = cameras.preview;
     rw::menuscreen::heroesTab(canvas, *ui.MenuPanel, pool, Tuning().shop.skins, cameras.preview);
     if (auto* knowledge = dynamic_cast<rw::KnowledgePanelView*>(ui.MenuPanel->knowledgePanel.Get())) {
         knowledge->levelSettings = Tuning().levels;

@@ -3,7 +3,9 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/PortalArgs.h"
+#include "core/flow/GameManager.h"
 #include "core/presentation/SoundBank.h"
+#include "core/presentation/UIManager.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/World.h"
 
@@ -57,11 +59,18 @@ void AudioManager::OnDisable() {
 
 // The stored slider positions reach the sources through the same events the sliders raise.
 void AudioManager::Start() {
+    // The stored switches hold from the first frame, before any settings popup shows them.
+    if (GameManager* game = GameManager::Instance.Get(); game && game->UIManager) {
+        musicOn = game->UIManager->MusicOn;
+        soundOn = game->UIManager->SoundOn;
+    }
     engine::PreferenceStore* store = engine::World::Current().GetHost().preferences;
     float music = store ? store->GetFloat(kMusicVolumeKey, kDefaultVolume) : kDefaultVolume;
     float sound = store ? store->GetFloat(kSoundVolumeKey, kDefaultVolume) : kDefaultVolume;
     EventManager::InvokeEvent(EventTypes::ChangeMusicVolume, FloatArgs(music));
     EventManager::InvokeEvent(EventTypes::ChangeSoundVolume, FloatArgs(sound));
+    if (!musicOn) SetVolume(musicSource, 0.0f);
+    if (!soundOn) SetSoundVolume(0.0f);
 }
 
 // ---------------------------------------------------------------- one-shots
@@ -175,25 +184,29 @@ engine::Routine AudioManager::CriticalTimeRoutine() {
 
 // ---------------------------------------------------------------- switches and volumes
 
-// Switching on restores full volume, not the slider's value.
+// Switching on restores full volume, not the slider's value; while a switch is off its sources stay
+// silent, whatever the slider does.
 void AudioManager::ChangeSound(EventArgs& args) {
-    float volume = dynamic_cast<BoolArgs&>(args).value ? 1.0f : 0.0f;
-    SetVolume(atmosphereSource, volume);
-    SetVolume(soundEffectSource, volume);
+    soundOn = dynamic_cast<BoolArgs&>(args).value;
+    SetSoundVolume(soundOn ? 1.0f : 0.0f);
 }
 
 void AudioManager::ChangeMusic(EventArgs& args) {
-    SetVolume(musicSource, dynamic_cast<BoolArgs&>(args).value ? 1.0f : 0.0f);
+    musicOn = dynamic_cast<BoolArgs&>(args).value;
+    SetVolume(musicSource, musicOn ? 1.0f : 0.0f);
 }
 
 void AudioManager::SoundVolumeChanged(EventArgs& args) {
-    float volume = dynamic_cast<FloatArgs&>(args).value;
-    SetVolume(soundEffectSource, volume);
-    SetVolume(atmosphereSource, volume);
+    if (soundOn) SetSoundVolume(dynamic_cast<FloatArgs&>(args).value);
 }
 
 void AudioManager::MusicVolumeChanged(EventArgs& args) {
-    SetVolume(musicSource, dynamic_cast<FloatArgs&>(args).value);
+    if (musicOn) SetVolume(musicSource, dynamic_cast<FloatArgs&>(args).value);
+}
+
+void AudioManager::SetSoundVolume(float volume) {
+    SetVolume(soundEffectSource, volume);
+    SetVolume(atmosphereSource, volume);
 }
 
 } // namespace rw

@@ -72,6 +72,11 @@ private:
     // Sets both loops' clips by name (empty clears) and plays each that has one.
     void SetLoops(const AssetRef& music, const AssetRef& ambient);
     engine::Routine CriticalTimeRoutine();
+    void SetSoundVolume(float volume);
+
+    // The switches as last set: a source whose switch is off stays silent.
+    bool musicOn = true;
+    bool soundOn = true;
 };
 
 } // namespace rw

@@ -14,10 +14,6 @@ void MissionPopupPanelView::Initialize() {
     CreateMissions();
 }
 
-void MissionPopupPanelView::ClosePanel() {
-    Owner().SetActive(false);
-}
-
 void MissionPopupPanelView::CreateMissions() {
     if (!missionContainer || !missionOrderTemplate) return;
     missionOrderTemplate->SetActive(false);

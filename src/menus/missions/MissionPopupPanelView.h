@@ -16,8 +16,6 @@ public:
 
     void Initialize() override;
     void CreateMissions();
-    // Hides the popup.
-    void ClosePanel() override;
 };
 
 } // namespace rw

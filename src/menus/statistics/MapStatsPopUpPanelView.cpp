@@ -13,10 +13,6 @@ void MapStatsPopUpPanelView::Initialize() {
     CreateMapStats();
 }
 
-void MapStatsPopUpPanelView::ClosePanel() {
-    Owner().SetActive(false);
-}
-
 void MapStatsPopUpPanelView::CreateMapStats() {
     if (!mapStatsContainer || !mapStatsOrderTemplate) return;
     mapStatsOrderTemplate->SetActive(false);

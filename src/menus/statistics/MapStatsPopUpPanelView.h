@@ -12,8 +12,6 @@ public:
 
     void Initialize() override;
     void CreateMapStats();
-    // Hides the popup.
-    void ClosePanel() override;
 };
 
 } // namespace rw

@@ -22,8 +22,9 @@ const char* const kIcons[] = {
     "coin", "diamond", "energy", "money", "ad", "xp", "lock", "tick", "dot", "glow", "close", "settings", "pause",
     "play", "home", "restart", "heart", "sword", "shield", "boot", "clock", "chest", "gift", "trophy", "pin", "hero",
     "upgrade", "book", "list", "chart", "cart", "sound", "music", "vibration", "globe", "hand", "mushroom",
-    "chest_silver", "chest_gold", "plus", "mushroom_frost", "unlock", "land_meadow", "stat_regen", "stat_lifesteal",
-    "stat_range", "stat_crit", "stat_dodge", "stat_harvest", "skull", "badge_skill",
+    "chest_silver", "chest_gold", "plus", "mushroom_frost", "unlock", "land_meadow", "land_desert", "noads",
+    "arrow_back", "arrow_forward", "stat_regen", "stat_lifesteal", "stat_range", "stat_crit", "stat_dodge",
+    "stat_harvest", "skull", "badge_skill",
     // the heroes' portraits, and the Archer's second skin
     "hero_archer", "hero_archer_violet", "hero_bomber", "hero_crossbowman", "hero_firemage", "hero_icemage",
     "hero_zeus", "hero_mushroom", "hero_spearguy", "hero_tank", "hero_drummer", "hero_grawlycoat", "hero_healer",

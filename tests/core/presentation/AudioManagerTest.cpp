@@ -190,6 +190,22 @@ TEST_F(AudioManagerTest, SwitchesRestoreFullVolumeAndSlidersSetTheirOwnSources) 
     }
 }
 
+// A slider moved while its switch is off is not heard; the switch turned on again is.
+TEST_F(AudioManagerTest, ASourceWhoseSwitchIsOffStaysSilentWhenItsSliderMoves) {
+    Build(Settings());
+    EventManager::InvokeEvent(EventTypes::ChangeMusicOn, BoolArgs(false));
+    EventManager::InvokeEvent(EventTypes::ChangeSoundOn, BoolArgs(false));
+    EventManager::InvokeEvent(EventTypes::ChangeMusicVolume, FloatArgs(0.6f));
+    EventManager::InvokeEvent(EventTypes::ChangeSoundVolume, FloatArgs(0.7f));
+    EXPECT_FLOAT_EQ(audio->musicSource->Volume(), 0.0f);
+    EXPECT_FLOAT_EQ(audio->soundEffectSource->Volume(), 0.0f);
+    EXPECT_FLOAT_EQ(audio->atmosphereSource->Volume(), 0.0f);
+    EventManager::InvokeEvent(EventTypes::ChangeMusicOn, BoolArgs(true));
+    EventManager::InvokeEvent(EventTypes::ChangeMusicVolume, FloatArgs(0.6f));
+    EXPECT_FLOAT_EQ(audio->musicSource->Volume(), 0.6f);
+    EXPECT_FLOAT_EQ(audio->soundEffectSource->Volume(), 0.0f);
+}
+
 TEST_F(AudioManagerTest, TheStoredSliderPositionsApplyWhenTheSceneStarts) {
     preferences.SetFloat("MusicVolume", 0.25f);
     Build(Settings());

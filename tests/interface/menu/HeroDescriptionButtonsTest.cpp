@@ -1,7 +1,6 @@
 // The hero description popup's page and close buttons and the small hero cells' select button.
-#include "core/support/CoreFixture.h"
+#include "interface/menu/MenuButtonFixture.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Carousel.h"
 #include "engine/ui/Image.h"
 #include "interface/menu/CharacterSelectButtonView.h"
@@ -12,24 +11,14 @@ namespace {
 
 using rw::EventTypes;
 
-struct HeroDescriptionButtonsTest : coretest::CoreFixture {
+struct HeroDescriptionButtonsTest : menutest::MenuButtonFixture {
     engine::SceneObject* info = nullptr;
     engine::SceneObject* skins = nullptr;
 
     void SetUp() override {
-        CoreFixture::SetUp();
+        MenuButtonFixture::SetUp();
         info = &Node("InfoPage");
         skins = &Node("SkinPage");
-    }
-    engine::SceneObject& Node(const std::string& name, engine::SceneObject* parent = nullptr) {
-        engine::SceneObject& object = world->CreateObject(name, parent);
-        object.AddComponent<engine::ui::RectTransform>();
-        return object;
-    }
-    template <class T> T& Button(const std::string& name) {
-        engine::SceneObject& object = Node(name);
-        object.AddComponent<engine::ui::Button>();
-        return object.AddComponent<T>();
     }
     rw::DescriptionInfoButtonView& Page(int32_t index) {
         auto& page = Button<rw::DescriptionInfoButtonView>("Page");

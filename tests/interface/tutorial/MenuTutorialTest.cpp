@@ -1,5 +1,6 @@
 // The menu tutorial's stages: the guided walk to the first upgrade, the player who finds the
-// upgrade screen alone, and the purchase handler that a reload must not leave behind.
+// upgrade screen alone or returns to the map early, a purchase made before it is asked for, and the
+// purchase handler that a reload must not leave behind.
 #include "core/events/EventManager.h"
 #include "core/events/IntArgs.h"
 #include "core/flow/GameServicesManager.h"
@@ -94,6 +95,23 @@ TEST_F(MenuTutorialFixture, FindingTheUpgradeScreenAloneGoesStraightToThePurchas
     Step();
     EXPECT_FALSE(menu->KnowLedgeInfoDark->ActiveSelf());
     EXPECT_TRUE(menu->BuyUpgradeDark->ActiveSelf());
+}
+
+TEST_F(MenuTutorialFixture, BackOnTheMapTheKnowledgeStageEndsBeforeItsFourSeconds) {
+    menu->Count = 3; // the knowledge screen was opened, and the player is back on the map
+    menu->Initialize();
+    Step(2);
+    EXPECT_EQ(menu->Count, 5);
+    EXPECT_TRUE(menu->UpgradeDark->ActiveSelf());
+}
+
+TEST_F(MenuTutorialFixture, APurchaseWithGoldBeforeThePurchaseStageLetsItPassAtOnce) {
+    menu->Initialize();
+    rw::EventManager::InvokeEvent(rw::EventTypes::BuyWithGold, rw::IntArgs(50));
+    menu->Count = 6;
+    Step(3);
+    EXPECT_FALSE(menu->BuyUpgradeDark->ActiveSelf());
+    EXPECT_EQ(save->TutorialCount, 2);
 }
 
 TEST_F(MenuTutorialFixture, AReloadBeforeThePurchaseLeavesNoHandler) {

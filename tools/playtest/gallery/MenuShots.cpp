@@ -1,5 +1,6 @@
-// The menu's screens in the gallery: the map tab, the settings popup and the heroes tab with its
-// description popup, in both languages, on a 9:16 and a 9:21 screen, as a returning player opens them.
+// The menu's screens in the gallery: the map tab and its second card, the settings and no-ads
+// popups, and the heroes tab with its description popup, in both languages, on a 9:16 and a 9:21
+// screen, as a returning player opens them.
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Carousel.h"
 #include "interface/views/ButtonViewBase.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kTallHeight = 1260; // 9:21
 constexpr const char* kSettingsButton = "Canvas/Menu/Tabs/Map/SettingsButton";
+constexpr const char* kNoAdsButton = "Canvas/Menu/Tabs/Map/NoAdsButton";
+constexpr const char* kScrollForward = "Canvas/Menu/Tabs/Map/Content/ScrollForward";
 constexpr const char* kHeroesTab = "Canvas/Menu/BottomBar/Heroes";
 constexpr const char* kSkinsPage = "Canvas/HeroDescription/Body/Content/SkinTab";
 constexpr float kMenuSeconds = 2.0f; // the start overlay has lifted
@@ -29,15 +32,19 @@ void OpenMenu(Driver& driver, int language) {
     driver.RunFor(kMenuSeconds);
 }
 
-void OpenSettings(Driver& driver, int language) {
+// The menu with the day's weekly reward, which greets a returning player, closed, and `path` tapped.
+void TapOnMap(Driver& driver, int language, const char* path, float seconds) {
     OpenMenu(driver, language);
-    // The day's weekly reward greets a returning player; it is closed first.
     if (engine::SceneObject* weekly = driver.Find("Canvas/WeeklyRewards"); weekly && weekly->ActiveInHierarchy()) {
         driver.TapObject("Canvas/WeeklyRewards/Body/Close");
         driver.RunFor(0.5f);
     }
-    driver.TapObject(kSettingsButton);
-    driver.RunFor(0.5f);
+    driver.TapObject(path);
+    driver.RunFor(seconds);
+}
+
+void OpenSettings(Driver& driver, int language) {
+    TapOnMap(driver, language, kSettingsButton, 0.5f);
 }
 
 void OpenHeroes(Driver& driver, int language) {
@@ -115,6 +122,10 @@ void RegisterMenuShots(Gallery& gallery) {
             gallery.Add({"menu-map" + suffix, [language](Driver& driver) { OpenMenu(driver, language); }, options});
             gallery.Add(
                 {"menu-settings" + suffix, [language](Driver& driver) { OpenSettings(driver, language); }, options});
+            gallery.Add(
+                {"menu-noads" + suffix, [language](Driver& d) { TapOnMap(d, language, kNoAdsButton, 0.5f); }, options});
+            gallery.Add({"menu-map-second" + suffix,
+                         [language](Driver& d) { TapOnMap(d, language, kScrollForward, 1.0f); }, options});
             gallery.Add({"menu-heroes" + suffix, [language](Driver& d) { OpenHeroes(d, language); }, options});
             gallery.Add(
                 {"menu-heroes-locked" + suffix, [language](Driver& d) { OpenLockedHero(d, language); }, options});

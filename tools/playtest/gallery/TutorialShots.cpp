@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* kAcceptButton = "Canvas/StartLoadingScreen/Terms/Body/Content/AcceptButton";
 constexpr const char* kAfterBattleTutorial = R"({"TutorialCount":1,"AcceptTerm":true,"currentGold":500})";
+constexpr const char* kAfterBattleTutorialTurkish =
+    R"({"TutorialCount":1,"AcceptTerm":true,"currentGold":500,"LanguageCount":1})";
 constexpr float kMenuSettleSeconds = 3.0f;
 constexpr glm::vec2 kStick{270.0f, 800.0f};
 constexpr glm::vec2 kStickUp{0.0f, -80.0f};
@@ -60,13 +62,21 @@ void LoadingBar(Driver& driver) {
     driver.RunFor(3.5f);
 }
 
-void MenuGuide(Driver& driver) {
-    driver.Preferences().SetString("SaveData", kAfterBattleTutorial);
+void MenuGuideIn(Driver& driver, const char* record) {
+    driver.Preferences().SetString("SaveData", record);
     driver.Preferences().Save();
     driver.Kill();
     driver.Boot();
     driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, 5.0f);
     driver.RunFor(kMenuSettleSeconds); // the start curtain has lifted
+}
+
+void MenuGuide(Driver& driver) {
+    MenuGuideIn(driver, kAfterBattleTutorial);
+}
+
+void MenuGuideTurkish(Driver& driver) {
+    MenuGuideIn(driver, kAfterBattleTutorialTurkish);
 }
 
 void MenuGuideKnowledge(Driver& driver) {
@@ -97,6 +107,7 @@ void RegisterTutorialShots(Gallery& gallery) {
     gallery.Add({"tutorial-battle-finale", Finale, {}});
     gallery.Add({"tutorial-battle-loading", LoadingBar, {}});
     gallery.Add({"tutorial-menu-level", MenuGuide, {}});
+    gallery.Add({"tutorial-menu-level-tr", MenuGuideTurkish, {}});
     gallery.Add({"tutorial-menu-knowledge", MenuGuideKnowledge, {}});
     gallery.Add({"tutorial-menu-upgrade", MenuGuideUpgrade, {}});
     gallery.Add({"tutorial-menu-purchase", MenuGuidePurchase, {}});

@@ -1,6 +1,7 @@
 #include "content/screens/menu/MenuScreen.h"
 
 #include "content/screens/menus/MenuPieces.h"
+#include "content/tuning/GameTuning.h"
 #include "content/ui/Kit.h"
 #include "core/flow/GameManager.h"
 #include "core/presentation/UIManager.h"
@@ -16,16 +17,24 @@
 #include "interface/menu/HeroesButtonView.h"
 #include "interface/menu/KnowledgeButtonView.h"
 #include "interface/menu/MapButtonView.h"
+#include "interface/menu/MissionPanelCloseButtonView.h"
 #include "interface/menu/MissionPopupButtonView.h"
+#include "interface/menu/NoAdsButtonView.h"
 #include "interface/menu/OpenWeeklyRewardsPanelView.h"
+#include "interface/menu/ScrollBackButtonView.h"
+#include "interface/menu/ScrollForwardButtonView.h"
 #include "interface/menu/SettingPopupButtonView.h"
 #include "interface/menu/SettingsPopupCloseButtonView.h"
 #include "interface/menu/ShopButtonView.h"
 #include "interface/menu/StatsPopupButtonView.h"
+#include "interface/menu/StatsPopupCloseButtonView.h"
 #include "interface/menu/UpgradeButtonView.h"
+#include "interface/scroll/ImplementEventScrollUI.h"
 #include "interface/settings/LanguageToggleView.h"
 #include "interface/settings/SettingsMusicSliderView.h"
+#include "interface/settings/SettingsMusicToggle.h"
 #include "interface/settings/SettingsSoundSliderView.h"
+#include "interface/settings/SettingsSoundToggle.h"
 #include "interface/settings/SettingsVibrationToggle.h"
 #include "menus/frame/BottomPanelView.h"
 #include "menus/frame/GameStartPanelView.h"
@@ -61,17 +70,28 @@ constexpr glm::vec2 kLevelBarSize{1500.0f, 110.0f};
 constexpr float kLevelBarLift = 40.0f;
 constexpr glm::vec2 kTabSize{300.0f, 300.0f};
 constexpr glm::vec2 kMapCardSize{1900.0f, 1900.0f};
+constexpr float kMapFrameShare = 0.9f; // of a card's page: the card's frame
 constexpr int kMapPicturePixels = 512;
+constexpr float kArrowSize = 350.0f; // a finger's width on the narrowest screens
+constexpr float kArrowInset = 40.0f; // from the card's frame
 constexpr glm::vec2 kBattleSize{1500.0f, 380.0f};
 constexpr glm::vec2 kSettingsBodySize{2200.0f, 2100.0f};
 constexpr glm::vec2 kSettingRowSize{1900.0f, 260.0f};
 constexpr glm::vec2 kSwitchSize{360.0f, 200.0f};
+constexpr glm::vec2 kVolumeBarSize{700.0f, 120.0f};
+constexpr float kSwitchGap = 60.0f; // between a volume slider and its switch
 constexpr int kBattleEnergy = 5;
 constexpr float kBattleLift = 200.0f; // above the tab panel's lower edge
 constexpr float kTabIconRest = 57.0f;
 constexpr float kTabTitleHeight = 380.0f;
 constexpr float kTabIconRaised = 182.0f;
 constexpr float kCornerButtonStep = 380.0f; // between the map tab's stacked corner buttons
+constexpr glm::vec2 kNoAdsBodySize{2200.0f, 1800.0f};
+constexpr glm::vec2 kNoAdsButtonSize{900.0f, 300.0f};
+constexpr glm::vec2 kNoAdsPitchSize{1900.0f, 400.0f};
+constexpr float kNoAdsPitchDrop = 80.0f; // below the middle, under the picture
+constexpr float kNoAdsPicture = 520.0f;
+constexpr int kNoAdsRow = 4; // under the settings, missions, statistics and last-run buttons
 
 using Texts = std::vector<std::string>; // English, Turkish
 
@@ -210,15 +230,6 @@ RectTransform& SettingRow(RectTransform& content, const std::string& name, const
     return row;
 }
 
-template <class View> View& VolumeSlider(RectTransform& content, const std::string& name, const Texts& title, float y) {
-    RectTransform& row = SettingRow(content, name, title, y);
-    kit::ProgressBarParts bar = kit::progressBar(row, "Slider", {1000.0f, 120.0f});
-    bar.rect.Place({1.0f, 0.5f}, {1000.0f, 120.0f});
-    bar.rect.pivot = {1.0f, 0.5f};
-    bar.slider.draggable = true;
-    return bar.rect.Owner().AddComponent<View>();
-}
-
 engine::ui::Toggle& Switch(RectTransform& row, const std::string& name, const std::string& icon, glm::vec2 at) {
     kit::ButtonParts plate = kit::iconButton(row, name, icon, kit::ButtonRole::Neutral, kSwitchSize.y);
     plate.rect.Place(at, kSwitchSize);
@@ -236,14 +247,36 @@ engine::ui::Toggle& Switch(RectTransform& row, const std::string& name, const st
     return toggle;
 }
 
+// A volume row: its name, the slider, and at the row's end the on/off switch of the same sound.
+struct VolumeRow {
+    rw::SliderViewBase& slider;
+    rw::ToggleViewBase& onOff;
+};
+
+template <class Slider, class OnOff>
+VolumeRow VolumeControls(RectTransform& content, const std::string& name, const Texts& title, const std::string& icon,
+                         float y) {
+    RectTransform& row = SettingRow(content, name, title, y);
+    kit::ProgressBarParts bar = kit::progressBar(row, "Slider", kVolumeBarSize);
+    bar.rect.Place({1.0f, 0.5f}, kVolumeBarSize, {-kSwitchSize.x - kSwitchGap, 0.0f});
+    bar.rect.pivot = {1.0f, 0.5f};
+    bar.slider.draggable = true;
+    engine::ui::Toggle& onOff = Switch(row, "Switch", icon, {1.0f, 0.5f});
+    // Shown on until prepared: a stored "off" is then announced once, as a switch's change.
+    onOff.SetIsOnWithoutNotify(true);
+    return {bar.rect.Owner().AddComponent<Slider>(), onOff.Owner().AddComponent<OnOff>()};
+}
+
 rw::SettingsPanelView& BuildSettingsPopup(RectTransform& canvas) {
     kit::PopupParts popup = kit::popup(canvas, "SettingsPopup", "Settings", kSettingsBodySize);
     popup.title.Owner().AddComponent<rw::TextViewBase>().names = {"Settings", "Ayarlar"};
     auto& settings = popup.root.Owner().AddComponent<rw::SettingsPanelView>();
-    settings.musicSliderView =
-        VolumeSlider<rw::SettingsMusicSliderView>(popup.content, "Music", {"Music", "Müzik"}, 0.0f);
-    settings.soundSliderView =
-        VolumeSlider<rw::SettingsSoundSliderView>(popup.content, "Sound", {"Sound", "Ses"}, -300.0f);
+    VolumeRow music = VolumeControls<rw::SettingsMusicSliderView, rw::SettingsMusicToggle>(
+        popup.content, "Music", {"Music", "Müzik"}, "music", 0.0f);
+    VolumeRow sound = VolumeControls<rw::SettingsSoundSliderView, rw::SettingsSoundToggle>(
+        popup.content, "Sound", {"Sound", "Ses"}, "sound", -300.0f);
+    settings.musicSliderView = music.slider;
+    settings.soundSliderView = sound.slider;
     RectTransform& vibration = SettingRow(popup.content, "Vibration", {"Vibration", "Titreşim"}, -600.0f);
     settings.vibrationToggle =
         Switch(vibration, "Switch", "vibration", {1.0f, 0.5f}).Owner().AddComponent<rw::SettingsVibrationToggle>();
@@ -271,10 +304,27 @@ rw::SettingsPanelView& BuildSettingsPopup(RectTransform& canvas) {
 
 // --- map tab
 
+// An arrow at one side of the map carousel that turns it one card toward `step`.
+template <class Arrow>
+Arrow& CarouselArrow(RectTransform& content, const kit::CarouselParts& cards, const std::string& name, int step) {
+    const bool back = step < 0;
+    kit::ButtonParts arrow =
+        kit::iconButton(content, name, back ? "arrow_back" : "arrow_forward", kit::ButtonRole::Neutral, kArrowSize);
+    const float side = back ? -1.0f : 1.0f;
+    // Inside the card's edge at its middle, clear of the tab's corner buttons.
+    arrow.rect.Place({0.5f, 0.6f}, glm::vec2(kArrowSize),
+                     {side * ((kMapCardSize.x * kMapFrameShare - kArrowSize) * 0.5f - kArrowInset), 0.0f});
+    engine::ui::Carousel* carousel = &cards.carousel;
+    arrow.button.onClick.AddListener(
+        carousel, "Step", [carousel, step] { carousel->SelectPage(carousel->CurrentPage() + step); },
+        /*persistent=*/true);
+    return arrow.rect.Owner().AddComponent<Arrow>();
+}
+
 void BuildMapCards(rw::MapPanelViews& map, RectTransform& content) {
     kit::CarouselParts cards = kit::carousel(content, "Maps", kMapCardSize);
     cards.view.Place({0.5f, 0.6f}, kMapCardSize);
-    kit::CardParts templ = kit::card(cards.content, "Template", "pin", "", "", kMapCardSize * 0.9f);
+    kit::CardParts templ = kit::card(cards.content, "Template", "pin", "", "", kMapCardSize * kMapFrameShare);
     templ.icon.Owner().SetActive(false); // the map's own picture stands in its place
     auto& card = templ.rect.Owner().AddComponent<rw::MapSinglePanelView>();
     RectTransform& picture = kit::node(templ.rect, "Picture", kMapCardSize * 0.7f);
@@ -287,11 +337,17 @@ void BuildMapCards(rw::MapPanelViews& map, RectTransform& content) {
     map.mapContainer = cards.content.Owner();
     map.mapTemplate = card;
     map.mapScrollRect = cards.carousel;
+    // Runs begin on the meadow; the desert, reached through the portals, is shown still to be opened.
     map.MapSettings = {
-        {engine::ui::IconCache::Get("land_meadow", kMapPicturePixels), {"Meadow Isle", "Çayır Adası"}, true}};
+        {engine::ui::IconCache::Get("land_meadow", kMapPicturePixels), {"Meadow Isle", "Çayır Adası"}, true},
+        {engine::ui::IconCache::Get("land_desert", kMapPicturePixels), {"Sun Dunes", "Güneş Kumulları"}, false}};
+    // The map tab wires the carousel's selection to itself.
+    cards.view.Owner().AddComponent<rw::ImplementEventScrollUI>();
     engine::ui::Label& title = kit::label(content, "MapTitle", "", kit::TextStyle::Title);
     engine::ui::RectOf(title.Owner())->Place({0.5f, 0.6f}, {2200.0f, 260.0f}, {0.0f, kMapCardSize.y * 0.55f});
     map.mapTitleText = title;
+    map.scrollBackButton = CarouselArrow<rw::ScrollBackButtonView>(content, cards, "ScrollBack", -1).Owner();
+    map.scrollForwardButton = CarouselArrow<rw::ScrollForwardButtonView>(content, cards, "ScrollForward", 1).Owner();
 }
 
 void BuildMapTab(rw::MapPanelViews& map, RectTransform& panel, rw::SettingsPanelView& settings) {
@@ -323,10 +379,69 @@ void BuildMapTab(rw::MapPanelViews& map, RectTransform& panel, rw::SettingsPanel
     opener.background = settings.Owner().GetComponent<engine::ui::Image>();
     opener.popupRect = engine::ui::RectOf(settings.Owner().Child(0));
     map.settingsPopupButton = opener;
+    // The popup holds no music and sound switches of its own: the scene prepares them at each opening.
+    std::vector<engine::Ref<rw::ToggleViewBase>> switches{
+        settings.Owner().GetComponentInChildren<rw::SettingsMusicToggle>(true),
+        settings.Owner().GetComponentInChildren<rw::SettingsSoundToggle>(true)};
+    open.button.onClick.AddListener(
+        &opener, "PrepareSoundSwitches",
+        [switches] {
+            for (const engine::Ref<rw::ToggleViewBase>& onOff : switches)
+                if (rw::ToggleViewBase* live = onOff.Get()) live->Initialize();
+        },
+        /*persistent=*/true);
     auto* closer = settings.closeButton.Get();
     static_cast<rw::SettingsPopupCloseButtonView*>(closer)->background = opener.background;
     static_cast<rw::SettingsPopupCloseButtonView*>(closer)->popupRect = opener.popupRect;
     map.settingsCloseButton = settings.closeButton;
+}
+
+// --- the removal of advertisements
+
+// A confirmation popup under `canvas` that sells the removal of advertisements, and the map tab's
+// button that opens it (a corner button of the tab's right-hand column, `row` buttons down).
+void BuildNoAdsOffer(RectTransform& canvas, rw::MapPanelViews& map, RectTransform& panel, int row) {
+    kit::PopupParts popup = kit::popup(canvas, "NoAdsPopup", "Remove ads", kNoAdsBodySize);
+    popup.title.Owner().AddComponent<rw::TextViewBase>().names = {"Remove ads", "Reklamları kaldır"};
+    const rw::BuyShopSettings& product = Tuning().noAds;
+    engine::ui::Image& picture = kit::icon(popup.content, "Picture", product.MainIcon, kNoAdsPicture);
+    engine::ui::RectOf(picture.Owner())->pivot = {0.5f, 1.0f};
+    engine::ui::RectOf(picture.Owner())->Place({0.5f, 1.0f}, glm::vec2(kNoAdsPicture));
+    picture.raycastTarget = false;
+    engine::ui::Label& pitch = Translated(popup.content, "Pitch",
+                                          {"No more advertisements between chapters or when you continue a run.",
+                                           "Bölümler arasında ve oyuna devam ederken artık reklam yok."});
+    pitch.wrap = true;
+    engine::ui::RectOf(pitch.Owner())->Place({0.5f, 0.5f}, kNoAdsPitchSize, {0.0f, -kNoAdsPitchDrop});
+    kit::PriceButtonParts pay = kit::priceButton(popup.content, "Buy", "money", std::to_string(product.Spend),
+                                                 kit::ButtonRole::Act, kNoAdsButtonSize);
+    pay.rect.pivot = {0.0f, 0.0f};
+    pay.rect.Place({0.0f, 0.0f}, kNoAdsButtonSize, {kEdge, kEdge});
+    auto& buy = pay.rect.Owner().AddComponent<rw::NoAdsSurePanelBuyButtonView>();
+    buy.noAds = product;
+    kit::ButtonParts cancel = kit::button(popup.content, "Cancel", "Cancel", kit::ButtonRole::Close, kNoAdsButtonSize);
+    cancel.rect.pivot = {1.0f, 0.0f};
+    cancel.rect.Place({1.0f, 0.0f}, kNoAdsButtonSize, {-kEdge, kEdge});
+    cancel.label->Owner().AddComponent<rw::TextViewBase>().names = {"Cancel", "Vazgeç"};
+    auto& cross = popup.close.Owner().AddComponent<rw::NoAdsSurePanelCancelButtonView>();
+    cross.buttonType = rw::ButtonType::CloseButton;
+    auto& back = cancel.rect.Owner().AddComponent<rw::NoAdsSurePanelCancelButtonView>();
+    back.buttonType = rw::ButtonType::CloseButton;
+
+    kit::ButtonParts open = kit::iconButton(panel, "NoAdsButton", "noads");
+    open.rect.pivot = {1.0f, 1.0f};
+    open.rect.Place({1.0f, 1.0f}, open.rect.sizeDelta,
+                    {-kEdge, -kTopBarHeight - kEdge - kCornerButtonStep * static_cast<float>(row)});
+    auto& offer = open.rect.Owner().AddComponent<rw::NoAdsButtonView>();
+    offer.xcancelButtonView = cross;
+    offer.cancelButtonView = back;
+    offer.buyButton = buy;
+    for (rw::SurePopupButtonView* part : std::initializer_list<rw::SurePopupButtonView*>{&offer, &cross, &back, &buy}) {
+        part->background = popup.dim;
+        part->surePanel = popup.body;
+    }
+    map.noAdsButton = offer;
+    popup.root.Owner().SetActive(false);
 }
 
 // --- start overlay
@@ -366,6 +481,12 @@ void BuildMenuScreen(RectTransform& canvas, rw::GameManager& game, rw::UIManager
     static_cast<rw::KnowledgeButtonView*>(bottom.knowladgeButton.Get())->knowledgePanelView = knowledge;
     rw::SettingsPanelView& settings = BuildSettingsPopup(canvas);
     BuildMapTab(map, *panels[0], settings);
+    BuildNoAdsOffer(canvas, map, *panels[0], kNoAdsRow);
+    // The host counts the carousel's turns, one step for each arrow's tap.
+    for (auto [arrow, step] : {std::pair{map.scrollForwardButton.Get(), &rw::MenuPanelView::SelectionChangedRight},
+                               std::pair{map.scrollBackButton.Get(), &rw::MenuPanelView::SelectionChangedLeft}})
+        if (auto* button = arrow ? arrow->GetComponent<engine::ui::Button>() : nullptr)
+            button->onClick.AddListener(&host, step, /*persistent=*/true);
     ui.MenuPanel = host;
     ui.GameStartPanel = BuildStartOverlay(canvas);
 }
@@ -403,9 +524,11 @@ void ConnectMenuPopups(rw::UIManager& ui, rw::MissionPopupPanelView& missions, r
     mission.notificationObject = marker.object;
     mission.markerTween = marker.pulse;
     map->missionPopupButton = mission;
+    map->missionCloseButton = missions.descriptionCloseButton;
     auto& stats = CornerOpener<rw::StatsPopupButtonView>(panel, "StatisticsButton", "chart", 1.0f, 2);
     AimAt(stats, statistics);
     map->statsPopupButton = stats;
+    map->statsCloseButton = statistics.Owner().GetComponentInChildren<rw::StatsPopupCloseButtonView>(true);
     auto& week = CornerOpener<rw::OpenWeeklyRewardsPanelView>(panel, "WeeklyRewardsButton", "gift", 0.0f, 0);
     AimAt(week, weekly);
     if (auto* top = dynamic_cast<rw::TopPanelView*>(host->topPanel.Get())) top->weeklyRewardsButton = week;

@@ -25,6 +25,7 @@
 #include "interface/menu/DescriptionInfoButtonView.h"
 #include "interface/menu/SkinSelectButtonView.h"
 #include "interface/menu/SurePanelCancelButtonView.h"
+#include "interface/scroll/ScrollRectSync.h"
 #include "menus/frame/MenuPanelView.h"
 #include "menus/heroes/CharacterSinglePanelView.h"
 #include "menus/heroes/CharacterSingleSmallPanelView.h"
@@ -193,6 +194,9 @@ void Carousels(HeroePanelView& view, RectTransform& content) {
     view.smallContainer = strip.content.Owner();
     view.smallTemplate = cell.rect.Owner();
     view.smallScrollRect = strip.carousel;
+    auto& sync = content.Owner().AddComponent<ScrollRectSync>();
+    sync.bigScroll = big.carousel;
+    sync.smallScroll = strip.carousel;
 }
 
 void NameLines(HeroePanelView& view, RectTransform& content) {

@@ -3,6 +3,7 @@
 #include "content/screens/battle/BattlePieces.h"
 #include "content/screens/menus/MenuPieces.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "interface/menu/MissionPanelCloseButtonView.h"
 #include "menus/missions/MissionClaimButtonView.h"
 #include "menus/missions/MissionPanelView.h"
 #include "menus/missions/MissionPopupPanelView.h"
@@ -86,14 +87,13 @@ engine::SceneObject& missionRow(RectTransform& list) {
 MissionPopupPanelView& missionsPopup(RectTransform& parent) {
     kit::PopupParts popup = kit::popup(parent, "MissionsPopup", "Missions", kBodySize);
     battlescreen::bilingualCaption(popup.title, "Missions", "Görevler");
-    auto& close = popup.close.Owner().AddComponent<ButtonViewBase>();
+    auto& close = popup.close.Owner().AddComponent<MissionPanelCloseButtonView>();
     close.buttonType = ButtonType::CloseButton;
+    close.background = popup.dim;
+    close.popupRect = popup.body;
     kit::ScrollListParts list = kit::scrollList(popup.content, "List", kListSize);
     list.content.Owner().GetComponent<engine::ui::VerticalLayoutGroup>()->spacing = kit::Theme::Default().spacing;
     auto& view = popup.root.Owner().AddComponent<MissionPopupPanelView>();
-    // Kept through the close button's own initialisation, which drops the listeners added before it.
-    popup.close.onClick.AddListener(
-        &view, "ClosePanel", [&view] { view.ClosePanel(); }, /*persistent=*/true);
     view.missionContainer = list.content.Owner();
     view.missionOrderTemplate = missionRow(list.content);
     view.descriptionCloseButton = close;

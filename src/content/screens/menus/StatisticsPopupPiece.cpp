@@ -2,7 +2,7 @@
 #include "content/screens/battle/BattlePieces.h"
 #include "content/screens/menus/MenuPieces.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "interface/views/ButtonViewBase.h"
+#include "interface/menu/StatsPopupCloseButtonView.h"
 #include "menus/statistics/MapStatsPopUpPanelView.h"
 
 namespace rw::menuscreen {
@@ -49,12 +49,13 @@ std::vector<AchievementTextSettings> statisticsTexts() {
 MapStatsPopUpPanelView& statisticsPopup(RectTransform& parent) {
     kit::PopupParts popup = kit::popup(parent, "StatisticsPopup", "Statistics", kBodySize);
     battlescreen::bilingualCaption(popup.title, "Statistics", "İstatistikler");
-    popup.close.Owner().AddComponent<ButtonViewBase>().buttonType = ButtonType::CloseButton;
+    auto& close = popup.close.Owner().AddComponent<StatsPopupCloseButtonView>();
+    close.buttonType = ButtonType::CloseButton;
+    close.background = popup.dim;
+    close.popupRect = popup.body;
     kit::ScrollListParts list = kit::scrollList(popup.content, "List", kListSize);
     list.content.Owner().GetComponent<engine::ui::VerticalLayoutGroup>()->spacing = kit::Theme::Default().spacing;
     auto& view = popup.root.Owner().AddComponent<MapStatsPopUpPanelView>();
-    popup.close.onClick.AddListener(
-        &view, "ClosePanel", [&view] { view.ClosePanel(); }, /*persistent=*/true);
     view.mapStatsContainer = list.content.Owner();
     view.mapStatsOrderTemplate = statisticsLine(list.content);
     popup.root.Owner().SetActive(false);
