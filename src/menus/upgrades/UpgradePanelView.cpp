@@ -77,15 +77,15 @@ void UpgradePanelView::UpdateSuddenlyVisual() {
         AddRow(i);
 }
 
-engine::SceneObject* UpgradePanelView::AddRow(size_t i) {
+engine::SceneObject& UpgradePanelView::AddRow(size_t i) {
     engine::SceneObject& row = CloneRow(*rowTemplate, *container);
     auto* view = row.GetComponent<UpgradeItemCardButtonView>();
-    if (!view) return &row;
+    if (!view) return row;
     view->Initialize();
     const int32_t level = i < levels.size() ? levels[i] : 0;
     view->UpdateVisual(ItemCardSettings[i], level, static_cast<int32_t>(ItemCardSettings[i].Costs.size()), this,
                        static_cast<int32_t>(i), i < colors.size() ? colors[i] : kDefaultColour);
-    return &row;
+    return row;
 }
 
 void UpgradePanelView::UpdateAnimationVisual() {
@@ -97,11 +97,10 @@ engine::Routine UpgradePanelView::UpdateVisuals() {
     if (!container || !rowTemplate) co_return;
     rowTemplate->SetActive(false);
     DestroyClones(*container, rowTemplate.Get());
-    const glm::vec2 fullSize =
-        engine::ui::RectOf(*rowTemplate) ? engine::ui::RectOf(*rowTemplate)->sizeDelta : glm::vec2(0.0f);
+    const engine::ui::RectTransform* templateRect = engine::ui::RectOf(*rowTemplate);
+    const glm::vec2 fullSize = templateRect ? templateRect->sizeDelta : glm::vec2(0.0f);
     for (size_t i = 0; i < ItemCardSettings.size(); ++i) {
-        engine::SceneObject* row = AddRow(i);
-        if (engine::ui::RectTransform* rect = engine::ui::RectOf(*row)) {
+        if (engine::ui::RectTransform* rect = engine::ui::RectOf(AddRow(i))) {
             rect->sizeDelta = fullSize * kGrowFromShare;
             engine::Tweens::To<glm::vec2>(
                 engine::Ref<engine::Object>(rect), [rect] { return rect->sizeDelta; },

@@ -45,7 +45,7 @@ public:
 private:
     engine::Routine UpdateVisuals();
     // A shown, filled copy of the template for card i.
-    engine::SceneObject* AddRow(size_t i);
+    engine::SceneObject& AddRow(size_t i);
 };
 
 } // namespace rw
