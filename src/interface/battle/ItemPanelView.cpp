@@ -145,7 +145,7 @@ void ItemPanelView::CreateCards() {
         auto found = std::find_if(available.begin(), available.end(),
                                   [type](const InGameItemCardSettings* c) { return c->CardType == type; });
         if (found == available.end()) {
-            ClearSlot(slot); // the locked item is sold out
+            ClearSlot(slot, Emptied::SoldOut); // the locked item is sold out
             continue;
         }
         SetButton(*found, i);
@@ -157,7 +157,7 @@ void ItemPanelView::CreateCards() {
         while (tier < tiers.size() && tiers[tier].empty())
             ++tier;
         if (tier == tiers.size()) {
-            ClearSlot(ItemButtons[i]); // nothing left to offer here
+            ClearSlot(ItemButtons[i], Emptied::SoldOut); // nothing left to offer here
             continue;
         }
         auto& list = tiers[tier];
@@ -185,6 +185,7 @@ void ItemPanelView::SetButton(const InGameItemCardSettings* card, size_t index) 
     slot.ItemCard = card;
     slot.ItemCount = static_cast<int32_t>(index);
     if (slot.Button) slot.Button->Owner().SetActive(true);
+    ShowEmptied(slot, std::nullopt);
     int32_t price = PriceOf(*card);
     if (slot.IconImage) slot.IconImage->sprite = CardIcons::Get(card->Icon);
     if (slot.DesriptionText) slot.DesriptionText->SetText(WithLineBreaks(InLanguage(card->Descriptions)));
@@ -205,11 +206,21 @@ void ItemPanelView::ShowAffordable(ItemButton& slot, bool affordable) {
     if (slot.GoldText) slot.GoldText->color = kPrice;
 }
 
-void ItemPanelView::ClearSlot(ItemButton& slot) {
+void ItemPanelView::ClearSlot(ItemButton& slot, Emptied why) {
     if (slot.Button) slot.Button->Owner().SetActive(false);
     slot.ItemCard = nullptr;
     slot.IsLock = false;
     if (slot.LockButton) slot.LockButton->Initialize();
+    ShowEmptied(slot, why);
+}
+
+// An emptied slot says why in its offer's place and loses the glow of an offer to buy.
+void ItemPanelView::ShowEmptied(ItemButton& slot, std::optional<Emptied> why) {
+    if (slot.BoughtMark) slot.BoughtMark->SetActive(why == Emptied::Bought);
+    if (slot.SoldOutMark) slot.SoldOutMark->SetActive(why == Emptied::SoldOut);
+    if (!why) return;
+    if (slot.GlowBorder) slot.GlowBorder->Owner().SetActive(false);
+    if (slot.InnerBG) slot.InnerBG->color = kInnerColour;
 }
 
 void ItemPanelView::CheckButton() {
@@ -218,7 +229,7 @@ void ItemPanelView::CheckButton() {
         if (!slot.Button) continue;
         bool affordable = battle::RunGold() >= slot.Button->cost;
         slot.Button->SetButtonInteractable(affordable);
-        if (!affordable) ShowAffordable(slot, false);
+        if (!affordable && slot.Button->Owner().ActiveSelf()) ShowAffordable(slot, false);
     }
 }
 
@@ -226,7 +237,7 @@ void ItemPanelView::ClearButtonEvent(EventArgs& payload) {
     auto& args = dynamic_cast<CardTypeArgs&>(payload);
     for (ItemButton& slot : ItemButtons)
         if (slot.Button && slot.Button->Owner().ActiveSelf() && slot.Button->GetItemCard() == args.type)
-            ClearSlot(slot);
+            ClearSlot(slot, Emptied::Bought);
     // The item stat pool has applied the new discount already: the other offers follow it.
     if (args.type == ItemCardType::Discount)
         for (size_t i = 0; i < ItemButtons.size(); ++i)

@@ -15,6 +15,7 @@
 #include "interface/views/PanelViewBase.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace rw {
@@ -51,6 +52,9 @@ public:
         engine::Ref<engine::ui::Image> InnerBG;
         const InGameItemCardSettings* ItemCard = nullptr;
         int32_t ItemCount = 0;
+        // What an emptied slot shows in place of its offer: bought here, or nothing left to offer.
+        engine::Ref<engine::SceneObject> BoughtMark;
+        engine::Ref<engine::SceneObject> SoldOutMark;
     };
 
     std::vector<ItemButton> ItemButtons;
@@ -86,7 +90,9 @@ public:
 private:
     std::vector<const InGameItemCardSettings*> AvailableCards() const;
     void SetButton(const InGameItemCardSettings* card, size_t index);
-    void ClearSlot(ItemButton& slot);
+    enum class Emptied { Bought, SoldOut };
+    void ClearSlot(ItemButton& slot, Emptied why);
+    static void ShowEmptied(ItemButton& slot, std::optional<Emptied> why);
     void ShowAffordable(ItemButton& slot, bool affordable);
     void CheckButton();
     int32_t PriceOf(const InGameItemCardSettings& card) const;

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/IconCache.h"
+#include "interface/views/TextViewBase.h"
 #include "menus/heroes/RawCharacterController.h"
 #include "menus/heroes/SkinManager.h"
 
@@ -28,6 +29,13 @@ void SkinSelectButtonView::SetProduct(const SkinParameters& skin) {
         }
     if (lockImage) lockImage->SetActive(!hasSkin);
     if (tickImage) tickImage->Owner().SetActive(isSelected);
+}
+
+void SkinSelectButtonView::SetName(std::vector<std::string> names) {
+    TextViewBase* text = nameText.Get();
+    if (!text) return;
+    text->names = std::move(names);
+    text->Initialize();
 }
 
 void SkinSelectButtonView::OnClickButton() {

@@ -7,10 +7,13 @@
 #include "interface/views/ButtonViewBase.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace rw {
 
 class RawCharacterController;
+class TextViewBase;
 
 class SkinSelectButtonView : public ButtonViewBase {
     RW_COMPONENT(SkinSelectButtonView)
@@ -25,6 +28,7 @@ public:
     engine::Ref<engine::ui::Image> image;
     engine::Ref<engine::SceneObject> lockImage;
     engine::Ref<engine::ui::Image> tickImage;
+    engine::Ref<TextViewBase> nameText; // the skin's name, in the player's language
     bool hasSkin = false;
     bool isSelected = false;
 
@@ -34,6 +38,8 @@ public:
     void SetRawCharacter(RawCharacterController& model);
     // Lock and tick from the hero's skin record; a skin the record does not list is not owned.
     void SetProduct(const SkinParameters& skin);
+    // The skin's name by language (English, Turkish); it follows a change of language.
+    void SetName(std::vector<std::string> names);
 
 protected:
     void OnClickButton() override;

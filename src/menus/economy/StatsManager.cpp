@@ -1,8 +1,10 @@
 #include "menus/economy/StatsManager.h"
 
+#include "battlefield/waves/WaveManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/IntArgs.h"
 #include "core/events/StringArgs.h"
+#include "core/flow/GameManager.h"
 #include "core/flow/GameServicesManager.h"
 #include "core/save/PreferenceKeys.h"
 #include "core/save/Preferences.h"
@@ -132,8 +134,11 @@ void StatsManager::Reset() {
 void StatsManager::TranslateKillToGold() {
     lastEarnedGold = killValue / kKillsPerGold;
     currentGold += lastEarnedGold;
+    // The chapter the running wave manager stands at, which the record may not hold yet.
+    GameManager* game = GameManager::Instance.Get();
+    const WaveManager* waves = game ? game->WaveManager.Get() : nullptr;
     SaveManager* save = GameServicesManager::Record();
-    lastEarnedXp = save ? save->WaveCount : 0;
+    lastEarnedXp = waves ? waves->WaveCount : (save ? save->WaveCount : 0);
     Save();
     EventManager::InvokeEvent(EventTypes::UpdateMenuGoldVisual);
 }

@@ -347,7 +347,15 @@ void HeroePanelView::RebuildSkinButtons() {
         if (dress) skin->SetRawCharacter(*dress);
         skin->Initialize();
         skin->SetProduct(hero->Card.Skins[j]);
+        skin->SetName(SkinNames(hero->Card.SquadCardType, static_cast<int32_t>(j)));
     }
+}
+
+std::vector<std::string> HeroePanelView::SkinNames(ObjectType hero, int32_t skin) const {
+    if (skin == 0) return {std::begin(kDefaultSkinNames), std::end(kDefaultSkinNames)};
+    for (const SkinShopSettings& product : skinShopSettings)
+        if (product.PlayerType == hero && product.SkinCount == skin) return product.SkinNames;
+    return {};
 }
 
 std::shared_ptr<const engine::Image> HeroePanelView::GetIconForShopType(ShopType shopType) const {

@@ -30,6 +30,8 @@ public:
     static constexpr float kPopupFade = 0.5f;
     static constexpr float kPopupSeconds = 0.25f;
     static constexpr int32_t kTurkish = 1;
+    // The name of every hero's first skin, the one it comes with (English, Turkish).
+    static constexpr const char* kDefaultSkinNames[] = {"Classic", "Klasik"};
 
     std::vector<SquadAndRawPlayer> characters;
     std::vector<SkinShopSettings> skinShopSettings;
@@ -72,6 +74,9 @@ public:
 
     // The class line: the enumeration's name in English, the Turkish names in Turkish.
     static std::string ClassName(ClassType type, int32_t language);
+    // A skin's name by language: the first skin's own, the others' from their shop product (none
+    // when no product sells that skin).
+    std::vector<std::string> SkinNames(ObjectType hero, int32_t skin) const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -39,8 +39,11 @@ void MissionManager::OnEnable() {
     Listen(true);
 }
 
+// A battle left by the home or restart button, or the game closed, reloads or ends the scene
+// without a won or lost chapter: what was counted since the last save is written then.
 void MissionManager::OnDisable() {
     Listen(false);
+    Save();
 }
 
 // The scene enables this manager before the chapter and squad managers, so on Win the chapter

@@ -12,7 +12,9 @@ namespace rw {
 namespace {
 
 constexpr size_t kLeagueCount = 3;
-constexpr int32_t kChapterCount = 5;   // chapters in the wave table
+// Chapter goals stay within the first five of the wave table's chapters (it has twenty), which a
+// player reaches in the first runs; portals are entered between those chapters.
+constexpr int32_t kChapterCount = 5;
 constexpr int32_t kHeroKindsInRun = 5; // different kinds a run can field at most
 
 // The highest goal a counter of `type` can reach: chapters, portals between them, kinds in a run.

@@ -48,8 +48,9 @@ void ChestSliderView::UpdateVisual() {
             attentionTween.Pause();
             Owner().SetLocalScale(1.0f);
             isPlaying = false;
-            ShowReady(false);
         }
+        // Also when the bar comes on over a chest already cooling: the marker means ready.
+        ShowReady(false);
         return;
     }
     if (slider) slider->SetValue(1.0f);

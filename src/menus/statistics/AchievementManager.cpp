@@ -62,8 +62,11 @@ void AchievementManager::OnEnable() {
     Listen(true);
 }
 
+// A battle left by the home or restart button, or the game closed, reloads or ends the scene
+// without a won or lost chapter: what was counted since the last save is written then.
 void AchievementManager::OnDisable() {
     Listen(false);
+    Save();
 }
 
 void AchievementManager::Listen(bool on) {

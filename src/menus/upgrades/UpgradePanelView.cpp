@@ -5,6 +5,8 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/GameServicesManager.h"
 #include "core/save/SaveManager.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "interface/battle/RowCloner.h"
 #include "menus/statistics/AchievementManager.h"
 #include "menus/upgrades/UpgradeItemCardButtonView.h"
@@ -71,21 +73,42 @@ void UpgradePanelView::UpdateSuddenlyVisual() {
     if (!container || !rowTemplate) return;
     rowTemplate->SetActive(false);
     DestroyClones(*container, rowTemplate.Get());
-    for (size_t i = 0; i < ItemCardSettings.size(); ++i) {
-        engine::SceneObject& row = CloneRow(*rowTemplate, *container);
-        auto* view = row.GetComponent<UpgradeItemCardButtonView>();
-        if (!view) continue;
-        view->Initialize();
-        const int32_t level = i < levels.size() ? levels[i] : 0;
-        view->UpdateVisual(ItemCardSettings[i], level, static_cast<int32_t>(ItemCardSettings[i].Costs.size()), this,
-                           static_cast<int32_t>(i), i < colors.size() ? colors[i] : kDefaultColour);
-    }
+    for (size_t i = 0; i < ItemCardSettings.size(); ++i)
+        AddRow(i);
 }
 
-// The rows appear at once; their growth in turn is left to a later pass.
+engine::SceneObject& UpgradePanelView::AddRow(size_t i) {
+    engine::SceneObject& row = CloneRow(*rowTemplate, *container);
+    auto* view = row.GetComponent<UpgradeItemCardButtonView>();
+    if (!view) return row;
+    view->Initialize();
+    const int32_t level = i < levels.size() ? levels[i] : 0;
+    view->UpdateVisual(ItemCardSettings[i], level, static_cast<int32_t>(ItemCardSettings[i].Costs.size()), this,
+                       static_cast<int32_t>(i), i < colors.size() ? colors[i] : kDefaultColour);
+    return row;
+}
+
 void UpgradePanelView::UpdateAnimationVisual() {
     StopAllRoutines();
-    UpdateSuddenlyVisual();
+    StartRoutine("UpdateVisuals", UpdateVisuals());
+}
+
+engine::Routine UpgradePanelView::UpdateVisuals() {
+    if (!container || !rowTemplate) co_return;
+    rowTemplate->SetActive(false);
+    DestroyClones(*container, rowTemplate.Get());
+    const engine::ui::RectTransform* templateRect = engine::ui::RectOf(*rowTemplate);
+    const glm::vec2 fullSize = templateRect ? templateRect->sizeDelta : glm::vec2(0.0f);
+    for (size_t i = 0; i < ItemCardSettings.size(); ++i) {
+        if (engine::ui::RectTransform* rect = engine::ui::RectOf(AddRow(i))) {
+            rect->sizeDelta = fullSize * kGrowFromShare;
+            engine::Tweens::To<glm::vec2>(
+                engine::Ref<engine::Object>(rect), [rect] { return rect->sizeDelta; },
+                [rect](const glm::vec2& size) { rect->sizeDelta = size; }, fullSize, animationDuration)
+                .SetEase(engine::Ease::OutQuad);
+        }
+        co_await engine::Wait(animationDuration * kNextRowShare);
+    }
 }
 
 } // namespace rw

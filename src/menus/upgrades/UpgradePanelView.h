@@ -2,6 +2,7 @@
 #pragma once
 #include "core/interfaces/ISaveable.h"
 #include "core/tuning/ItemCardSettings.h"
+#include "engine/routines/Routine.h"
 #include "interface/views/PanelViewBase.h"
 
 #include <cstdint>
@@ -12,6 +13,11 @@ namespace rw {
 class UpgradePanelView : public PanelViewBase, public ISaveable {
     RW_COMPONENT(UpgradePanelView)
 public:
+    // An animated row starts at this share of the template's size and grows to the whole of it.
+    static constexpr glm::vec2 kGrowFromShare{1590.3f / 2440.48f, 387.2f / 643.93f};
+    // The next row starts growing when the one before is this far through its growth.
+    static constexpr float kNextRowShare = 0.5f;
+
     std::vector<::rw::ItemCardSettings> ItemCardSettings;
     std::vector<int32_t> levels;
     engine::Ref<engine::SceneObject> container;
@@ -30,9 +36,16 @@ public:
     void Save() override;
     void Reset() override {}
     void LevelUp(int32_t count);
+    // Every row at once, at its full size.
     void UpdateSuddenlyVisual();
+    // The rows one after another, each growing to its full size (the routine UpdateVisuals).
     void UpdateAnimationVisual();
     int32_t TotalLevels() const;
+
+private:
+    engine::Routine UpdateVisuals();
+    // A shown, filled copy of the template for card i.
+    engine::SceneObject& AddRow(size_t i);
 };
 
 } // namespace rw

@@ -19,6 +19,7 @@
 #include "interface/battle/RerollTextView.h"
 #include "interface/stats/StatsPanelOpenView.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace rw::test {
@@ -119,6 +120,39 @@ TEST_F(BattleScreenTest, ItemShopOpensAfterAWinWithPricesAndLocks) {
         ExpectReadable(language ? "shop (Turkish)" : "shop");
     }
     Snapshot("item_shop");
+}
+
+// An emptied slot keeps its place and says why: bought here, or no card left to offer.
+TEST_F(BattleScreenTest, ABoughtSlotSaysSoAndASlotWithNothingLeftSaysSoldOut) {
+    stats->goldValue = 200;
+    EventManager::InvokeEvent(EventTypes::Win);
+    Step(1.2f);
+    ASSERT_TRUE(ShopShown());
+    auto cookie = std::find_if(shop->ItemButtons.begin(), shop->ItemButtons.end(), [](auto& slot) {
+        return slot.ItemCard && slot.ItemCard->CardType == ItemCardType::Cookie;
+    });
+    ASSERT_NE(cookie, shop->ItemButtons.end());
+    cookie->Button->priceTag->Press();
+    EXPECT_FALSE(cookie->Button->Owner().ActiveSelf());
+    EXPECT_TRUE(cookie->BoughtMark->ActiveInHierarchy());
+    EXPECT_FALSE(cookie->SoldOutMark->ActiveSelf());
+    EXPECT_FALSE(cookie->GlowBorder->Owner().ActiveSelf()) << "nothing to buy there now";
+    for (int language : {0, 1}) {
+        SetLanguage(language);
+        ExpectReadable(language ? "bought slot (Turkish)" : "bought slot");
+    }
+    Snapshot("item_shop_bought");
+    // The cookie had one level: the next offers have two cards for three slots.
+    shop->CreateCards();
+    int bought = 0, soldOut = 0;
+    for (auto& slot : shop->ItemButtons) {
+        bought += slot.BoughtMark->ActiveSelf();
+        soldOut += slot.SoldOutMark->ActiveSelf();
+        EXPECT_EQ(slot.SoldOutMark->ActiveSelf(), slot.ItemCard == nullptr);
+    }
+    EXPECT_EQ(bought, 0);
+    EXPECT_EQ(soldOut, 1);
+    ExpectReadable("sold-out slot");
 }
 
 TEST_F(BattleScreenTest, PauseAndGameEndScreens) {

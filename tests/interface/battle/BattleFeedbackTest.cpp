@@ -9,6 +9,7 @@
 #include "interface/battle/GameEndPanelView.h"
 #include "interface/battle/HeartPanelView.h"
 #include "interface/battle/HeartSliderView.h"
+#include "interface/battle/HomeButtonView.h"
 #include "interface/battle/InventoryOpenButtonView.h"
 #include "interface/battle/RestartButtonView.h"
 #include "interface/battle/SettingsCloseButtonView.h"
@@ -147,6 +148,16 @@ TEST_F(BattleFeedbackTest, RestartPaysATenthOfTheKillsInMenuGold) {
         EXPECT_EQ(stats->currentGold, c.gold) << c.kills << " kills";
         EXPECT_EQ(prefs.GetInt("Restart"), 1);
     }
+}
+
+// The menu pays the kills it finds in the record: leaving by the home button writes them first.
+TEST_F(BattleFeedbackTest, LeavingByHomeWritesTheRunsKillsForTheMenuToPay) {
+    stats->killValue = 95;
+    record->killValue = 0; // the record as the last checkpoint left it
+    auto& home = ButtonObject("Home", world->CreateObject("Bar")).AddComponent<HomeButtonView>();
+    home.Initialize();
+    Press(home);
+    EXPECT_EQ(record->killValue, 95);
 }
 
 TEST_F(BattleFeedbackTest, ReviveIsOfferedOnceAChapterIsWonAndOnlyForItsOwnAnswer) {

@@ -2,9 +2,11 @@
 // tutorial's fresh start, the last run's payout and the event map's gold.
 #include "core/support/CoreFixture.h"
 
+#include "battlefield/waves/WaveManager.h"
 #include "core/events/IntArgs.h"
 #include "core/events/SceneObjectArgs.h"
 #include "core/events/StringArgs.h"
+#include "core/flow/GameManager.h"
 #include "menus/economy/StatsManager.h"
 
 namespace {
@@ -76,6 +78,24 @@ TEST_F(StatsManagerTest, LastRunPaysATenthOfItsKills) {
         EXPECT_EQ(stats->lastEarnedGold, gold) << kills;
         EXPECT_EQ(stats->lastEarnedXp, 2);
     }
+}
+
+TEST_F(StatsManagerTest, PayingTheKillsReadsTheChapterOfTheRunningWaves) {
+    Stats();
+    auto& game = world->CreateObject("Managers").AddComponent<rw::GameManager>();
+    game.SetEnabled(false);
+    engine::SceneObject& wavesObject = world->CreateObject("Waves");
+    wavesObject.SetActive(false);
+    auto& waves = wavesObject.AddComponent<rw::WaveManager>();
+    waves.WaveCount = 4;
+    game.WaveManager = waves;
+    save->WaveCount = 1; // the record still at the last checkpoint
+    stats->killValue = 25;
+    const int gold = stats->currentGold;
+    stats->TranslateKillToGold();
+    EXPECT_EQ(stats->lastEarnedGold, 2);
+    EXPECT_EQ(save->currentGold, gold + 2);
+    EXPECT_EQ(stats->lastEarnedXp, 4);
 }
 
 TEST_F(StatsManagerTest, EarnsAndSpendsOnlyThroughEventsWithoutLimits) {

@@ -7,6 +7,8 @@
 #include "core/flow/GameManager.h"
 #include "core/presentation/UIManager.h"
 #include "engine/ui/Button.h"
+#include "interface/menu/SkinSelectButtonView.h"
+#include "interface/views/TextViewBase.h"
 #include "menus/heroes/CharacterCardsOpenManager.h"
 #include "menus/heroes/CharacterSinglePanelView.h"
 #include "menus/heroes/CharacterSingleSmallPanelView.h"
@@ -196,6 +198,30 @@ TEST_F(HeroePanelTest, DescriptionStaysInThePlayersLanguageAfterASkinIsChosen) {
     EXPECT_EQ(panel->descriptionText->text, "türkçe");
     EventManager::InvokeEvent(EventTypes::CloseDescriptionPopup);
     EXPECT_TRUE(panel->rawCharacters[0]->ActiveSelf());
+}
+
+TEST_F(HeroePanelTest, EverySkinButtonOfThePopupNamesItsSkinInThePlayersLanguage) {
+    Build();
+    panel->skinShopSettings[0].SkinNames = {"Ember", "Kor"}; // the Bomber's skin 1; skin 2's has no name
+    panel->skinContainer = Node("Skins");
+    panel->skinTemplate = Node("Skin", panel->skinContainer.Get());
+    auto& button = panel->skinTemplate->AddComponent<rw::SkinSelectButtonView>();
+    engine::SceneObject& name = Node("Name", panel->skinTemplate.Get());
+    name.AddComponent<engine::ui::Label>();
+    button.nameText = name.AddComponent<rw::TextViewBase>();
+    panel->OnSelectionChange(1);
+    panel->ClickCharacter();
+    auto names = [&] {
+        std::vector<std::string> shown;
+        for (const auto& child : panel->skinContainer->Children())
+            if (child.get() != panel->skinTemplate.Get())
+                shown.push_back(child->GetComponent<rw::SkinSelectButtonView>()->nameText->textLabel->text);
+        return shown;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Classic", "Ember", ""}));
+    ui->LanguageCount = 1;
+    EventManager::InvokeEvent(EventTypes::TextChange);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Klasik", "Kor", ""}));
 }
 
 TEST(HeroeScreenRules, ClassNamesModelPlacementAndAttackSeconds) {

@@ -153,6 +153,15 @@ TEST_F(MissionManagerTest, AnInstanceThatNeverLoadedWritesNothing) {
     EXPECT_EQ(save->enemyKillCount, 42);
 }
 
+TEST_F(MissionManagerTest, ABattleLeftWithoutAChapterEndKeepsItsCounts) {
+    Missions();
+    Kill(7);
+    Create(ObjectType::ArcherBig);
+    missions->Owner().SetActive(false); // the home button reloads the scene
+    EXPECT_EQ(save->enemyKillCount, 7);
+    EXPECT_EQ(save->heroLevel2Count, 1);
+}
+
 TEST_F(MissionManagerTest, CountersSurviveARestart) {
     Missions();
     Enter(MapType::Red);

@@ -118,6 +118,15 @@ TEST_F(ShopCellsTest, TheChestBarFillsAsTheCoolDownRunsOutAndShowsItsMarkerOnlyW
     EXPECT_FALSE(glow.ActiveSelf());
     EXPECT_FALSE(view.isPlaying);
     EXPECT_FLOAT_EQ(root.LocalScale().x, 1.0f) << "the pulse rests at its start";
+
+    // The menu opened again while the chest still cools: the marker never shows.
+    root.SetActive(false);
+    marker.SetActive(true);
+    glow.SetActive(true);
+    root.SetActive(true);
+    Frame();
+    EXPECT_FALSE(marker.ActiveSelf());
+    EXPECT_FALSE(glow.ActiveSelf());
 }
 
 TEST_F(ShopCellsTest, TheChestShortcutIsSilentWhileItsChestCoolsAndOpensTheShopOnceReady) {

@@ -50,6 +50,15 @@ TEST_F(AchievementManagerTest, KillsCountOnlyWhileTheBattleRuns) {
     EXPECT_EQ(stats->killedEnemies, 1);
 }
 
+TEST_F(AchievementManagerTest, ABattleLeftWithoutAChapterEndKeepsItsCounts) {
+    Stats();
+    Kill(3);
+    Create(ObjectType::Zeus);
+    stats->Owner().SetActive(false); // the home button reloads the scene
+    EXPECT_EQ(save->killedEnemies, 3);
+    EXPECT_EQ(save->totalElementalist, 1);
+}
+
 TEST_F(AchievementManagerTest, PortalsAndGoldSpentAreCountedAndSaved) {
     Stats();
     EventManager::InvokeEvent(EventTypes::Portal, PortalArgs(MapType::Yellow, 0.0f));

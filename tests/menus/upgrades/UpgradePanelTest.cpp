@@ -100,6 +100,39 @@ TEST_F(UpgradePanelTest, TheLastLevelShowsMaxAndAStoredLevelAboveItCountsAsTheMa
     EXPECT_EQ(stats->currentGold, 1000);
 }
 
+TEST_F(UpgradePanelTest, OpeningTheScreenGrowsTheRowsOneAfterAnother) {
+    Open(/*gold=*/1000);
+    const glm::vec2 full = engine::ui::RectOf(*panel->rowTemplate)->sizeDelta;
+    auto shownRows = [&] {
+        std::vector<engine::ui::RectTransform*> rows;
+        for (const auto& child : panel->container->Children())
+            if (child.get() != panel->rowTemplate.Get()) rows.push_back(engine::ui::RectOf(*child));
+        return rows;
+    };
+    EventManager::InvokeEvent(EventTypes::UpdateUpgradePanel);
+    Step(); // the rows built when the menu started go at the frame's end
+    ASSERT_EQ(shownRows().size(), 1u) << "the first row at once, the others after it";
+    EXPECT_LT(shownRows()[0]->sizeDelta.x, full.x);
+    EXPECT_LT(shownRows()[0]->sizeDelta.y, full.y);
+    const int halfGrowth = static_cast<int>(panel->animationDuration * UpgradePanelView::kNextRowShare / kFrame) + 2;
+    Step(halfGrowth);
+    EXPECT_EQ(shownRows().size(), 2u);
+    Step(2 * halfGrowth + static_cast<int>(panel->animationDuration / kFrame));
+    ASSERT_EQ(shownRows().size(), panel->ItemCardSettings.size());
+    for (engine::ui::RectTransform* row : shownRows()) {
+        EXPECT_FLOAT_EQ(row->sizeDelta.x, full.x);
+        EXPECT_FLOAT_EQ(row->sizeDelta.y, full.y);
+    }
+    // A purchase ends the growth and redraws every row at once.
+    EventManager::InvokeEvent(EventTypes::UpdateUpgradePanel);
+    Step();
+    ASSERT_EQ(shownRows().size(), 1u);
+    shownRows()[0]->Owner().GetComponent<engine::ui::Button>()->Press();
+    Step(2 * halfGrowth);
+    EXPECT_EQ(shownRows().size(), panel->ItemCardSettings.size()) << "no row of the stopped growth is added";
+    EXPECT_EQ(Row(0).levelText->text, "1 / 2");
+}
+
 TEST_F(UpgradePanelTest, ACardOutsideTheStatTableSpendsAndLevelsOnly) {
     Open(/*gold=*/60);
     Tap(2);

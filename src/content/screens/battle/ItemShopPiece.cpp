@@ -19,6 +19,7 @@ constexpr int kSlots = 3;
 constexpr glm::vec2 kSlotSize{2300.0f, 640.0f};
 constexpr glm::vec2 kBuySize{560.0f, 360.0f};
 constexpr float kIconSize = 380.0f;
+constexpr float kMarkHeight = 260.0f; // an emptied slot's mark
 
 // The slot frames of the three tiers: common blue, rare purple, epic gold.
 std::vector<std::shared_ptr<const engine::Image>> tierFrames() {
@@ -47,6 +48,24 @@ engine::SceneObject& goldMark(kit::PriceButtonParts& price) {
     return mark.Owner();
 }
 
+// What an emptied slot shows across its middle, hidden while the slot offers a card.
+engine::SceneObject& emptiedMark(RectTransform& inner, const std::string& name, const char* icon,
+                                 const std::string& english, const std::string& turkish) {
+    RectTransform& mark = kit::node(inner, name, {kSlotSize.x, kMarkHeight});
+    mark.Place({0.5f, 0.5f}, {kSlotSize.x, kMarkHeight});
+    auto& row = mark.Owner().AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+    row.spacing = kit::Theme::Default().spacing;
+    if (icon) kit::icon(mark, "Icon", icon, kMarkHeight);
+    engine::ui::Label& text = bilingualLabel(mark, "Text", english, turkish, kit::TextStyle::Title);
+    engine::ui::RectOf(text.Owner())->sizeDelta = {0.0f, kMarkHeight};
+    text.wrap = false;
+    // The text hugs its words, so that the tick stands right beside them.
+    text.Owner().AddComponent<engine::ui::ContentSizeFitter>().horizontalFit = engine::ui::FitMode::PreferredSize;
+    mark.Owner().SetActive(false);
+    return mark.Owner();
+}
+
 ItemPanelView::ItemButton offerSlot(RectTransform& column, int index) {
     ItemPanelView::ItemButton slot;
     slot.ItemCount = index;
@@ -62,6 +81,8 @@ ItemPanelView::ItemButton offerSlot(RectTransform& column, int index) {
     RectTransform& inner = kit::panel(root, "Inner", kit::PanelTone::Inset);
     inner.Stretch();
     slot.InnerBG = inner.Owner().GetComponent<engine::ui::Image>();
+    slot.BoughtMark = emptiedMark(inner, "Bought", "tick", "Bought", "Satın alındı");
+    slot.SoldOutMark = emptiedMark(inner, "SoldOut", nullptr, "Sold out", "Tükendi");
 
     RectTransform& buy = kit::node(inner, "Buy", kSlotSize);
     buy.Stretch();

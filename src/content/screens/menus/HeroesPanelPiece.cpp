@@ -26,6 +26,7 @@
 #include "interface/menu/SkinSelectButtonView.h"
 #include "interface/menu/SurePanelCancelButtonView.h"
 #include "interface/scroll/ScrollRectSync.h"
+#include "interface/views/TextViewBase.h"
 #include "menus/frame/MenuPanelView.h"
 #include "menus/heroes/CharacterSinglePanelView.h"
 #include "menus/heroes/CharacterSingleSmallPanelView.h"
@@ -72,6 +73,10 @@ constexpr float kPictureSize = 700.0f;
 constexpr glm::vec2 kBannerSize{2000.0f, 800.0f}; // the banners' own 5:2
 constexpr glm::vec2 kStatRowSize{2000.0f, 150.0f};
 constexpr glm::vec2 kSkinCellSize{520.0f, 520.0f};
+constexpr float kSkinGap = 80.0f;                                      // between two skin cells
+constexpr glm::vec2 kSkinNameSize{kSkinCellSize.x + kSkinGap, 260.0f}; // two lines under a cell
+constexpr float kSkinNameDrop = 24.0f;
+constexpr float kSkinNameShrink = 0.6f; // of the text's size, for the longest names
 constexpr glm::vec2 kSureBody{2200.0f, 1300.0f};
 constexpr glm::vec2 kSureButton{900.0f, 300.0f};
 constexpr int kPricePixels = 96;
@@ -296,11 +301,25 @@ void InfoPage(HeroePanelView& view, RectTransform& page) {
     view.characterStatPanel = stats;
 }
 
+// The skin's name, under its cell.
+void SkinName(SkinSelectButtonView& skin, RectTransform& cell) {
+    engine::ui::Label& name = bilingualLabel(cell, "Name", "", "", kit::TextStyle::Button);
+    RectTransform& rect = *engine::ui::RectOf(name.Owner());
+    rect.Place({0.5f, 0.0f}, kSkinNameSize, {0.0f, -kSkinNameDrop});
+    rect.pivot = {0.5f, 1.0f};
+    name.alignment = engine::ui::TextAlign::Top;
+    name.wrap = true;
+    name.autoSize = true;
+    name.maxSize = name.fontSize;
+    name.minSize = name.fontSize * kSkinNameShrink;
+    skin.nameText = *name.Owner().GetComponent<TextViewBase>();
+}
+
 void SkinPage(HeroePanelView& view, RectTransform& page) {
     RectTransform& row = kit::node(page, "Skins");
     row.Stretch();
     auto& layout = row.Owner().AddComponent<engine::ui::HorizontalLayoutGroup>();
-    layout.spacing = kEdge;
+    layout.spacing = kSkinGap;
     layout.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
     kit::ButtonParts cell = kit::iconButton(row, "Skin", "hero", kit::ButtonRole::Neutral, kSkinCellSize.x);
     auto& skin = cell.rect.Owner().AddComponent<SkinSelectButtonView>();
@@ -317,6 +336,7 @@ void SkinPage(HeroePanelView& view, RectTransform& page) {
     tick.raycastTarget = false;
     tick.Owner().SetActive(false);
     skin.tickImage = tick;
+    SkinName(skin, cell.rect);
     view.skinContainer = row.Owner();
     view.skinTemplate = cell.rect.Owner();
 }
