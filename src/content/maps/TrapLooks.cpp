@@ -35,7 +35,8 @@ constexpr vec4 Rgb(uint32_t hex, float alpha = 1.0f) {
             static_cast<float>(hex & 0xff) / 255.0f, alpha};
 }
 const vec4 kWarn(kWarnRed[0], kWarnRed[1], kWarnRed[2], 1.0f);
-constexpr float kWarningWash = 0.55f; // opacity of a marked area's fill
+constexpr float kWarningWash = 0.55f;    // opacity of a marked area's fill
+constexpr vec4 kWarnRim = Rgb(0x3a0806); // the dark line outside a warning's edge
 
 vec4 Mix(vec4 a, vec4 b, float t) {
     return a + (b - a) * t;
@@ -411,6 +412,7 @@ engine::SceneObject& BuildCircleIndicator(engine::World& world, engine::SceneObj
     Show(face,
          MeshBuilder()
              .Torus(kUnit, 0.09f, kWarn, Place({0, 0.04f, 0}), 24)
+             .Torus(kUnit + 0.13f, 0.05f, kWarnRim, Place({0, 0.04f, 0}), 24) // reads on the bright lands
              .Torus(kUnit * 0.4f, 0.07f, kWarn, Place({0, 0.04f, 0}), 16)
              .Build(),
          false);
