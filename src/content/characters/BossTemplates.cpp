@@ -26,9 +26,8 @@ namespace rw {
 
 namespace {
 constexpr glm::vec4 kWarning = kEnemyWarning;
-constexpr float kBossBarHeight = 4.2f;  // metres over the boss
-constexpr float kBossEffects = 1.6f;    // a boss's puffs and embers against an ordinary enemy's
-constexpr float kWarningHeight = 0.04f; // metres over the ground a warning lies
+constexpr float kBossBarHeight = 4.2f; // metres over the boss
+constexpr float kBossEffects = 1.6f;   // a boss's puffs and embers against an ordinary enemy's
 constexpr float kAbominationScale = 2.2f;
 
 const EffectStyle kWarningGlow{
@@ -96,7 +95,7 @@ Controller& BossBehaviour(engine::SceneObject& figure, ObjectType kind, engine::
 // The warm-red lane a charge shows before it runs, as wide as the sweep that hits along it.
 engine::SceneObject& ChargeLane(engine::SceneObject& figure) {
     engine::SceneObject& lane = engine::World::Current().CreateObject("LaunchIndicator", &figure);
-    warningLane(lane, "Line", 2.0f * BossControllers::kChargeSweepReach, {0.0f, kWarningHeight, 0.0f});
+    warningLane(lane, "Line", 2.0f * BossControllers::kChargeSweepReach, glm::vec3(0.0f));
     lane.SetActive(false);
     return lane;
 }
@@ -110,7 +109,7 @@ void LaserMouth(engine::SceneObject& figure, BossControllers& boss, glm::vec3 mo
     boss.EyeprojectileParent = socket;
     boss.UltiParticle = characterEffect(socket, "Laser", 1.4f, false, {}, kLaserBeam);
     engine::SceneObject& lane = warningLane(figure, "LaserLane", BossControllers::kLaserThickness,
-                                            {0.0f, kWarningHeight, BossControllers::kLaserLength * 0.5f});
+                                            {0.0f, 0.0f, BossControllers::kLaserLength * 0.5f});
     lane.SetLocalScale({1.0f, 1.0f, BossControllers::kLaserLength});
     lane.SetActive(false);
     boss.laserWarning = lane;
@@ -172,8 +171,7 @@ engine::SceneObject& skeletonBossTemplate(engine::SceneObject& parent) {
         figurePiece(socket, "Rock", {}, glm::vec3(0.012f), {0.45f, 0.4f, 0.36f, 1.0f}, PieceShape::Block);
     rock.SetActive(false);
     boss.projectileTemplate = rock;
-    engine::SceneObject& marker =
-        warningDisc(figure, "AimMarker", BossControllers::kRockReach, {0.0f, kWarningHeight, 0.0f});
+    engine::SceneObject& marker = warningDisc(figure, "AimMarker", BossControllers::kRockReach, glm::vec3(0.0f));
     marker.SetActive(false);
     characterEffect(marker, "Glow", 1.6f, true, {}, kWarningGlow);
     boss.indicatorTemplate = marker;
@@ -345,8 +343,7 @@ engine::SceneObject& abominationTemplate(engine::SceneObject& parent) {
         // The warning is the effect's own object, so the red disc shows exactly while it plays.
         CharacterEffect& warning = characterEffect(figure, "FallWarning", 1.5f, true, {}, kWarningGlow);
         // Shown detached at the figure's scale, so the disc covers exactly the splash.
-        warningDisc(warning.Owner(), "Mark", AbdominationController::kSplashReach / kAbominationScale,
-                    {0.0f, kWarningHeight, 0.0f});
+        warningDisc(warning.Owner(), "Mark", AbdominationController::kSplashReach / kAbominationScale, glm::vec3(0.0f));
         boss.particles.emplace_back(warning);
     }
     return figure;
