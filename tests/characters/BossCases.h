@@ -42,6 +42,8 @@ struct BossCase {
     rw::ObjectType kind;
     // The events each ulti's clip must fire, by ulti name.
     std::map<std::string, std::vector<std::string>> abilities;
+    // The behaviour its template is built with.
+    std::string controller = "BossControllers";
 };
 
 inline const std::vector<BossCase>& Bosses() {
@@ -51,7 +53,8 @@ inline const std::vector<BossCase>& Bosses() {
          {{"Summon", {"SpawnUnitsEvent", "BuffHimSelfEvent"}},
           {"Slam", {"SpawnIndicator", "GroundSlam"}},
           {"Rock", {"CreateRock", "StartAimTargetEvent", "ThrowObjectEvent"}},
-          {"Charge", {"LaunchTargetEvent"}}}},
+          {"Charge", {"LaunchTargetEvent"}}},
+         "SkeletonBossController"},
         {ObjectType::Eye,
          {{"Fan", {"RotateToPlayer", "ThrowProjectileEvent"}},
           {"Spiral", {"SpiralMovementRoutine"}},
@@ -66,7 +69,8 @@ inline const std::vector<BossCase>& Bosses() {
           {"Charge", {"LaunchTargetEvent"}},
           {"Laser", {"LaserUlti"}}}},
         {ObjectType::Abdomination,
-         {{"Lob", {"AbdominationRangedAttack"}}, {"Rain", {"AbdominationUlti", "AbdominationUltiFall"}}}},
+         {{"Lob", {"AbdominationRangedAttack"}}, {"Rain", {"AbdominationUlti", "AbdominationUltiFall"}}},
+         "AbdominationController"},
     };
     return bosses;
 }

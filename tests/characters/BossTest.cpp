@@ -219,6 +219,56 @@ TEST_F(BossFixture, TheSlamCircleCoversTheSlamsReachAndGoesBackAtTheShipsSize) {
                     rw::ShipTrapController::kBlastRadius);
 }
 
+TEST_F(BossFixture, AimedAbilitiesWithNoHeroLeftDoNothingAndAnEmptySpiralStillPushes) {
+    auto& boss = SpawnBoss(ObjectType::Eye);
+    ASSERT_TRUE(squad->Players.empty());
+    boss.RotateToPlayer();
+    boss.RotateWolfToPlayer();
+    EXPECT_EQ(boss.PendingAbilityCount(), 0u) << "no hero: no turn";
+    boss.LaserUlti();
+    Run(1.6f); // the laser's turns and strike find no one
+    boss.EyeSpiralCount = 0;
+    auto& hero = SpawnHero(ObjectType::Mushroom, boss.Owner().Position() + glm::vec3(0.0f, 0.0f, 3.0f));
+    hero.health = hero.maxHeath = 1e6f;
+    const int launched = CountingShot::launches;
+    const glm::vec3 before = hero.Owner().Position();
+    boss.SpiralMovementRoutine();
+    Run(0.8f);
+    EXPECT_EQ(CountingShot::launches, launched) << "a spiral of none fires nothing";
+    EXPECT_GT(glm::distance(hero.Owner().Position(), before), 2.0f) << "and still pushes the hero away";
+}
+
+TEST_F(BossFixture, AnAbominationWithNoHeroOrNoUltiNeitherThrowsNorStandsStill) {
+    auto& boss = static_cast<rw::AbdominationController&>(SpawnBoss(ObjectType::Abdomination));
+    boss.AbdominationRangedAttack();
+    boss.AbdominationUlti();
+    boss.AbdominationUltiFall();
+    Run(2.5f);
+    EXPECT_EQ(AbilityObjectsOut(), 0) << "no hero: nothing thrown";
+    boss.ulties.clear();
+    const glm::vec3 target = boss.Owner().Position() + glm::vec3(0.0f, 0.0f, boss.attackRadius - 2.0f);
+    boss.CheckAttackDistance(target); // inside the ranged band, with no ulti to throw with
+    EXPECT_FALSE(boss.isUltiActive);
+    EXPECT_NE(boss.stateType, rw::CharacterSituationType::Attack);
+}
+
+TEST_F(BossFixture, TheRockThrowerFacesItsMarkerWhileItChasesTheSquad) {
+    auto& hero = SpawnHero(ObjectType::Mushroom, {8.0f, 0.0f, 0.0f});
+    hero.health = hero.maxHeath = 1e6f;
+    squad->CircleAreaController->Owner().SetPosition({8.0f, 0.0f, 0.0f});
+    auto& boss = SpawnBoss(ObjectType::SkeletonBoss);
+    boss.isUltiActive = true; // stands and aims, as in its clip
+    boss.Movement(glm::vec3(0.0f));
+    boss.Owner().SetEulerAngles({0.0f, -90.0f, 0.0f}); // turned away from the squad
+    boss.CreateRock();
+    boss.StartAimTargetEvent();
+    Run(1.2f);
+    glm::vec3 toMarker = boss.indicatorTemplate->Position() - boss.Owner().Position();
+    toMarker.y = 0.0f;
+    ASSERT_GT(glm::length(toMarker), 0.5f);
+    EXPECT_GT(glm::dot(glm::normalize(toMarker), boss.Owner().Forward()), 0.9f) << "it looks at the marker";
+}
+
 TEST(BossAbilities, FanSpreadsEvenlyAndASingleShotFliesStraight) {
     struct Case {
         int i, n;

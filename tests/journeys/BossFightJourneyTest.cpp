@@ -74,6 +74,8 @@ struct BossFight {
         ASSERT_EQ(game->SquadManager->Players.size(), 2u);
         ASSERT_TRUE(driver.RunUntil([&] { return (boss = FindBoss(c.kind)) && boss->isSpawned; }, kBossArrivalSeconds))
             << "the chapter brings its boss";
+        EXPECT_EQ(std::string(boss->TypeName()), c.Case().controller)
+            << "the boss's template is built with its own behaviour";
         log = &boss->Owner().AddComponent<bosscases::ClipLog>();
     }
 

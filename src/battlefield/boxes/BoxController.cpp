@@ -27,16 +27,19 @@ const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 } // namespace
 
 void BoxController::OnEnable() {
-    // The enemy base's own run handlers, for the box: a win breaks it, the run's pace drives its test.
+    // The enemy base's own run handlers, for the box: a win breaks it, the run's pace drives its test,
+    // and the enemies' level-up sets it up again one level higher.
     EventManager::RegisterEvent(EventTypes::Win, this, &BoxController::Die);
     EventManager::RegisterEvent(EventTypes::Resume, this, &BoxController::GameStart);
     EventManager::RegisterEvent(EventTypes::Pause, this, &BoxController::GameStop);
+    EventManager::RegisterEvent(EventTypes::EnemyLevelUp, this, &EnemyController::LevelUp);
 }
 
 void BoxController::OnDisable() {
     EventManager::UnregisterEvent(EventTypes::Win, this, &BoxController::Die);
     EventManager::UnregisterEvent(EventTypes::Resume, this, &BoxController::GameStart);
     EventManager::UnregisterEvent(EventTypes::Pause, this, &BoxController::GameStop);
+    EventManager::UnregisterEvent(EventTypes::EnemyLevelUp, this, &EnemyController::LevelUp);
     GameStop();
 }
 

@@ -119,6 +119,8 @@ public:
     static constexpr int kLaserDamageFactor = 6;
     static constexpr float kLaserLength = 25.0f; // world units
     static constexpr float kLaserThickness = 3.0f;
+    static constexpr float kChargeSweepReach = 3.0f; // world units round the charging boss
+    static constexpr float kRockReach = 3.0f;        // world units round the rock's landing
 
 protected:
     // Keeps a delayed call or ability tween so that death and set-up can cancel it.

@@ -4,6 +4,7 @@
 
 #include "characters/enemies/AbdominationController.h"
 #include "characters/enemies/BossControllers.h"
+#include "characters/enemies/SkeletonBossController.h"
 #include "content/characters/EnemyParts.h"
 #include "content/characters/FigureLook.h"
 #include "content/kit/rigs/BlobRig.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr glm::vec4 kWarning = kEnemyWarning;
 constexpr float kBossBarHeight = 4.2f; // metres over the boss
 constexpr float kBossEffects = 1.6f;   // a boss's puffs and embers against an ordinary enemy's
+constexpr float kAbominationScale = 2.2f;
 
 const EffectStyle kWarningGlow{
     .color = kWarning, .rate = 30.0f, .speed = 0.2f, .size = 0.5f, .lifetime = 0.6f, .radius = 1.0f};
@@ -90,10 +92,10 @@ Controller& BossBehaviour(engine::SceneObject& figure, ObjectType kind, engine::
     controller.HealthSlider = enemyHealthBar(figure, kBossBarHeight);
     return controller;
 }
-// The warm-red lane a charge shows before it runs.
-engine::SceneObject& ChargeLane(engine::SceneObject& figure, float width) {
+// The warm-red lane a charge shows before it runs, as wide as the sweep that hits along it.
+engine::SceneObject& ChargeLane(engine::SceneObject& figure) {
     engine::SceneObject& lane = engine::World::Current().CreateObject("LaunchIndicator", &figure);
-    figurePiece(lane, "Line", {0.0f, 0.05f, 0.0f}, glm::vec3(width, 0.04f, 1.0f), kWarning, PieceShape::Block, 0.6f);
+    warningLane(lane, "Line", 2.0f * BossControllers::kChargeSweepReach, glm::vec3(0.0f));
     lane.SetActive(false);
     return lane;
 }
@@ -106,10 +108,9 @@ void LaserMouth(engine::SceneObject& figure, BossControllers& boss, glm::vec3 mo
     boss.projectileParent = socket;
     boss.EyeprojectileParent = socket;
     boss.UltiParticle = characterEffect(socket, "Laser", 1.4f, false, {}, kLaserBeam);
-    engine::SceneObject& lane =
-        figurePiece(figure, "LaserLane", {0.0f, 0.05f, BossControllers::kLaserLength * 0.5f},
-                    glm::vec3(BossControllers::kLaserThickness, 0.04f, BossControllers::kLaserLength), kWarning,
-                    PieceShape::Block, 0.6f);
+    engine::SceneObject& lane = warningLane(figure, "LaserLane", BossControllers::kLaserThickness,
+                                            {0.0f, 0.0f, BossControllers::kLaserLength * 0.5f});
+    lane.SetLocalScale({1.0f, 1.0f, BossControllers::kLaserLength});
     lane.SetActive(false);
     boss.laserWarning = lane;
 }
@@ -148,8 +149,8 @@ engine::SceneObject& skeletonBossTemplate(engine::SceneObject& parent) {
            {"ThrowObjectEvent", 2.0f},
            {"CanChangeAnimation", 2.55f}}},
          {"Charge", 1.0f, {{"LaunchTargetEvent", 0.1f}}}}); // the charge itself releases the boss
-    auto& boss = BossBehaviour<BossControllers>(figure, ObjectType::SkeletonBoss, animator, 0.9f, {0.0f, 1.0f, 1.6f},
-                                                {0.9f, 0.7f}, biped::kTorso);
+    auto& boss = BossBehaviour<SkeletonBossController>(figure, ObjectType::SkeletonBoss, animator, 0.9f,
+                                                       {0.0f, 1.0f, 1.6f}, {0.9f, 0.7f}, biped::kTorso);
     boss.spawnEnemyType = ObjectType::Skeleton;
     for (glm::vec3 at : {glm::vec3(-3.0f, 0.0f, 2.0f), glm::vec3(3.0f, 0.0f, 2.0f), glm::vec3(0.0f, 0.0f, -3.0f)}) {
         engine::SceneObject& point = engine::World::Current().CreateObject("SummonPoint", &figure);
@@ -161,7 +162,7 @@ engine::SceneObject& skeletonBossTemplate(engine::SceneObject& parent) {
     boss.launchRotationDuration = 2.0f;
     boss.launchMoveDistance = 14.0f;
     boss.launchMoveDuration = 0.9f;
-    boss.launchIndicator = ChargeLane(figure, 1.6f);
+    boss.launchIndicator = ChargeLane(figure);
     engine::SceneObject& socket = engine::World::Current().CreateObject("RockSocket", &figure);
     socket.SetLocalPosition({0.0f, 2.5f, 0.6f});
     boss.projectileParent = socket;
@@ -170,7 +171,8 @@ engine::SceneObject& skeletonBossTemplate(engine::SceneObject& parent) {
         figurePiece(socket, "Rock", {}, glm::vec3(0.012f), {0.45f, 0.4f, 0.36f, 1.0f}, PieceShape::Block);
     rock.SetActive(false);
     boss.projectileTemplate = rock;
-    engine::SceneObject& marker = groundMark(figure, "AimMarker", glm::vec3(3.0f, 0.05f, 3.0f));
+    engine::SceneObject& marker = warningDisc(figure, "AimMarker", BossControllers::kRockReach, glm::vec3(0.0f));
+    marker.SetActive(false);
     characterEffect(marker, "Glow", 1.6f, true, {}, kWarningGlow);
     boss.indicatorTemplate = marker;
     boss.projectileImpact = characterEffect(figure, "RockImpact", 0.5f, false, {}, kImpact);
@@ -254,7 +256,7 @@ engine::SceneObject& spiderTemplate(engine::SceneObject& parent) {
     boss.launchRotationDuration = 1.6f;
     boss.launchMoveDistance = 16.0f;
     boss.launchMoveDuration = 0.7f;
-    boss.launchIndicator = ChargeLane(figure, 2.6f);
+    boss.launchIndicator = ChargeLane(figure);
     return figure;
 }
 
@@ -293,7 +295,7 @@ engine::SceneObject& eyeDemonTemplate(engine::SceneObject& parent) {
     boss.launchRotationDuration = 2.0f;
     boss.launchMoveDistance = 14.0f;
     boss.launchMoveDuration = 0.8f;
-    boss.launchIndicator = ChargeLane(figure, 2.2f);
+    boss.launchIndicator = ChargeLane(figure);
     LaserMouth(figure, boss, {0.0f, 1.8f, 1.3f});
     return figure;
 }
@@ -321,7 +323,7 @@ engine::SceneObject& abominationTemplate(engine::SceneObject& parent) {
             figurePiece(*torso, "Pustule", {at.x * body.width, at.y * body.height, at.z * body.width}, glm::vec3(0.16f),
                         look.accent, PieceShape::Ball, 0.3f);
     }
-    figure.SetLocalScale(2.2f);
+    figure.SetLocalScale(kAbominationScale);
     engine::Animator& animator =
         BossAnimator(figure, blobClips(body, BossMelee()), blob::kBody,
                      {{"Lob", 1.3f, {{"AbdominationRangedAttack", 0.4f}, {"CanChangeAnimation", 1.25f}}},
@@ -340,8 +342,8 @@ engine::SceneObject& abominationTemplate(engine::SceneObject& parent) {
     for (int i = 0; i < 3; ++i) {
         // The warning is the effect's own object, so the red disc shows exactly while it plays.
         CharacterEffect& warning = characterEffect(figure, "FallWarning", 1.5f, true, {}, kWarningGlow);
-        figurePiece(warning.Owner(), "Mark", {0.0f, 0.05f, 0.0f}, glm::vec3(1.8f, 0.02f, 1.8f), kWarning,
-                    PieceShape::Ball, 0.6f);
+        // Shown detached at the figure's scale, so the disc covers exactly the splash.
+        warningDisc(warning.Owner(), "Mark", AbdominationController::kSplashReach / kAbominationScale, glm::vec3(0.0f));
         boss.particles.emplace_back(warning);
     }
     return figure;

@@ -4,6 +4,9 @@
 #include "characters/base/CharacterRenderer.h"
 #include "content/characters/CharacterParts.h"
 #include "content/characters/FigureLook.h"
+#include "content/kit/MeshBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 
 namespace rw {
@@ -134,11 +137,69 @@ engine::ui::Slider& enemyHealthBar(engine::SceneObject& figure, float height) {
     return *bars.health;
 }
 
-engine::SceneObject& groundMark(engine::SceneObject& parent, const char* name, glm::vec3 size) {
-    engine::SceneObject& mark =
-        figurePiece(parent, name, {0.0f, 0.05f, 0.0f}, size, kEnemyWarning, PieceShape::Ball, 0.6f);
-    mark.SetActive(false);
+namespace {
+constexpr float kWarningWash = 0.55f;                       // opacity of the warned area
+constexpr glm::vec4 kWarningEdge{1.0f, 0.82f, 0.4f, 1.0f};  // a hot, bright line round it
+constexpr glm::vec4 kWarningRim{0.25f, 0.03f, 0.02f, 0.9f}; // and a dark one outside, for bright lands
+constexpr float kWarningGlow = 0.6f;                        // of its own light, so that shade does not dull it
+constexpr float kEdgeWidth = 0.14f;                         // world units
+constexpr float kRimWidth = 0.08f;
+// Over the ground and its paths and patches, wherever an ability puts the warning down; the edge
+// a hair above the wash.
+constexpr float kWashLift = 0.06f;
+constexpr float kEdgeLift = 0.08f;
+
+engine::MeshRenderer& Blended(engine::SceneObject& object, engine::MeshPtr mesh, glm::vec4 color) {
+    auto& renderer = object.AddComponent<engine::MeshRenderer>(std::move(mesh), engine::Material(color));
+    renderer.blobShadow = false;
+    renderer.material.SetBlend(engine::BlendMode::Transparent);
+    renderer.material.SetColor(engine::Material::kEmission, glm::vec4(glm::vec3(color) * kWarningGlow, 1.0f));
+    return renderer;
+}
+
+engine::SceneObject& WarningPart(engine::SceneObject& parent, const char* name, glm::vec3 at) {
+    engine::SceneObject& part = engine::World::Current().CreateObject(name, &parent);
+    part.SetLocalPosition(at);
+    return part;
+}
+
+// Redder than the danger colour itself, so that the wash stays red over green and sand.
+glm::vec4 Wash() {
+    return {kEnemyWarning.r, kEnemyWarning.g * 0.45f, kEnemyWarning.b * 0.6f, kWarningWash};
+}
+} // namespace
+
+engine::SceneObject& warningDisc(engine::SceneObject& parent, const char* name, float radius, glm::vec3 at) {
+    engine::SceneObject& mark = WarningPart(parent, name, at);
+    Blended(WarningPart(mark, "Wash", {0.0f, kWashLift, 0.0f}),
+            content::MeshBuilder().Disc(radius, glm::vec4(1.0f), glm::mat4(1.0f), 28).Build(), Wash());
+    Blended(WarningPart(mark, "Edge", {0.0f, kEdgeLift, 0.0f}),
+            content::MeshBuilder()
+                .Torus(radius - kEdgeWidth * 0.5f, kEdgeWidth * 0.5f, glm::vec4(1.0f), glm::mat4(1.0f), 28, 4)
+                .Build(),
+            kWarningEdge);
+    Blended(WarningPart(mark, "Rim", {0.0f, kEdgeLift, 0.0f}),
+            content::MeshBuilder()
+                .Torus(radius + kRimWidth * 0.5f, kRimWidth * 0.5f, glm::vec4(1.0f), glm::mat4(1.0f), 28, 4)
+                .Build(),
+            kWarningRim);
     return mark;
+}
+
+engine::SceneObject& warningLane(engine::SceneObject& parent, const char* name, float width, glm::vec3 at) {
+    engine::SceneObject& lane = WarningPart(parent, name, at);
+    Blended(WarningPart(lane, "Wash", {0.0f, kWashLift, 0.0f}),
+            content::MeshBuilder().Plane({width, 1.0f}, glm::vec4(1.0f)).Build(), Wash());
+    // The sides run the lane's length, so stretching it along z keeps their width.
+    content::MeshBuilder edges, rims;
+    for (float side : {-1.0f, 1.0f}) {
+        edges.Plane({kEdgeWidth, 1.0f}, glm::vec4(1.0f),
+                    content::Place({side * (width - kEdgeWidth) * 0.5f, 0.0f, 0.0f}));
+        rims.Plane({kRimWidth, 1.0f}, glm::vec4(1.0f), content::Place({side * (width + kRimWidth) * 0.5f, 0.0f, 0.0f}));
+    }
+    Blended(WarningPart(lane, "Edge", {0.0f, kEdgeLift, 0.0f}), edges.Build(), kWarningEdge);
+    Blended(WarningPart(lane, "Rim", {0.0f, kEdgeLift, 0.0f}), rims.Build(), kWarningRim);
+    return lane;
 }
 
 } // namespace rw

@@ -75,7 +75,14 @@ Controller& enemyBehaviour(engine::SceneObject& figure, const FigureClips& clips
 // The red health bar over a mini-boss or a boss; `height` in metres above its origin.
 engine::ui::Slider& enemyHealthBar(engine::SceneObject& figure, float height);
 
-// A flat warm-red disc on the ground under `parent`, hidden until an ability shows it.
-engine::SceneObject& groundMark(engine::SceneObject& parent, const char* name, glm::vec3 size);
+// The ground warnings of what an enemy is about to strike, which its ability shows and hides: a
+// see-through warm-red wash that keeps the heroes and the ground inside in view, edged by a bright
+// line with a dark rim, so that the edge reads on light lands and dark ones alike. Both are
+// blended, so the figure's tints and hit flashes leave them as they are.
+//
+// A disc of `radius` lying on the ground at `at`.
+engine::SceneObject& warningDisc(engine::SceneObject& parent, const char* name, float radius, glm::vec3 at);
+// A lane `width` wide and one unit long along +z, centred on `at`: its length is its scale along z.
+engine::SceneObject& warningLane(engine::SceneObject& parent, const char* name, float width, glm::vec3 at);
 
 } // namespace rw

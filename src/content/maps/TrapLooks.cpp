@@ -35,7 +35,9 @@ constexpr vec4 Rgb(uint32_t hex, float alpha = 1.0f) {
             static_cast<float>(hex & 0xff) / 255.0f, alpha};
 }
 const vec4 kWarn(kWarnRed[0], kWarnRed[1], kWarnRed[2], 1.0f);
-constexpr float kWarningWash = 0.55f; // opacity of a marked area's fill
+constexpr float kWarningWash = 0.55f;    // opacity of a marked area's fill
+constexpr vec4 kWarnRim = Rgb(0x3a0806); // the dark line outside a warning's edge
+constexpr uint32_t kWarnWash = 0xff2a1c; // redder than the edge, so that it stays red over green and sand
 
 vec4 Mix(vec4 a, vec4 b, float t) {
     return a + (b - a) * t;
@@ -411,6 +413,7 @@ engine::SceneObject& BuildCircleIndicator(engine::World& world, engine::SceneObj
     Show(face,
          MeshBuilder()
              .Torus(kUnit, 0.09f, kWarn, Place({0, 0.04f, 0}), 24)
+             .Torus(kUnit + 0.13f, 0.05f, kWarnRim, Place({0, 0.04f, 0}), 24) // reads on the bright lands
              .Torus(kUnit * 0.4f, 0.07f, kWarn, Place({0, 0.04f, 0}), 16)
              .Build(),
          false);
@@ -418,9 +421,9 @@ engine::SceneObject& BuildCircleIndicator(engine::World& world, engine::SceneObj
     // while the rings say where the blow lands.
     engine::MeshRenderer& fill =
         Show(Child(world, face, "Fill"), MeshBuilder().Disc(kUnit, vec4(1.0f), Place({0, 0.02f, 0}), 24).Build(), false,
-             Rgb(0xff4a5a, kWarningWash));
+             Rgb(kWarnWash, kWarningWash));
     fill.material.SetBlend(engine::BlendMode::Transparent);
-    fill.material.SetColor(engine::Material::kEmission, Rgb(0xff4a5a) * 0.7f); // vivid in shade and on dark lands
+    fill.material.SetColor(engine::Material::kEmission, Rgb(kWarnWash) * 0.7f); // vivid in shade and on dark lands
     auto& pulse = Effect(face, kWarn, 20.0f, 0.5f, 0.5f, false);
     pulse.shape.shape = engine::EmitShape::Circle;
     pulse.shape.radius = kUnit;

@@ -141,6 +141,16 @@ TEST_F(BreakableBoxFixture, APausedBoxTakesNoDamageAndABrokenOneLeavesThePoolAnd
     EXPECT_FALSE(maps->points[0].IsEmpty); // taken until the power-up is picked up
 }
 
+TEST_F(BreakableBoxFixture, AnEnemyLevelUpSetsAStandingBoxUpOneLevelHigher) {
+    rw::BoxController& box = Box(0, kGold);
+    box.boxVariables->BoxSettings.BoxValues.push_back({kBoxHealth * 2});
+    box.ReceiveDamage(1.0f, rw::AttackType::Default, 0, 0, false);
+    rw::EventManager::InvokeEvent(rw::EventTypes::EnemyLevelUp);
+    EXPECT_EQ(box.level, 1);
+    EXPECT_FLOAT_EQ(box.health, static_cast<float>(kBoxHealth * 2));
+    EXPECT_TRUE(box.Owner().ActiveSelf());
+}
+
 TEST_F(BreakableBoxFixture, GoldIsPaidOnPickUpAndThePowerUpGoesBackAtOnce) {
     Break(Box(0, kGold));
     Hero(maps->points[0].SpawnTransform->Position());

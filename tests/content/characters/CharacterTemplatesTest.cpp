@@ -2,6 +2,7 @@
 // least three corners, an attack point whose reach covers the attack distance, the effects and
 // bars, skins, looks (a hit's sparks, a buff's light), and attack clips that strike.
 #include "characters/enemies/AbdominationController.h"
+#include "characters/enemies/BossControllers.h"
 #include "characters/enemies/EnemyController.h"
 #include "characters/enemies/EnemyVariables.h"
 #include "characters/enemies/RangedEnemyController.h"
@@ -181,6 +182,35 @@ TEST_F(TemplateFixture, GlowsKeepTheirLightThroughAHitWhileTheBodyFlashes) {
     EXPECT_EQ(buff->material.Emission(), buffGlow);
     EXPECT_EQ(feet->material.Emission(), feetGlow);
     EXPECT_TRUE(feet->Enabled());
+}
+
+TEST_F(TemplateFixture, BossWarningsAreSeeThroughAndKeepTheirRedThroughAHit) {
+    for (rw::ObjectType kind : {rw::ObjectType::SkeletonBoss, rw::ObjectType::Eye, rw::ObjectType::Spider,
+                                rw::ObjectType::EyeDemon, rw::ObjectType::Abdomination}) {
+        SCOPED_TRACE(engine::EnumName(kind));
+        engine::SceneObject& figure = Copy(kind);
+        auto* boss = figure.GetComponent<rw::BossControllers>();
+        ASSERT_TRUE(boss);
+        std::vector<engine::SceneObject*> warnings{boss->launchIndicator.Get(), boss->laserWarning.Get(),
+                                                   boss->indicatorTemplate.Get()};
+        if (auto* abomination = figure.GetComponent<rw::AbdominationController>())
+            for (auto& fall : abomination->particles)
+                warnings.push_back(&fall->Owner());
+        std::erase(warnings, nullptr);
+        ASSERT_FALSE(warnings.empty()) << "every boss warns on the ground";
+        for (engine::SceneObject* warning : warnings) {
+            auto renderers = warning->GetComponentsInChildren<engine::MeshRenderer>(true);
+            ASSERT_FALSE(renderers.empty()) << warning->Name();
+            std::vector<glm::vec4> colours;
+            for (auto* renderer : renderers) {
+                EXPECT_TRUE(renderer->material.IsTransparent()) << warning->Name() << " hides what stands in it";
+                colours.push_back(renderer->material.Color());
+            }
+            Show(figure, rw::hitFlashMaterial());
+            for (size_t i = 0; i < renderers.size(); ++i)
+                EXPECT_EQ(renderers[i]->material.Color(), colours[i]) << warning->Name() << " flashes with the body";
+        }
+    }
 }
 
 } // namespace

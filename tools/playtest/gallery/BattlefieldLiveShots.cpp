@@ -14,6 +14,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/PoolTypeArgs.h"
 #include "core/flow/GameManager.h"
+#include "engine/render/VirtualCamera.h"
 #include "playtest/driver/RevivedRun.h"
 #include "playtest/gallery/Gallery.h"
 
@@ -30,6 +31,7 @@ using rw::ObjectType;
 struct BossAbilityShot {
     const char* name;
     int chapter;
+    MapType land; // each boss on a land of its own, so that its warnings are seen on all five
     ObjectType boss;
     size_t ulti; // index into the boss's ultis
     float into;  // seconds into the ulti: its warning on show or its blow landing
@@ -71,8 +73,19 @@ rw::BossControllers* FindBoss(rw::GameManager& game, ObjectType kind) {
     return nullptr;
 }
 
+constexpr glm::vec3 kBossAhead{0.0f, 0.0f, 9.0f}; // from the circle, up the screen
+
+// The battle view turned on the middle between the squad and the boss, so that the boss stands
+// clear of the top bar and its warning, between the two, is in the frame.
+void FrameSquadAndBoss(rw::GameManager& game, const rw::BossControllers& boss) {
+    engine::VirtualCamera* camera = engine::VirtualCamera::Highest();
+    if (!camera || !camera->follow) return;
+    glm::vec3 between = (boss.Owner().Position() - game.SquadManager->CircleAreaController->Owner().Position()) * 0.5f;
+    camera->followOffset += glm::vec3(between.x, 0.0f, between.z);
+}
+
 void ShowBossAbility(Driver& driver, const BossAbilityShot& shot) {
-    rw::GameManager* game = RevivedRun(driver, shot.chapter, MapType::Green);
+    rw::GameManager* game = RevivedRun(driver, shot.chapter, shot.land);
     if (!game) return;
     rw::BossControllers* boss = nullptr;
     driver.RunUntil(
@@ -83,6 +96,11 @@ void ShowBossAbility(Driver& driver, const BossAbilityShot& shot) {
         10.0f);
     if (!boss) return;
     driver.RunFor(1.5f); // the boss walks up to the squad
+    // It stands a few steps ahead of the squad, facing it, as it does when it has come in reach.
+    engine::SceneObject& circle = game->SquadManager->CircleAreaController->Owner();
+    boss->Owner().SetPosition(circle.Position() + kBossAhead);
+    boss->Owner().SetEulerAngles({0.0f, 180.0f, 0.0f});
+    FrameSquadAndBoss(*game, *boss);
     // Every ulti opens below its health threshold; this one is drawn now.
     boss->ReceiveDamage(boss->maxHeath * 0.7f, rw::AttackType::Default, 0.0f, 0, false);
     boss->CanChangeAnimation();
@@ -113,22 +131,22 @@ void ShowLand(Driver& driver, const LandShot& shot) {
 
 void RegisterBattlefieldLiveShots(Gallery& gallery) {
     static const std::vector<BossAbilityShot> abilities = {
-        {"boss-skeleton-summon", 3, ObjectType::SkeletonBoss, 0, 1.0f},
-        {"boss-skeleton-slam", 3, ObjectType::SkeletonBoss, 1, 0.8f},
-        {"boss-skeleton-rock", 3, ObjectType::SkeletonBoss, 2, 1.2f},
-        {"boss-skeleton-charge", 3, ObjectType::SkeletonBoss, 3, 1.2f},
-        {"boss-eye-fan", 7, ObjectType::Eye, 0, 1.0f},
-        {"boss-eye-spiral", 7, ObjectType::Eye, 1, 0.9f},
-        {"boss-eye-laser", 7, ObjectType::Eye, 2, 1.0f},
-        {"boss-spider-brood", 11, ObjectType::Spider, 0, 1.2f},
-        {"boss-spider-pounce", 11, ObjectType::Spider, 1, 1.0f},
-        {"boss-spider-stomp", 11, ObjectType::Spider, 2, 0.8f},
-        {"boss-eyedemon-fan", 15, ObjectType::EyeDemon, 0, 1.0f},
-        {"boss-eyedemon-rage", 15, ObjectType::EyeDemon, 1, 0.7f},
-        {"boss-eyedemon-charge", 15, ObjectType::EyeDemon, 2, 1.2f},
-        {"boss-eyedemon-laser", 15, ObjectType::EyeDemon, 3, 1.0f},
-        {"boss-abomination-lob", 19, ObjectType::Abdomination, 0, 0.8f},
-        {"boss-abomination-rain", 19, ObjectType::Abdomination, 1, 1.1f},
+        {"boss-skeleton-summon", 3, MapType::Green, ObjectType::SkeletonBoss, 0, 1.0f},
+        {"boss-skeleton-slam", 3, MapType::Green, ObjectType::SkeletonBoss, 1, 0.8f},
+        {"boss-skeleton-rock", 3, MapType::Green, ObjectType::SkeletonBoss, 2, 1.2f},
+        {"boss-skeleton-charge", 3, MapType::Green, ObjectType::SkeletonBoss, 3, 1.2f},
+        {"boss-eye-fan", 7, MapType::Blue, ObjectType::Eye, 0, 1.0f},
+        {"boss-eye-spiral", 7, MapType::Blue, ObjectType::Eye, 1, 0.9f},
+        {"boss-eye-laser", 7, MapType::Blue, ObjectType::Eye, 2, 1.0f},
+        {"boss-spider-brood", 11, MapType::Purple, ObjectType::Spider, 0, 1.2f},
+        {"boss-spider-pounce", 11, MapType::Purple, ObjectType::Spider, 1, 1.0f},
+        {"boss-spider-stomp", 11, MapType::Purple, ObjectType::Spider, 2, 0.8f},
+        {"boss-eyedemon-fan", 15, MapType::Red, ObjectType::EyeDemon, 0, 1.0f},
+        {"boss-eyedemon-rage", 15, MapType::Red, ObjectType::EyeDemon, 1, 0.7f},
+        {"boss-eyedemon-charge", 15, MapType::Red, ObjectType::EyeDemon, 2, 1.2f},
+        {"boss-eyedemon-laser", 15, MapType::Red, ObjectType::EyeDemon, 3, 1.0f},
+        {"boss-abomination-lob", 19, MapType::Yellow, ObjectType::Abdomination, 0, 0.8f},
+        {"boss-abomination-rain", 19, MapType::Yellow, ObjectType::Abdomination, 1, 1.1f},
     };
     for (const BossAbilityShot& shot : abilities)
         gallery.Add({shot.name, [&shot](Driver& driver) { ShowBossAbility(driver, shot); }, {}});

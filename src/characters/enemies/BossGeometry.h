@@ -1,0 +1,46 @@
+// The ground geometry the boss's abilities share: yaws and turns about the vertical axis, unit
+// directions that stay zero for a zero length, and the size of the throw that pushes heroes away.
+#pragma once
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+namespace rw::boss {
+
+constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
+constexpr float kZeroLength = 0.00001f;
+constexpr float kPushDistance = 5.0f; // world units a pushed hero is thrown
+constexpr float kPushHeight = 4.0f;   // world units of its arc
+constexpr float kPushSeconds = 0.7f;
+
+// The yaw, degrees, of a direction: 0 along +z, positive toward +x.
+inline float YawOf(glm::vec3 v) {
+    return glm::degrees(std::atan2(v.x, v.z));
+}
+
+inline float WrapDegrees(float a) {
+    while (a > 180.0f)
+        a -= 360.0f;
+    while (a < -180.0f)
+        a += 360.0f;
+    return a;
+}
+
+inline glm::vec3 Turned(glm::vec3 direction, float degrees) {
+    return glm::angleAxis(glm::radians(degrees), kUp) * direction;
+}
+
+// The horizontal unit direction of `v`, or zero.
+inline glm::vec3 FlatUnit(glm::vec3 v) {
+    v.y = 0.0f;
+    float length = glm::length(v);
+    return length > kZeroLength ? v / length : glm::vec3(0.0f);
+}
+
+inline glm::vec3 Unit(glm::vec3 v) {
+    float length = glm::length(v);
+    return length > kZeroLength ? v / length : glm::vec3(0.0f);
+}
+
+} // namespace rw::boss
