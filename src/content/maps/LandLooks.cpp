@@ -454,6 +454,58 @@ void Toadstools(MeshBuilder& b, const Palette& p, vec3 at) {
     }
 }
 
+constexpr int kRipplesEvery = 4;      // of the desert's details: pale ripples the wind left
+constexpr int kDryGrassEvery = 7;     // and now and then a tuft of dry grass
+constexpr int kDesertStonesEvery = 9; // or a few stones
+constexpr int kBasaltEvery = 4;       // of the lava land's details: dark lumps of cooled rock
+constexpr int kAshEvery = 5;          // soft grey drifts of ash
+constexpr int kObsidianEvery = 12;    // and a few black shards
+constexpr vec4 kAsh = Rgb(0x6a5e5c);
+
+// Two or three pale curved ridges of sand, side by side.
+void SandRipples(MeshBuilder& b, const Palette& p, vec3 at, float yaw) {
+    for (int k = 0; k < 3; ++k) {
+        float along = 0.35f * static_cast<float>(k);
+        for (int piece = -1; piece <= 1; ++piece)
+            b.Box({0.7f, 0.02f, 0.09f}, p.groundLight,
+                  Place(at + vec3(0.62f * static_cast<float>(piece), 0.015f, along - 0.06f * std::abs(piece)),
+                        {0, yaw - 12.0f * static_cast<float>(piece), 0}));
+    }
+}
+
+// A tuft of dry, straw-coloured blades.
+void DryGrass(MeshBuilder& b, const Palette& p, vec3 at) {
+    vec4 straw = Mix(p.detail, p.leaf, 0.3f);
+    for (int k = 0; k < 4; ++k) {
+        float lean = -24.0f + 16.0f * static_cast<float>(k);
+        b.Cone(0.06f, 0.55f, straw,
+               Place(at + vec3(0.08f * static_cast<float>(k - 1), 0.24f, 0), {lean * 0.3f, 0, lean}), 4);
+    }
+}
+
+// A rounded desert stone with a smaller one beside it.
+void DesertStones(MeshBuilder& b, const Palette& p, vec3 at) {
+    b.Sphere(0.35f, p.rock, Place(at + vec3(0, 0.12f, 0), {0, 30, 0}, {1.3f, 0.65f, 1}), 6, 3);
+    b.Sphere(0.2f, p.rockDark, Place(at + vec3(0.45f, 0.07f, 0.2f), {}, {1.2f, 0.6f, 1}), 5, 3);
+}
+
+// Two lumps of cooled black rock.
+void BasaltLumps(MeshBuilder& b, const Palette& p, vec3 at) {
+    b.Sphere(0.4f, p.rockDark, Place(at + vec3(0, 0.12f, 0), {0, 20, 0}, {1.3f, 0.55f, 1}), 6, 3);
+    b.Sphere(0.25f, p.rock, Place(at + vec3(0.5f, 0.08f, -0.2f), {}, {1.1f, 0.6f, 1}), 5, 3);
+}
+
+// A few leaning black glassy shards.
+void ObsidianShards(MeshBuilder& b, const Palette& p, vec3 at) {
+    const float leans[3] = {-20.0f, 6.0f, 22.0f};
+    for (int k = 0; k < 3; ++k) {
+        float h = 0.8f - 0.18f * static_cast<float>(k);
+        vec3 foot = at + vec3(0.25f * static_cast<float>(k - 1), 0, 0.12f * static_cast<float>(k % 2));
+        b.Cone(0.18f, h, k == 1 ? p.rock : p.rockDark,
+               Place(foot + vec3(0, h * 0.45f, 0), {leans[k] * 0.5f, 40.0f * static_cast<float>(k), leans[k]}), 5);
+    }
+}
+
 void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size) {
     engine::Random dice(static_cast<uint64_t>(land) + 11); // the same look every time the land is built
     float half = size * 0.5f - 2.0f;
@@ -477,10 +529,16 @@ void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size
             b.Cone(0.12f, 0.4f, p.detail, Place(at + vec3(0.18f, 0.18f, 0.1f), {0, 0, -15}), 4);
             if (i % 9 == 0) b.Sphere(0.12f, i % 2 ? p.accent : Rgb(0xfff27a), Place(at + vec3(0, 0.5f, 0)), 5, 2);
             break;
-        case rw::MapType::Yellow: // cracks in the sand, sparse: the ground stays quiet
+        case rw::MapType::Yellow: // cracks, wind ripples, dry grass and stones: quiet, but never bare
             if (i % kCrackEvery == 0)
                 b.Box({dice.Range(1.0f, 2.5f), 0.02f, 0.12f}, p.detail,
                       Place(at + vec3(0, 0.02f, 0), {0, dice.Range(0.f, 180.f), 0}));
+            else if (i % kRipplesEvery == 1)
+                SandRipples(b, p, at, dice.Range(0.f, 30.f));
+            else if (i % kDryGrassEvery == 2)
+                DryGrass(b, p, at);
+            else if (i % kDesertStonesEvery == 4)
+                DesertStones(b, p, at);
             break;
         case rw::MapType::Blue: // frozen puddles, snow humps, dark stones through the snow, ice shards
             if (i % 3 == 0)
@@ -502,10 +560,16 @@ void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size
             else
                 b.Sphere(0.22f, p.detail, Place(at, {}, {1.3f, 0.5f, 1}), 5, 2);
             break;
-        case rw::MapType::Red: // glowing cracks, sparse enough not to look like danger
+        case rw::MapType::Red: // glowing cracks, sparse enough not to look like danger, among dark rock and ash
             if (i % kCrackEvery == 0)
                 b.Box({dice.Range(1.0f, 3.0f), 0.02f, 0.15f}, p.detail,
                       Place(at + vec3(0, 0.02f, 0), {0, dice.Range(0.f, 180.f), 0}));
+            else if (i % kBasaltEvery == 1)
+                BasaltLumps(b, p, at);
+            else if (i % kAshEvery == 2)
+                b.Sphere(dice.Range(0.4f, 0.8f), kAsh, Place(at, {}, {1.4f, 0.3f, 1}), 7, 3);
+            else if (i % kObsidianEvery == 4)
+                ObsidianShards(b, p, at);
             break;
         }
     }
