@@ -713,7 +713,7 @@ void Emblem(MeshBuilder& b, rw::MapType type, vec4 colour, glm::mat4 at) {
 // --- the portal room
 
 constexpr float kPlazaTop = 0.0f;    // the floor's top is the walkable ground
-constexpr float kInlayStep = 0.008f; // units between the floor's stacked inlays, all under the squad ring
+constexpr float kInlayStep = 0.006f; // units between the floor's stacked inlays, all under the squad ring
 constexpr int kPlazaSlabs = 18;      // paving slabs round the outer band
 constexpr int kPlazaSpokes = 12;     // seams from the middle out to the gold ring
 constexpr vec4 kPlazaStone = Rgb(0x6f7bb0), kPlazaStoneDark = Rgb(0x4a5488), kPlazaStoneLight = Rgb(0x8e9ad0);
@@ -747,7 +747,7 @@ void PlazaFloor(MeshBuilder& b, float size) {
     // The pad at the middle where the squad arrives: a pale rune ring round a dark stone.
     b.Disc(3.0f, kPlazaRune, Place({0, kPlazaTop + 4 * kInlayStep, 0}), 28);
     b.Disc(2.6f, kPlazaStoneDark, Place({0, kPlazaTop + 5 * kInlayStep, 0}), 28);
-    b.HexPrism(1.2f, 0.04f, kPlazaStoneLight, Place({0, kPlazaTop + 5 * kInlayStep, 0}, {0, 30, 0}));
+    b.HexPrism(1.2f, 0.01f, kPlazaStoneLight, Place({0, kPlazaTop + 5 * kInlayStep, 0}, {0, 30, 0}));
 }
 
 // Pillars at the plaza's corners, each with a gold cap and a faint rune light at its foot.

@@ -7,13 +7,16 @@
 #include "battlefield/maps/PortalBase.h"
 #include "content/maps/Battlefield.h"
 #include "content/maps/LandLight.h"
+#include "content/maps/LandLooks.h"
 #include "content/maps/PortalRoom.h"
+#include "content/maps/SquadRing.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Label.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace bftest;
 using rw::MapType;
@@ -84,6 +87,51 @@ TEST_F(ContentFixture, PortalsStandApartBeforeTheSquadWithTheirBonusWritten) {
         }
     }
     EXPECT_EQ(content::maps::PortalBonusText(MapType::Yellow, 0.15f), "+15% Attack Speed");
+}
+
+namespace {
+
+// The highest point of `mesh` straight above or below `at` on the ground, or nothing where none lies.
+std::optional<float> TopAt(const engine::Mesh& mesh, glm::vec2 at) {
+    std::optional<float> top;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const glm::vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
+                        c = mesh.positions[mesh.indices[i + 2]];
+        const glm::vec2 ab(b.x - a.x, b.z - a.z), ac(c.x - a.x, c.z - a.z), ap(at.x - a.x, at.y - a.z);
+        const float area = ab.x * ac.y - ab.y * ac.x;
+        if (std::abs(area) < 1e-6f) continue; // standing on its edge: no floor
+        const float v = (ap.x * ac.y - ap.y * ac.x) / area, w = (ab.x * ap.y - ab.y * ap.x) / area;
+        if (v < 0.0f || w < 0.0f || v + w > 1.0f) continue;
+        const float y = a.y + v * (b.y - a.y) + w * (c.y - a.y);
+        top = top ? std::max(*top, y) : y;
+    }
+    return top;
+}
+
+} // namespace
+
+// The squad's ring is see-through over the plaza: a floor at the ring's own height fought it for
+// depth and striped it. Wherever the squad stands, the floor lies clearly under the ring.
+TEST_F(ContentFixture, ThePortalRoomsFloorLiesUnderTheSquadRing) {
+    constexpr float kPlazaSize = 40.0f; // the room's ground, units across
+    constexpr float kRingReach = 10.0f; // wider than the squad's ring ever grows in the room
+    constexpr float kClearance = 0.01f; // units of depth that always keep two surfaces apart
+    constexpr float kStep = 0.5f;       // units between the points looked at
+    engine::SceneObject& ring = content::maps::BuildSquadRing(*world, world->CreateObject("Squad"), kRingReach);
+    engine::SceneObject& plaza = world->CreateObject("Plaza");
+    content::maps::DressPlaza(plaza, kPlazaSize);
+    auto* floor = plaza.GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(floor && floor->mesh);
+    int looked = 0;
+    for (float x = -kRingReach; x <= kRingReach; x += kStep)
+        for (float z = -kRingReach; z <= kRingReach; z += kStep) {
+            if (glm::length(glm::vec2(x, z)) > kRingReach) continue;
+            std::optional<float> top = TopAt(*floor->mesh, {x, z});
+            ASSERT_TRUE(top) << "no floor at " << x << ", " << z;
+            EXPECT_LT(*top, ring.Position().y - kClearance) << "at " << x << ", " << z;
+            ++looked;
+        }
+    EXPECT_GT(looked, 1000);
 }
 
 TEST_F(ContentFixture, APortalJumpBuildsALandThatAgentsWalkAcross) {
