@@ -338,15 +338,21 @@ bool Glows(std::string_view name) {
 
 // --- ground detail and edges
 
-constexpr int kGroundCells = 24;     // per side of the ground's grid
-constexpr float kShadeWave = 0.085f; // radians per unit: broad swells of shade, a few per view
-constexpr float kPathWidth = 1.2f;   // units, the radius of a path's stepping discs
-constexpr float kPathStep = 1.1f;    // units between a path's discs
-constexpr float kPathLift = 0.025f;  // over the patches, under the tufts
-constexpr int kPathSegments = 14;    // round enough that the track's edge looks soft
-constexpr float kPathWander = 3.5f;  // units a path strays from its straight line
-constexpr int kGroundTufts = 440;    // detail pieces over the whole field
-constexpr int kCrackEvery = 3;       // cracks are long: only every third detail is one
+constexpr int kGroundCells = 24;          // per side of the ground's grid
+constexpr float kShadeWave = 0.085f;      // radians per unit: broad swells of shade, a few per view
+constexpr float kPathWidth = 1.2f;        // units, the radius of a path's stepping discs
+constexpr float kPathStep = 1.1f;         // units between a path's discs
+constexpr float kPathLift = 0.025f;       // over the patches, under the tufts
+constexpr int kPathSegments = 14;         // round enough that the track's edge looks soft
+constexpr float kPathWander = 3.5f;       // units a path strays from its straight line
+constexpr int kGroundTufts = 440;         // detail pieces over the whole field
+constexpr int kCrackEvery = 3;            // cracks are long: only every third detail is one
+constexpr float kDarkPatchLift = 0.006f;  // units over the field: the darker patches
+constexpr float kLightPatchLift = 0.014f; // and the lighter ones above them, both under the paths
+// The middles of flat details, each clear of the paths' two heights (kPathLift and 4 mm above).
+constexpr float kRippleLift = 0.01f;    // a wind ripple's top lies under the paths
+constexpr float kCrackLift = 0.025f;    // a crack's top lies over them
+constexpr float kPoolCoreLift = 0.035f; // a bog pool's dark middle, over the paths and under its lily pad
 
 // A smooth shade between -1 and 1 over the field, the same for every build.
 float Swell(float x, float z, float seed) {
@@ -425,7 +431,7 @@ void IceShards(MeshBuilder& b, const Palette& p, vec3 at) {
 // A dark bog pool, sometimes carrying a lily pad with its notch and a pale flower.
 void BogPool(MeshBuilder& b, const Palette& p, vec3 at, float radius, bool lily) {
     b.Disc(radius, Rgb(0x3c4a3a), Place(at + vec3(0, 0.02f, 0)), 10);
-    b.Disc(radius * 0.7f, Rgb(0x34463f), Place(at + vec3(0, 0.03f, 0)), 10);
+    b.Disc(radius * 0.7f, Rgb(0x34463f), Place(at + vec3(0, kPoolCoreLift, 0)), 10);
     if (!lily) return;
     vec3 pad = at + vec3(radius * 0.25f, 0.04f, -radius * 0.2f);
     b.Disc(0.32f, p.leaf, Place(pad, {0, 35, 0}, {1, 1, 0.85f}), 7);
@@ -468,7 +474,7 @@ void SandRipples(MeshBuilder& b, const Palette& p, vec3 at, float yaw) {
         float along = 0.35f * static_cast<float>(k);
         for (int piece = -1; piece <= 1; ++piece)
             b.Box({0.7f, 0.02f, 0.09f}, p.groundLight,
-                  Place(at + vec3(0.62f * static_cast<float>(piece), 0.015f, along - 0.06f * std::abs(piece)),
+                  Place(at + vec3(0.62f * static_cast<float>(piece), kRippleLift, along - 0.06f * std::abs(piece)),
                         {0, yaw - 12.0f * static_cast<float>(piece), 0}));
     }
 }
@@ -513,8 +519,12 @@ void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size
     for (int i = 0; i < 36; ++i) { // large soft patches of a second and third shade
         vec3 at = spot();
         float r = dice.Range(2.0f, 6.0f);
-        vec4 shade = Mix(p.ground, i % 2 ? p.groundDark : p.groundLight, 0.7f);
-        b.Disc(r, shade, Place(at + vec3(0, 0.01f, 0), {0, dice.Range(0.f, 90.f), 0}, {1, 1, dice.Range(0.6f, 1.0f)}),
+        bool dark = i % 2 != 0;
+        vec4 shade = Mix(p.ground, dark ? p.groundDark : p.groundLight, 0.7f);
+        // Each shade has its own height: where a dark and a light patch overlap, one clearly lies on
+        // the other instead of the two flickering in stripes; patches of one shade may overlap freely.
+        float lift = dark ? kDarkPatchLift : kLightPatchLift;
+        b.Disc(r, shade, Place(at + vec3(0, lift, 0), {0, dice.Range(0.f, 90.f), 0}, {1, 1, dice.Range(0.6f, 1.0f)}),
                18);
     }
     for (int i = 0; i < 60; ++i) { // pebbles everywhere
@@ -532,7 +542,7 @@ void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size
         case rw::MapType::Yellow: // cracks, wind ripples, dry grass and stones: quiet, but never bare
             if (i % kCrackEvery == 0)
                 b.Box({dice.Range(1.0f, 2.5f), 0.02f, 0.12f}, p.detail,
-                      Place(at + vec3(0, 0.02f, 0), {0, dice.Range(0.f, 180.f), 0}));
+                      Place(at + vec3(0, kCrackLift, 0), {0, dice.Range(0.f, 180.f), 0}));
             else if (i % kRipplesEvery == 1)
                 SandRipples(b, p, at, dice.Range(0.f, 30.f));
             else if (i % kDryGrassEvery == 2)
@@ -563,7 +573,7 @@ void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size
         case rw::MapType::Red: // glowing cracks, sparse enough not to look like danger, among dark rock and ash
             if (i % kCrackEvery == 0)
                 b.Box({dice.Range(1.0f, 3.0f), 0.02f, 0.15f}, p.detail,
-                      Place(at + vec3(0, 0.02f, 0), {0, dice.Range(0.f, 180.f), 0}));
+                      Place(at + vec3(0, kCrackLift, 0), {0, dice.Range(0.f, 180.f), 0}));
             else if (i % kBasaltEvery == 1)
                 BasaltLumps(b, p, at);
             else if (i % kAshEvery == 2)
@@ -575,9 +585,11 @@ void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size
     }
 }
 
-constexpr float kFoamWidth = 0.5f; // units: the bright line where the rim meets what lies beyond
-constexpr int kShoreBulges = 22;   // per side: rounded tongues of the rim that break its straight line
-constexpr int kBeyondPatches = 18; // per side: lighter and darker swirls on the water, sand or lava
+constexpr float kFoamWidth = 0.5f;     // units: the bright line where the rim meets what lies beyond
+constexpr int kShoreBulges = 22;       // per side: rounded tongues of the rim that break its straight line
+constexpr int kBeyondPatches = 18;     // per side: lighter and darker swirls on the water, sand or lava
+constexpr int kSurfStreaks = 26;       // per side: thin pale streaks along the shore
+constexpr float kSurfThinness = 0.12f; // a streak's width as a share of its length
 
 // The rim's edge made uneven, and what lies beyond given some movement of its own.
 void Shore(MeshBuilder& b, const Palette& p, engine::Random& dice, float half, float outer) {
@@ -593,6 +605,13 @@ void Shore(MeshBuilder& b, const Palette& p, engine::Random& dice, float half, f
             float out = half + dice.Range(6.0f, 30.0f);
             vec4 shade = Mix(p.edge, i % 2 ? vec4(1) : vec4(0, 0, 0, 1), 0.14f);
             b.Disc(dice.Range(2.0f, 5.0f), shade, turn * Place({along, -0.54f, out}, {}, {1.8f, 1, 1}), 14);
+        }
+        // Long pale streaks running with the shore: surf on the water, wind lines on the sand.
+        for (int i = 0; i < kSurfStreaks; ++i) {
+            float along = dice.Range(-outer * 0.8f, outer * 0.8f);
+            float out = half + dice.Range(4.5f, 16.0f);
+            b.Disc(dice.Range(1.6f, 3.2f), Mix(p.edge, vec4(1), 0.45f),
+                   turn * Place({along, -0.53f, out}, {}, {1.0f, 1, kSurfThinness}), 10);
         }
     }
 }

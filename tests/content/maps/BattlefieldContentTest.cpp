@@ -16,6 +16,8 @@
 #include "engine/ui/Label.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <optional>
 
 using namespace bftest;
@@ -91,22 +93,60 @@ TEST_F(ContentFixture, PortalsStandApartBeforeTheSquadWithTheirBonusWritten) {
 
 namespace {
 
-// The highest point of `mesh` straight above or below `at` on the ground, or nothing where none lies.
-std::optional<float> TopAt(const engine::Mesh& mesh, glm::vec2 at) {
-    std::optional<float> top;
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const glm::vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
-                        c = mesh.positions[mesh.indices[i + 2]];
-        const glm::vec2 ab(b.x - a.x, b.z - a.z), ac(c.x - a.x, c.z - a.z), ap(at.x - a.x, at.y - a.z);
-        const float area = ab.x * ac.y - ab.y * ac.x;
-        if (std::abs(area) < 1e-6f) continue; // standing on its edge: no floor
-        const float v = (ap.x * ac.y - ap.y * ac.x) / area, w = (ab.x * ap.y - ab.y * ap.x) / area;
-        if (v < 0.0f || w < 0.0f || v + w > 1.0f) continue;
-        const float y = a.y + v * (b.y - a.y) + w * (c.y - a.y);
-        top = top ? std::max(*top, y) : y;
+// The faces of a mesh that look up, found by where they lie on the ground.
+class FloorProbe {
+public:
+    struct Face {
+        float height;
+        glm::vec4 colour;
+    };
+    explicit FloorProbe(const engine::Mesh& mesh) : mesh_(mesh) {
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const glm::vec3 up =
+                mesh.normals[mesh.indices[i]] + mesh.normals[mesh.indices[i + 1]] + mesh.normals[mesh.indices[i + 2]];
+            if (up.y < 3.0f * kUpright) continue; // a side or an underside
+            glm::vec2 low(1e9f), high(-1e9f);
+            for (size_t k = 0; k < 3; ++k) {
+                const glm::vec3 p = mesh.positions[mesh.indices[i + k]];
+                low = glm::min(low, glm::vec2(p.x, p.z));
+                high = glm::max(high, glm::vec2(p.x, p.z));
+            }
+            for (int x = Cell(low.x); x <= Cell(high.x); ++x)
+                for (int z = Cell(low.y); z <= Cell(high.y); ++z)
+                    cells_[{x, z}].push_back(i);
+        }
     }
-    return top;
-}
+    // Every upward face straight above or below `at`, with its height there and its colour.
+    std::vector<Face> At(glm::vec2 at) const {
+        std::vector<Face> faces;
+        auto cell = cells_.find({Cell(at.x), Cell(at.y)});
+        if (cell == cells_.end()) return faces;
+        for (size_t i : cell->second) {
+            const glm::vec3 a = Corner(i, 0), b = Corner(i, 1), c = Corner(i, 2);
+            const glm::vec2 ab(b.x - a.x, b.z - a.z), ac(c.x - a.x, c.z - a.z), ap(at.x - a.x, at.y - a.z);
+            const float area = ab.x * ac.y - ab.y * ac.x;
+            if (std::abs(area) < 1e-6f) continue;
+            const float v = (ap.x * ac.y - ap.y * ac.x) / area, w = (ab.x * ap.y - ab.y * ap.x) / area;
+            if (v < 0.0f || w < 0.0f || v + w > 1.0f) continue;
+            faces.push_back({a.y + v * (b.y - a.y) + w * (c.y - a.y), mesh_.colors[mesh_.indices[i]]});
+        }
+        return faces;
+    }
+    std::optional<float> TopAt(glm::vec2 at) const {
+        std::optional<float> top;
+        for (const Face& face : At(at))
+            top = top ? std::max(*top, face.height) : face.height;
+        return top;
+    }
+
+private:
+    static constexpr float kUpright = 0.7f; // the least upward lean of a floor's normal
+    static constexpr float kCell = 2.0f;    // units a side of the lookup's cells
+    static int Cell(float v) { return static_cast<int>(std::floor(v / kCell)); }
+    glm::vec3 Corner(size_t i, size_t k) const { return mesh_.positions[mesh_.indices[i + k]]; }
+    const engine::Mesh& mesh_;
+    std::map<std::pair<int, int>, std::vector<size_t>> cells_;
+};
 
 } // namespace
 
@@ -122,16 +162,40 @@ TEST_F(ContentFixture, ThePortalRoomsFloorLiesUnderTheSquadRing) {
     content::maps::DressPlaza(plaza, kPlazaSize);
     auto* floor = plaza.GetComponent<engine::MeshRenderer>();
     ASSERT_TRUE(floor && floor->mesh);
+    const FloorProbe probe(*floor->mesh);
     int looked = 0;
     for (float x = -kRingReach; x <= kRingReach; x += kStep)
         for (float z = -kRingReach; z <= kRingReach; z += kStep) {
             if (glm::length(glm::vec2(x, z)) > kRingReach) continue;
-            std::optional<float> top = TopAt(*floor->mesh, {x, z});
+            std::optional<float> top = probe.TopAt({x, z});
             ASSERT_TRUE(top) << "no floor at " << x << ", " << z;
             EXPECT_LT(*top, ring.Position().y - kClearance) << "at " << x << ", " << z;
             ++looked;
         }
     EXPECT_GT(looked, 1000);
+}
+
+// Two flat pieces of different colours at one height fight for depth and flicker in stripes as the
+// camera moves. On every land's ground, faces that overlap are either one colour or clearly apart.
+TEST_F(ContentFixture, NoTwoColoursOfAGroundLieAtOneHeight) {
+    constexpr float kFieldSize = 80.0f; // units across the part of the ground the squad can reach
+    constexpr float kStep = 0.7f;       // units between the points looked at
+    constexpr float kApart = 0.002f;    // units of height that keep two faces from fighting
+    for (MapType land : {MapType::Green, MapType::Yellow, MapType::Blue, MapType::Purple, MapType::Red}) {
+        engine::SceneObject& ground = world->CreateObject("Ground");
+        content::maps::DressGround(ground, land, kFieldSize);
+        const FloorProbe probe(*ground.GetComponent<engine::MeshRenderer>()->mesh);
+        int fights = 0;
+        for (float x = -kFieldSize * 0.5f; x < kFieldSize * 0.5f; x += kStep)
+            for (float z = -kFieldSize * 0.5f; z < kFieldSize * 0.5f; z += kStep) {
+                const std::vector<FloorProbe::Face> faces = probe.At({x, z});
+                for (size_t i = 0; i < faces.size(); ++i)
+                    for (size_t j = i + 1; j < faces.size(); ++j)
+                        fights += std::abs(faces[i].height - faces[j].height) < kApart &&
+                                  glm::distance(faces[i].colour, faces[j].colour) > 0.01f;
+            }
+        EXPECT_EQ(fights, 0) << engine::EnumName(land);
+    }
 }
 
 TEST_F(ContentFixture, APortalJumpBuildsALandThatAgentsWalkAcross) {
