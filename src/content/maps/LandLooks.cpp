@@ -585,9 +585,13 @@ void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size
     }
 }
 
-constexpr float kFoamWidth = 0.5f;     // units: the bright line where the rim meets what lies beyond
-constexpr int kShoreBulges = 22;       // per side: rounded tongues of the rim that break its straight line
-constexpr int kBeyondPatches = 18;     // per side: lighter and darker swirls on the water, sand or lava
+constexpr float kFoamWidth = 0.5f; // units: the bright line where the rim meets what lies beyond
+constexpr int kShoreBulges = 22;   // per side: rounded tongues of the rim that break its straight line
+constexpr int kBeyondPatches = 18; // per side: lighter and darker swirls on the water, sand or lava
+// Heights of what lies beyond over the edge's top at -0.55, in units.
+constexpr float kBeyondDarkLift = -0.545f;
+constexpr float kBeyondLightLift = -0.54f;
+constexpr float kSurfLift = -0.53f;
 constexpr int kSurfStreaks = 26;       // per side: thin pale streaks along the shore
 constexpr float kSurfThinness = 0.12f; // a streak's width as a share of its length
 
@@ -603,15 +607,18 @@ void Shore(MeshBuilder& b, const Palette& p, engine::Random& dice, float half, f
         for (int i = 0; i < kBeyondPatches; ++i) {
             float along = dice.Range(-outer * 0.8f, outer * 0.8f);
             float out = half + dice.Range(6.0f, 30.0f);
-            vec4 shade = Mix(p.edge, i % 2 ? vec4(1) : vec4(0, 0, 0, 1), 0.14f);
-            b.Disc(dice.Range(2.0f, 5.0f), shade, turn * Place({along, -0.54f, out}, {}, {1.8f, 1, 1}), 14);
+            bool light = i % 2 != 0;
+            vec4 shade = Mix(p.edge, light ? vec4(1) : vec4(0, 0, 0, 1), 0.14f);
+            // The lighter swirls lie a little over the darker ones, so that where two cross they do not flicker.
+            float lift = light ? kBeyondLightLift : kBeyondDarkLift;
+            b.Disc(dice.Range(2.0f, 5.0f), shade, turn * Place({along, lift, out}, {}, {1.8f, 1, 1}), 14);
         }
         // Long pale streaks running with the shore: surf on the water, wind lines on the sand.
         for (int i = 0; i < kSurfStreaks; ++i) {
             float along = dice.Range(-outer * 0.8f, outer * 0.8f);
             float out = half + dice.Range(4.5f, 16.0f);
             b.Disc(dice.Range(1.6f, 3.2f), Mix(p.edge, vec4(1), 0.45f),
-                   turn * Place({along, -0.53f, out}, {}, {1.0f, 1, kSurfThinness}), 10);
+                   turn * Place({along, kSurfLift, out}, {}, {1.0f, 1, kSurfThinness}), 10);
         }
     }
 }

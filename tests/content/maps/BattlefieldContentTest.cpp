@@ -99,6 +99,7 @@ public:
     struct Face {
         float height;
         glm::vec4 colour;
+        bool level; // lying flat, where a face's neighbour at its height is a fight and not a crossing
     };
     explicit FloorProbe(const engine::Mesh& mesh) : mesh_(mesh) {
         for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
@@ -128,7 +129,8 @@ public:
             if (std::abs(area) < 1e-6f) continue;
             const float v = (ap.x * ac.y - ap.y * ac.x) / area, w = (ab.x * ap.y - ab.y * ap.x) / area;
             if (v < 0.0f || w < 0.0f || v + w > 1.0f) continue;
-            faces.push_back({a.y + v * (b.y - a.y) + w * (c.y - a.y), mesh_.colors[mesh_.indices[i]]});
+            const float lean = std::abs(glm::normalize(glm::cross(b - a, c - a)).y);
+            faces.push_back({a.y + v * (b.y - a.y) + w * (c.y - a.y), mesh_.colors[mesh_.indices[i]], lean > kLevel});
         }
         return faces;
     }
@@ -141,6 +143,7 @@ public:
 
 private:
     static constexpr float kUpright = 0.7f; // the least upward lean of a floor's normal
+    static constexpr float kLevel = 0.999f; // and of one lying flat
     static constexpr float kCell = 2.0f;    // units a side of the lookup's cells
     static int Cell(float v) { return static_cast<int>(std::floor(v / kCell)); }
     glm::vec3 Corner(size_t i, size_t k) const { return mesh_.positions[mesh_.indices[i + k]]; }
@@ -176,7 +179,7 @@ TEST_F(ContentFixture, ThePortalRoomsFloorLiesUnderTheSquadRing) {
 }
 
 // Two flat pieces of different colours at one height fight for depth and flicker in stripes as the
-// camera moves. On every land's ground, faces that overlap are either one colour or clearly apart.
+// camera moves. On every land's ground and edge, faces that overlap are one colour or clearly apart.
 TEST_F(ContentFixture, NoTwoColoursOfAGroundLieAtOneHeight) {
     constexpr float kFieldSize = 80.0f; // units across the part of the ground the squad can reach
     constexpr float kStep = 0.7f;       // units between the points looked at
@@ -184,17 +187,21 @@ TEST_F(ContentFixture, NoTwoColoursOfAGroundLieAtOneHeight) {
     for (MapType land : {MapType::Green, MapType::Yellow, MapType::Blue, MapType::Purple, MapType::Red}) {
         engine::SceneObject& ground = world->CreateObject("Ground");
         content::maps::DressGround(ground, land, kFieldSize);
-        const FloorProbe probe(*ground.GetComponent<engine::MeshRenderer>()->mesh);
-        int fights = 0;
-        for (float x = -kFieldSize * 0.5f; x < kFieldSize * 0.5f; x += kStep)
-            for (float z = -kFieldSize * 0.5f; z < kFieldSize * 0.5f; z += kStep) {
-                const std::vector<FloorProbe::Face> faces = probe.At({x, z});
-                for (size_t i = 0; i < faces.size(); ++i)
-                    for (size_t j = i + 1; j < faces.size(); ++j)
-                        fights += std::abs(faces[i].height - faces[j].height) < kApart &&
-                                  glm::distance(faces[i].colour, faces[j].colour) > 0.01f;
-            }
-        EXPECT_EQ(fights, 0) << engine::EnumName(land);
+        content::maps::DressEdge(world->CreateObject("Edge", &ground), land, kFieldSize * 0.5f);
+        for (const engine::SceneObject* part : {&ground, &ground.Child(0)}) {
+            const FloorProbe probe(*part->GetComponent<engine::MeshRenderer>()->mesh);
+            int fights = 0;
+            for (float x = -kFieldSize; x < kFieldSize; x += kStep)
+                for (float z = -kFieldSize; z < kFieldSize; z += kStep) {
+                    const std::vector<FloorProbe::Face> faces = probe.At({x, z});
+                    for (size_t i = 0; i < faces.size(); ++i)
+                        for (size_t j = i + 1; j < faces.size(); ++j)
+                            fights += faces[i].level && faces[j].level &&
+                                      std::abs(faces[i].height - faces[j].height) < kApart &&
+                                      glm::distance(faces[i].colour, faces[j].colour) > 0.01f;
+                }
+            EXPECT_EQ(fights, 0) << engine::EnumName(land) << " " << part->Name();
+        }
     }
 }
 
