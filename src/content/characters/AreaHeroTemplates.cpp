@@ -205,7 +205,8 @@ const KindLook& TankLook() {
     static const KindLook k{
         ObjectType::Tank,
         ObjectType::TankBig,
-        Look("Tank", {0.52f, 0.58f, 0.66f, 1}, kSkinTone, {0.36f, 0.4f, 0.48f, 1}, {0.3f, 0.3f, 0.34f, 1}),
+        // A royal-blue surcoat over steel: a hero's colour, where all-grey armour read as a knight of the horde.
+        Look("Tank", {0.22f, 0.4f, 0.86f, 1}, kSkinTone, {0.5f, 0.55f, 0.64f, 1}, {0.3f, 0.3f, 0.34f, 1}),
         // A wall: broad, deep chest, thick limbs, a small head sunk between the shoulders.
         {.headSize = 0.7f,
          .torsoHeight = 0.78f,
@@ -521,14 +522,14 @@ SceneObject& TankTemplate(SceneObject& parent, bool big, const PlayeerSettings& 
     f.variables->AttackPositions.emplace_back(attackPoint(figure, {0.0f, 0.7f, 1.1f}));
     const float headSize = k.body.headSize;
     // A tower shield on the left arm and a mace in the right hand.
-    figurePiece(*f.rig.Part("HandL"), "Shield", {-0.1f, 0.1f, 0.22f}, {0.16f, 1.0f, 0.8f}, {0.62f, 0.66f, 0.74f, 1},
+    figurePiece(*f.rig.Part("HandL"), "Shield", {-0.1f, 0.1f, 0.22f}, {0.16f, 1.0f, 0.8f}, {0.2f, 0.36f, 0.8f, 1},
                 PieceShape::Block);
     figurePiece(*f.rig.Part("HandL"), "Boss", {-0.2f, 0.1f, 0.22f}, glm::vec3(0.24f), kGold, PieceShape::Ball,
                 kGoldGlow);
     SceneObject& mace = figurePiece(f.Holder(), "Handle", {0.0f, -0.2f, 0.0f}, {0.1f, 0.6f, 0.1f},
                                     {0.45f, 0.3f, 0.18f, 1}, PieceShape::Stick);
     figurePiece(mace, "Head", {0.0f, -0.32f, 0.0f}, glm::vec3(0.36f), {0.3f, 0.3f, 0.34f, 1}, PieceShape::Ball);
-    const glm::vec4 helmets[kSkinCount] = {{0.42f, 0.45f, 0.52f, 1}, {0.8f, 0.16f, 0.14f, 1}};
+    const glm::vec4 helmets[kSkinCount] = {{0.66f, 0.7f, 0.78f, 1}, {0.8f, 0.16f, 0.14f, 1}};
     const glm::vec4 horns[kSkinCount] = {{0.96f, 0.94f, 0.86f, 1}, kGold};
     const glm::vec3 helmetSize = glm::vec3(1.12f, 0.78f, 1.12f) * headSize;
     for (int i = 0; i < kSkinCount; ++i) {

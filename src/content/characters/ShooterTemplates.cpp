@@ -190,6 +190,10 @@ FigureEvents EventsFor(ObjectType kind) {
     return events;
 }
 
+// The crown of a pointed hood, in head sizes, and how far below the point's middle it sits, in the point's heights.
+constexpr glm::vec3 kCrownSize{1.08f, 0.55f, 1.08f};
+constexpr float kCrownDrop = 0.25f;
+
 // A headgear per skin, the second with its costume: the Big form's headgear is trimmed with gold.
 void AddSkins(HeroFigure& f, const HeroKindLook& k, bool big) {
     const char* names[kSkinCount] = {"HatDefault", "HatSecond"};
@@ -197,6 +201,10 @@ void AddSkins(HeroFigure& f, const HeroKindLook& k, bool big) {
     for (int i = 0; i < kSkinCount; ++i) {
         engine::SceneObject& hat =
             figurePiece(*f.head, names[i], {0.0f, headSize * 1.0f, 0.0f}, k.hatSize * headSize, k.hat[i], k.hatShape);
+        if (k.hatShape == PieceShape::Spike)
+            // A pointed hood needs a crown under its point: the bare cone's rim cut across the face.
+            figurePiece(hat, "Crown", {0.0f, -k.hatSize.y * headSize * kCrownDrop, 0.0f}, kCrownSize * headSize,
+                        k.hat[i], PieceShape::Ball);
         if (big)
             // A rounded band hugs round and square headgear alike, where a flat plate stuck out
             // past a round hat's rim as a square tray.

@@ -338,15 +338,21 @@ bool Glows(std::string_view name) {
 
 // --- ground detail and edges
 
-constexpr int kGroundCells = 24;     // per side of the ground's grid
-constexpr float kShadeWave = 0.085f; // radians per unit: broad swells of shade, a few per view
-constexpr float kPathWidth = 1.2f;   // units, the radius of a path's stepping discs
-constexpr float kPathStep = 1.1f;    // units between a path's discs
-constexpr float kPathLift = 0.025f;  // over the patches, under the tufts
-constexpr int kPathSegments = 14;    // round enough that the track's edge looks soft
-constexpr float kPathWander = 3.5f;  // units a path strays from its straight line
-constexpr int kGroundTufts = 440;    // detail pieces over the whole field
-constexpr int kCrackEvery = 3;       // cracks are long: only every third detail is one
+constexpr int kGroundCells = 24;          // per side of the ground's grid
+constexpr float kShadeWave = 0.085f;      // radians per unit: broad swells of shade, a few per view
+constexpr float kPathWidth = 1.2f;        // units, the radius of a path's stepping discs
+constexpr float kPathStep = 1.1f;         // units between a path's discs
+constexpr float kPathLift = 0.025f;       // over the patches, under the tufts
+constexpr int kPathSegments = 14;         // round enough that the track's edge looks soft
+constexpr float kPathWander = 3.5f;       // units a path strays from its straight line
+constexpr int kGroundTufts = 440;         // detail pieces over the whole field
+constexpr int kCrackEvery = 3;            // cracks are long: only every third detail is one
+constexpr float kDarkPatchLift = 0.006f;  // units over the field: the darker patches
+constexpr float kLightPatchLift = 0.014f; // and the lighter ones above them, both under the paths
+// The middles of flat details, each clear of the paths' two heights (kPathLift and 4 mm above).
+constexpr float kRippleLift = 0.01f;    // a wind ripple's top lies under the paths
+constexpr float kCrackLift = 0.025f;    // a crack's top lies over them
+constexpr float kPoolCoreLift = 0.035f; // a bog pool's dark middle, over the paths and under its lily pad
 
 // A smooth shade between -1 and 1 over the field, the same for every build.
 float Swell(float x, float z, float seed) {
@@ -425,7 +431,7 @@ void IceShards(MeshBuilder& b, const Palette& p, vec3 at) {
 // A dark bog pool, sometimes carrying a lily pad with its notch and a pale flower.
 void BogPool(MeshBuilder& b, const Palette& p, vec3 at, float radius, bool lily) {
     b.Disc(radius, Rgb(0x3c4a3a), Place(at + vec3(0, 0.02f, 0)), 10);
-    b.Disc(radius * 0.7f, Rgb(0x34463f), Place(at + vec3(0, 0.03f, 0)), 10);
+    b.Disc(radius * 0.7f, Rgb(0x34463f), Place(at + vec3(0, kPoolCoreLift, 0)), 10);
     if (!lily) return;
     vec3 pad = at + vec3(radius * 0.25f, 0.04f, -radius * 0.2f);
     b.Disc(0.32f, p.leaf, Place(pad, {0, 35, 0}, {1, 1, 0.85f}), 7);
@@ -454,6 +460,58 @@ void Toadstools(MeshBuilder& b, const Palette& p, vec3 at) {
     }
 }
 
+constexpr int kRipplesEvery = 4;      // of the desert's details: pale ripples the wind left
+constexpr int kDryGrassEvery = 7;     // and now and then a tuft of dry grass
+constexpr int kDesertStonesEvery = 9; // or a few stones
+constexpr int kBasaltEvery = 4;       // of the lava land's details: dark lumps of cooled rock
+constexpr int kAshEvery = 5;          // soft grey drifts of ash
+constexpr int kObsidianEvery = 12;    // and a few black shards
+constexpr vec4 kAsh = Rgb(0x6a5e5c);
+
+// Two or three pale curved ridges of sand, side by side.
+void SandRipples(MeshBuilder& b, const Palette& p, vec3 at, float yaw) {
+    for (int k = 0; k < 3; ++k) {
+        float along = 0.35f * static_cast<float>(k);
+        for (int piece = -1; piece <= 1; ++piece)
+            b.Box({0.7f, 0.02f, 0.09f}, p.groundLight,
+                  Place(at + vec3(0.62f * static_cast<float>(piece), kRippleLift, along - 0.06f * std::abs(piece)),
+                        {0, yaw - 12.0f * static_cast<float>(piece), 0}));
+    }
+}
+
+// A tuft of dry, straw-coloured blades.
+void DryGrass(MeshBuilder& b, const Palette& p, vec3 at) {
+    vec4 straw = Mix(p.detail, p.leaf, 0.3f);
+    for (int k = 0; k < 4; ++k) {
+        float lean = -24.0f + 16.0f * static_cast<float>(k);
+        b.Cone(0.06f, 0.55f, straw,
+               Place(at + vec3(0.08f * static_cast<float>(k - 1), 0.24f, 0), {lean * 0.3f, 0, lean}), 4);
+    }
+}
+
+// A rounded desert stone with a smaller one beside it.
+void DesertStones(MeshBuilder& b, const Palette& p, vec3 at) {
+    b.Sphere(0.35f, p.rock, Place(at + vec3(0, 0.12f, 0), {0, 30, 0}, {1.3f, 0.65f, 1}), 6, 3);
+    b.Sphere(0.2f, p.rockDark, Place(at + vec3(0.45f, 0.07f, 0.2f), {}, {1.2f, 0.6f, 1}), 5, 3);
+}
+
+// Two lumps of cooled black rock.
+void BasaltLumps(MeshBuilder& b, const Palette& p, vec3 at) {
+    b.Sphere(0.4f, p.rockDark, Place(at + vec3(0, 0.12f, 0), {0, 20, 0}, {1.3f, 0.55f, 1}), 6, 3);
+    b.Sphere(0.25f, p.rock, Place(at + vec3(0.5f, 0.08f, -0.2f), {}, {1.1f, 0.6f, 1}), 5, 3);
+}
+
+// A few leaning black glassy shards.
+void ObsidianShards(MeshBuilder& b, const Palette& p, vec3 at) {
+    const float leans[3] = {-20.0f, 6.0f, 22.0f};
+    for (int k = 0; k < 3; ++k) {
+        float h = 0.8f - 0.18f * static_cast<float>(k);
+        vec3 foot = at + vec3(0.25f * static_cast<float>(k - 1), 0, 0.12f * static_cast<float>(k % 2));
+        b.Cone(0.18f, h, k == 1 ? p.rock : p.rockDark,
+               Place(foot + vec3(0, h * 0.45f, 0), {leans[k] * 0.5f, 40.0f * static_cast<float>(k), leans[k]}), 5);
+    }
+}
+
 void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size) {
     engine::Random dice(static_cast<uint64_t>(land) + 11); // the same look every time the land is built
     float half = size * 0.5f - 2.0f;
@@ -461,8 +519,12 @@ void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size
     for (int i = 0; i < 36; ++i) { // large soft patches of a second and third shade
         vec3 at = spot();
         float r = dice.Range(2.0f, 6.0f);
-        vec4 shade = Mix(p.ground, i % 2 ? p.groundDark : p.groundLight, 0.7f);
-        b.Disc(r, shade, Place(at + vec3(0, 0.01f, 0), {0, dice.Range(0.f, 90.f), 0}, {1, 1, dice.Range(0.6f, 1.0f)}),
+        bool dark = i % 2 != 0;
+        vec4 shade = Mix(p.ground, dark ? p.groundDark : p.groundLight, 0.7f);
+        // Each shade has its own height: where a dark and a light patch overlap, one clearly lies on
+        // the other instead of the two flickering in stripes; patches of one shade may overlap freely.
+        float lift = dark ? kDarkPatchLift : kLightPatchLift;
+        b.Disc(r, shade, Place(at + vec3(0, lift, 0), {0, dice.Range(0.f, 90.f), 0}, {1, 1, dice.Range(0.6f, 1.0f)}),
                18);
     }
     for (int i = 0; i < 60; ++i) { // pebbles everywhere
@@ -477,10 +539,16 @@ void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size
             b.Cone(0.12f, 0.4f, p.detail, Place(at + vec3(0.18f, 0.18f, 0.1f), {0, 0, -15}), 4);
             if (i % 9 == 0) b.Sphere(0.12f, i % 2 ? p.accent : Rgb(0xfff27a), Place(at + vec3(0, 0.5f, 0)), 5, 2);
             break;
-        case rw::MapType::Yellow: // cracks in the sand, sparse: the ground stays quiet
+        case rw::MapType::Yellow: // cracks, wind ripples, dry grass and stones: quiet, but never bare
             if (i % kCrackEvery == 0)
                 b.Box({dice.Range(1.0f, 2.5f), 0.02f, 0.12f}, p.detail,
-                      Place(at + vec3(0, 0.02f, 0), {0, dice.Range(0.f, 180.f), 0}));
+                      Place(at + vec3(0, kCrackLift, 0), {0, dice.Range(0.f, 180.f), 0}));
+            else if (i % kRipplesEvery == 1)
+                SandRipples(b, p, at, dice.Range(0.f, 30.f));
+            else if (i % kDryGrassEvery == 2)
+                DryGrass(b, p, at);
+            else if (i % kDesertStonesEvery == 4)
+                DesertStones(b, p, at);
             break;
         case rw::MapType::Blue: // frozen puddles, snow humps, dark stones through the snow, ice shards
             if (i % 3 == 0)
@@ -502,10 +570,16 @@ void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size
             else
                 b.Sphere(0.22f, p.detail, Place(at, {}, {1.3f, 0.5f, 1}), 5, 2);
             break;
-        case rw::MapType::Red: // glowing cracks, sparse enough not to look like danger
+        case rw::MapType::Red: // glowing cracks, sparse enough not to look like danger, among dark rock and ash
             if (i % kCrackEvery == 0)
                 b.Box({dice.Range(1.0f, 3.0f), 0.02f, 0.15f}, p.detail,
-                      Place(at + vec3(0, 0.02f, 0), {0, dice.Range(0.f, 180.f), 0}));
+                      Place(at + vec3(0, kCrackLift, 0), {0, dice.Range(0.f, 180.f), 0}));
+            else if (i % kBasaltEvery == 1)
+                BasaltLumps(b, p, at);
+            else if (i % kAshEvery == 2)
+                b.Sphere(dice.Range(0.4f, 0.8f), kAsh, Place(at, {}, {1.4f, 0.3f, 1}), 7, 3);
+            else if (i % kObsidianEvery == 4)
+                ObsidianShards(b, p, at);
             break;
         }
     }
@@ -514,6 +588,12 @@ void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size
 constexpr float kFoamWidth = 0.5f; // units: the bright line where the rim meets what lies beyond
 constexpr int kShoreBulges = 22;   // per side: rounded tongues of the rim that break its straight line
 constexpr int kBeyondPatches = 18; // per side: lighter and darker swirls on the water, sand or lava
+// Heights of what lies beyond over the edge's top at -0.55, in units.
+constexpr float kBeyondDarkLift = -0.545f;
+constexpr float kBeyondLightLift = -0.54f;
+constexpr float kSurfLift = -0.53f;
+constexpr int kSurfStreaks = 26;       // per side: thin pale streaks along the shore
+constexpr float kSurfThinness = 0.12f; // a streak's width as a share of its length
 
 // The rim's edge made uneven, and what lies beyond given some movement of its own.
 void Shore(MeshBuilder& b, const Palette& p, engine::Random& dice, float half, float outer) {
@@ -527,8 +607,18 @@ void Shore(MeshBuilder& b, const Palette& p, engine::Random& dice, float half, f
         for (int i = 0; i < kBeyondPatches; ++i) {
             float along = dice.Range(-outer * 0.8f, outer * 0.8f);
             float out = half + dice.Range(6.0f, 30.0f);
-            vec4 shade = Mix(p.edge, i % 2 ? vec4(1) : vec4(0, 0, 0, 1), 0.14f);
-            b.Disc(dice.Range(2.0f, 5.0f), shade, turn * Place({along, -0.54f, out}, {}, {1.8f, 1, 1}), 14);
+            bool light = i % 2 != 0;
+            vec4 shade = Mix(p.edge, light ? vec4(1) : vec4(0, 0, 0, 1), 0.14f);
+            // The lighter swirls lie a little over the darker ones, so that where two cross they do not flicker.
+            float lift = light ? kBeyondLightLift : kBeyondDarkLift;
+            b.Disc(dice.Range(2.0f, 5.0f), shade, turn * Place({along, lift, out}, {}, {1.8f, 1, 1}), 14);
+        }
+        // Long pale streaks running with the shore: surf on the water, wind lines on the sand.
+        for (int i = 0; i < kSurfStreaks; ++i) {
+            float along = dice.Range(-outer * 0.8f, outer * 0.8f);
+            float out = half + dice.Range(4.5f, 16.0f);
+            b.Disc(dice.Range(1.6f, 3.2f), Mix(p.edge, vec4(1), 0.45f),
+                   turn * Place({along, kSurfLift, out}, {}, {1.0f, 1, kSurfThinness}), 10);
         }
     }
 }
@@ -604,6 +694,18 @@ vec4 PortalColour(rw::MapType type) {
     return vec4(1);
 }
 
+// The face inside a portal's ring: bands of its colour deepening towards a dark core, so that it
+// reads as a way through rather than a lid. Each band lies a hair in front of the one behind it.
+void PortalVortex(MeshBuilder& b, vec4 colour, const glm::mat4& at) {
+    constexpr float kBandGap = 0.012f; // units between the bands, along the face's normal
+    const vec4 bands[4] = {Mix(colour, vec4(1), 0.45f), colour, Mix(colour, Rgb(0x140a2a), 0.45f),
+                           Mix(colour, Rgb(0x140a2a), 0.75f)};
+    const float radii[4] = {1.35f, 1.05f, 0.72f, 0.38f};
+    for (int i = 0; i < 4; ++i)
+        b.Disc(radii[i], bands[i],
+               at * Place({0, kBandGap * static_cast<float>(i), 0}, {0, 25.0f * static_cast<float>(i), 0}), 18);
+}
+
 // The emblem on top of each portal says what it grants: a heart, an hourglass, a wing, a star, a blade.
 void Emblem(MeshBuilder& b, rw::MapType type, vec4 colour, glm::mat4 at) {
     vec4 light = Mix(colour, vec4(1), 0.45f);
@@ -631,6 +733,58 @@ void Emblem(MeshBuilder& b, rw::MapType type, vec4 colour, glm::mat4 at) {
         b.Box({0.45f, 0.08f, 0.1f}, Rgb(0x5a3a20), at * Place({0, -0.3f, 0}));
         b.Cone(0.09f, 0.2f, light, at * Place({0, 0.6f, 0}), 4);
         break;
+    }
+}
+
+// --- the portal room
+
+constexpr float kPlazaTop = 0.0f;    // the floor's top is the walkable ground
+constexpr float kInlayStep = 0.006f; // units between the floor's stacked inlays, all under the squad ring
+constexpr int kPlazaSlabs = 18;      // paving slabs round the outer band
+constexpr int kPlazaSpokes = 12;     // seams from the middle out to the gold ring
+constexpr vec4 kPlazaStone = Rgb(0x6f7bb0), kPlazaStoneDark = Rgb(0x4a5488), kPlazaStoneLight = Rgb(0x8e9ad0);
+constexpr vec4 kPlazaGold = Rgb(0xf0c85a), kPlazaSeam = Rgb(0x3b4374), kPlazaRune = Rgb(0x9fe8ff);
+
+// The floor: a stepped hexagon of blue stone, a ring of paving slabs, seams out from the middle, a
+// gold inlaid ring and a star of pale light at the centre, so that the room reads as a built place.
+void PlazaFloor(MeshBuilder& b, float size) {
+    b.HexPrism(size * 0.56f, 1.2f, kPlazaStoneDark, Place({0, kPlazaTop - 0.75f, 0}));
+    b.HexPrism(size * 0.535f, 1.0f, kPlazaGold, Place({0, kPlazaTop - 0.52f, 0})); // a gold lip round the edge
+    b.HexPrism(size * 0.52f, 1.0f, kPlazaStone, Place({0, kPlazaTop - 0.5f, 0}));
+    const float slabRadius = size * 0.4f;
+    for (int i = 0; i < kPlazaSlabs; ++i) {
+        float a = 360.0f * static_cast<float>(i) / kPlazaSlabs;
+        float r = glm::radians(a);
+        vec4 shade = i % 2 ? kPlazaStoneLight : kPlazaStoneDark;
+        b.Box({size * 0.11f, 0.02f, size * 0.1f}, shade,
+              Place({std::sin(r) * slabRadius, kPlazaTop + kInlayStep, std::cos(r) * slabRadius}, {0, a, 0}));
+    }
+    b.Disc(size * 0.33f, kPlazaSeam, Place({0, kPlazaTop + kInlayStep, 0}), 36);
+    b.Disc(size * 0.32f, kPlazaStone, Place({0, kPlazaTop + 2 * kInlayStep, 0}), 36);
+    b.Disc(size * 0.16f, Mix(kPlazaStone, kPlazaStoneLight, 0.5f), Place({0, kPlazaTop + 3 * kInlayStep, 0}), 24);
+    for (int i = 0; i < kPlazaSpokes; ++i) {
+        float a = 360.0f * static_cast<float>(i) / kPlazaSpokes;
+        float r = glm::radians(a);
+        float mid = size * 0.24f;
+        b.Box({0.12f, 0.01f, size * 0.16f}, kPlazaSeam,
+              Place({std::sin(r) * mid, kPlazaTop + 4 * kInlayStep, std::cos(r) * mid}, {0, a, 0}));
+    }
+    b.Torus(size * 0.33f, 0.16f, kPlazaGold, Place({0, kPlazaTop + 0.02f, 0}), 36, 4);
+    // The pad at the middle where the squad arrives: a pale rune ring round a dark stone.
+    b.Disc(3.0f, kPlazaRune, Place({0, kPlazaTop + 4 * kInlayStep, 0}), 28);
+    b.Disc(2.6f, kPlazaStoneDark, Place({0, kPlazaTop + 5 * kInlayStep, 0}), 28);
+    b.HexPrism(1.2f, 0.01f, kPlazaStoneLight, Place({0, kPlazaTop + 5 * kInlayStep, 0}, {0, 30, 0}));
+}
+
+// Pillars at the plaza's corners, each with a gold cap and a faint rune light at its foot.
+void PlazaPillars(MeshBuilder& b, float size) {
+    for (int i = 0; i < 6; ++i) {
+        float a = glm::radians(60.0f * static_cast<float>(i) + 30.0f);
+        vec3 at(std::sin(a) * size * 0.47f, 0, std::cos(a) * size * 0.47f);
+        b.HexPrism(1.0f, 0.5f, kPlazaStoneDark, Place(at + vec3(0, 0.25f, 0)));
+        b.Cylinder(0.6f, 3.0f, kPlazaStoneLight, Place(at + vec3(0, 1.5f, 0)), 8);
+        b.Cylinder(0.8f, 0.3f, kPlazaStoneDark, Place(at + vec3(0, 3.05f, 0)), 8);
+        b.Sphere(0.5f, kPlazaGold, Place(at + vec3(0, 3.55f, 0)), 7, 4);
     }
 }
 
@@ -670,17 +824,9 @@ void DressPiece(engine::SceneObject& piece, rw::MapType land, std::string_view n
 
 void DressPlaza(engine::SceneObject& plaza, float size) {
     MeshBuilder b;
-    vec4 stone = Rgb(0x8d96b8), dark = Rgb(0x5c6488), gold = Rgb(0xe8c25a);
     b.Plane({size * 3.0f, size * 3.0f}, Rgb(0x1c2147), Place({0, -0.5f, 0})); // the void round the plaza
-    b.HexPrism(size * 0.55f, 1.0f, dark, Place({0, -0.5f, 0}));
-    b.HexPrism(size * 0.5f, 1.0f, stone, Place({0, -0.45f, 0}));
-    b.Torus(size * 0.3f, 0.2f, gold, Place({0, 0.05f, 0}), 24, 4);
-    for (int i = 0; i < 6; ++i) { // pillars at the plaza's corners
-        float a = glm::radians(60.0f * static_cast<float>(i) + 30.0f);
-        vec3 at(std::sin(a) * size * 0.47f, 0, std::cos(a) * size * 0.47f);
-        b.Cylinder(0.6f, 3.0f, stone, Place(at + vec3(0, 1.5f, 0)), 8);
-        b.Sphere(0.5f, gold, Place(at + vec3(0, 3.3f, 0)), 7, 4);
-    }
+    PlazaFloor(b, size);
+    PlazaPillars(b, size);
     Show(plaza, b.Build());
 }
 
@@ -690,9 +836,8 @@ void DressPortal(engine::SceneObject& portal, rw::MapType type, float scale) {
     const glm::mat4 grow = Place({}, {}, vec3(scale));
     b.Cylinder(1.8f, 0.4f, Rgb(0x5c6488), grow * Place({0, 0.2f, 0}), 12);
     b.Torus(1.6f, 0.3f, colour, grow * Place({0, 2.0f, 0}, {90, 0, 0}), 20, 6);
-    vec4 swirl = Mix(colour, vec4(1), 0.35f);
-    b.Disc(1.35f, swirl, grow * Place({0, 2.0f, 0}, {90, 0, 0}), 18);
-    b.Disc(1.35f, swirl, grow * Place({0, 2.0f, 0}, {-90, 0, 0}), 18);
+    PortalVortex(b, colour, grow * Place({0, 2.0f, 0}, {90, 0, 0}));
+    PortalVortex(b, colour, grow * Place({0, 2.0f, 0}, {-90, 0, 0}));
     Emblem(b, type, colour, grow * Place({0, 4.1f, 0}));
     Show(portal, b.Build(), true, vec3(colour) * 0.35f);
 }

@@ -1,15 +1,14 @@
-// The bosses' sheet: the five bosses on a patch of scorched ground under the battle camera's
+// The bosses' sheet: the five bosses on the lava land's scorched ground under the battle camera's
 // angle, each showing the warm-red warning of one of its abilities: the charge lane, the laser
 // lane, the rock's aim marker, the slam ring and the slime rain's marks.
 #include "characters/base/CharacterEffect.h"
 #include "characters/enemies/AbdominationController.h"
 #include "characters/enemies/BossControllers.h"
 #include "content/characters/BossTemplates.h"
-#include "content/kit/MeshBuilder.h"
+#include "content/maps/LandLooks.h"
 #include "content/maps/TrapLooks.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "playtest/gallery/Gallery.h"
 
 #include <glm/geometric.hpp>
@@ -19,6 +18,8 @@ namespace playtest {
 namespace {
 
 using engine::SceneObject;
+
+constexpr float kScorchedSize = 100.0f; // metres across the lava land's ground, past every edge of the view
 
 SceneObject& PlaceBoss(engine::World& world, SceneObject& sheet, const SceneObject& figureTemplate, glm::vec3 at,
                        glm::vec3 facing, const char* state) {
@@ -51,10 +52,7 @@ void Bosses(Driver& driver) {
     auto& view = camera.AddComponent<engine::Camera>();
     view.fieldOfView = 42.0f;
 
-    SceneObject& ground = world.CreateObject("Ground", &sheet);
-    content::MeshBuilder field;
-    field.Disc(26.0f, {0.5f, 0.44f, 0.36f, 1});
-    ground.AddComponent<engine::MeshRenderer>(field.Build(), engine::Material(glm::vec4(1.0f)));
+    content::maps::DressGround(world.CreateObject("Ground", &sheet), rw::MapType::Red, kScorchedSize);
 
     SceneObject& holder = world.CreateObject("Templates", &sheet);
     holder.SetActive(false);

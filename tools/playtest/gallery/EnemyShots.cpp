@@ -1,18 +1,17 @@
 // The enemies' sheets: every ordinary enemy and mini-boss kind with its name under it, close up on
-// a patch of dark ground, and a mixed horde seen from the battle camera's height and angle, where
+// the battle's meadow, and a mixed horde seen from the battle camera's height and angle, where
 // each kind must still read as its own threat.
 #include "characters/enemies/EnemyVariables.h"
 #include "content/characters/CharacterPool.h"
 #include "content/characters/EnemyTemplates.h"
-#include "content/kit/MeshBuilder.h"
 #include "content/ui/Kit.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/gallery/HeroStage.h"
 
 #include <glm/geometric.hpp>
 #include <string>
@@ -35,11 +34,10 @@ SceneObject& Sheet(engine::World& world, const char* name) {
     return sheet;
 }
 
-void Ground(engine::World& world, SceneObject& sheet, float radius) {
-    SceneObject& ground = world.CreateObject("Ground", &sheet);
-    content::MeshBuilder field;
-    field.Disc(radius, {0.42f, 0.5f, 0.36f, 1});
-    ground.AddComponent<engine::MeshRenderer>(field.Build(), engine::Material(glm::vec4(1.0f)));
+// The battle's meadow under the figures, and its sea for a sky.
+void Ground(engine::World& world, SceneObject& sheet, engine::Camera& lens, float radius) {
+    meadow(world, &sheet, radius);
+    lens.clearColor = kMeadowSea;
 }
 
 SceneObject& Place(engine::World& world, SceneObject& sheet, const SceneObject& figureTemplate, glm::vec3 at,
@@ -86,8 +84,9 @@ void LabelledEnemies(Driver& driver) {
     SceneObject& camera = world.CreateObject("Camera", &sheet);
     camera.SetPosition(centre + glm::vec3(0.0f, 15.0f, -14.0f));
     camera.LookAt(centre + glm::vec3(0.0f, 0.0f, -1.6f));
-    camera.AddComponent<engine::Camera>().fieldOfView = 58.0f;
-    Ground(world, sheet, 18.0f);
+    auto& lens = camera.AddComponent<engine::Camera>();
+    lens.fieldOfView = 58.0f;
+    Ground(world, sheet, lens, 18.0f);
 
     for (size_t i = 0; i < entries.size(); ++i) {
         const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
@@ -116,8 +115,9 @@ void HordeAtBattleZoom(Driver& driver) {
     SceneObject& camera = world.CreateObject("Camera", &sheet);
     camera.SetPosition(kBattleOffset);
     camera.LookAt({0.0f, 0.0f, 0.0f});
-    camera.AddComponent<engine::Camera>().fieldOfView = 40.0f;
-    Ground(world, sheet, 40.0f);
+    auto& lens = camera.AddComponent<engine::Camera>();
+    lens.fieldOfView = 40.0f;
+    Ground(world, sheet, lens, 40.0f);
     for (size_t i = 0; i < entries.size(); ++i) {
         const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(entries.size());
         const float radius = 5.0f + 2.5f * static_cast<float>(i % 2);

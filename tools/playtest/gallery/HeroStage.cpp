@@ -9,7 +9,8 @@
 #include "characters/squad/CircleAreaController.h"
 #include "characters/squad/SquadManager.h"
 #include "content/characters/CharacterPool.h"
-#include "content/kit/MeshBuilder.h"
+#include "content/maps/LandLooks.h"
+#include "content/maps/Lands.h"
 #include "content/screens/battle/BattlePieces.h"
 #include "content/ui/Kit.h"
 #include "core/flow/GameManager.h"
@@ -18,7 +19,6 @@
 #include "engine/navigation/NavGeometry.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -31,7 +31,6 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr glm::vec4 kGrass{0.45f, 0.72f, 0.33f, 1.0f};
 constexpr float kEnemyHealth = 1e6f; // they stand and take it, so that every hit shows
 constexpr float kCircleRadius = 6.0f;
 constexpr float kCircleSpeed = 5.0f;
@@ -91,9 +90,10 @@ void wearSkin(SceneObject& hero, size_t index) {
 
 SceneObject& meadow(engine::World& world, SceneObject* parent, float radius) {
     SceneObject& ground = world.CreateObject("Ground", parent);
-    content::MeshBuilder mesh;
-    mesh.Disc(radius, kGrass, glm::mat4(1.0f), 40);
-    ground.AddComponent<engine::MeshRenderer>(mesh.Build(), engine::Material(glm::vec4(1.0f)));
+    // Never smaller than the battle's field, so that its detail lies as sparse as the player sees it.
+    const float half = std::max(radius, content::maps::kLandHalfSize);
+    content::maps::DressGround(ground, rw::MapType::Green, 2.0f * half);
+    content::maps::DressEdge(world.CreateObject("Edge", &ground), rw::MapType::Green, half);
     return ground;
 }
 
@@ -106,7 +106,9 @@ Sheet sheetStage(Driver& driver, const std::string& name, glm::vec3 eye, glm::ve
     SceneObject& camera = world.CreateObject("Camera", sheet.root);
     camera.SetPosition(eye);
     camera.LookAt(look);
-    camera.AddComponent<engine::Camera>().fieldOfView = fieldOfView;
+    auto& lens = camera.AddComponent<engine::Camera>();
+    lens.fieldOfView = fieldOfView;
+    lens.clearColor = kMeadowSea;
     meadow(world, sheet.root, meadowRadius);
     sheet.templates = &world.CreateObject("Templates", sheet.root);
     sheet.templates->SetActive(false);
@@ -170,7 +172,9 @@ HeroStage heroStage(Driver& driver, const StageView& view, const std::vector<Poo
     SceneObject& camera = world.CreateObject("Camera");
     camera.SetPosition(view.eye);
     camera.LookAt(view.look);
-    camera.AddComponent<engine::Camera>().fieldOfView = view.fieldOfView;
+    auto& lens = camera.AddComponent<engine::Camera>();
+    lens.fieldOfView = view.fieldOfView;
+    lens.clearColor = kMeadowSea;
     meadow(world, nullptr, view.ground);
     Walkable(world, view.ground);
 

@@ -7,6 +7,7 @@
 #include "playtest/driver/Driver.h"
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,9 @@ engine::SceneObject& placeFigure(engine::World& world, engine::SceneObject& pare
                                  const engine::SceneObject& figureTemplate, glm::vec3 at, const char* state);
 // Shows skin `index` of a hero copy and hides the others.
 void wearSkin(engine::SceneObject& hero, size_t index);
-// A round patch of meadow of `radius` metres.
+// The meadow island's water, out to the horizon: the stages' cameras clear to it.
+inline constexpr glm::vec4 kMeadowSea{0.23f, 0.65f, 0.85f, 1.0f};
+// The battle's meadow, at least `radius` metres from its middle to each side, with its shore beyond.
 engine::SceneObject& meadow(engine::World& world, engine::SceneObject* parent, float radius);
 // A sheet standing alone, kept while the boot moves on: a camera at `eye` looking at `look` over a
 // patch of meadow, and a hidden holder for the templates its figures are copied from.

@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/gallery/HeroStage.h"
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
@@ -36,14 +37,6 @@ struct SkillScene {
     rw::GameManager* game = nullptr;
     content::skills::SquadSkills skills;
 };
-
-void Ground(engine::World& world) {
-    SceneObject& ground = world.CreateObject("Ground");
-    content::MeshBuilder meadow;
-    meadow.Disc(14.0f, {0.45f, 0.72f, 0.33f, 1}, glm::mat4(1.0f), 40);
-    meadow.Cylinder(14.2f, 0.6f, {0.55f, 0.42f, 0.28f, 1}, content::Place({0, -0.31f, 0}), 40);
-    ground.AddComponent<engine::MeshRenderer>(meadow.Build(), engine::Material(glm::vec4(1.0f)));
-}
 
 void Enemy(engine::World& world, rw::EnemyManager& registry, glm::vec3 at) {
     SceneObject& body = world.CreateObject("Enemy");
@@ -81,8 +74,10 @@ SkillScene Stage(Driver& driver) {
     SceneObject& camera = world.CreateObject("Camera");
     camera.SetPosition({0, 15, -11});
     camera.LookAt({0, 0, 1.0f});
-    camera.AddComponent<engine::Camera>().fieldOfView = 45.0f;
-    Ground(world);
+    auto& lens = camera.AddComponent<engine::Camera>();
+    lens.fieldOfView = 45.0f;
+    lens.clearColor = kMeadowSea;
+    meadow(world, nullptr, 14.0f);
 
     SkillScene scene;
     scene.game = &world.CreateObject("GameManager").AddComponent<rw::GameManager>();

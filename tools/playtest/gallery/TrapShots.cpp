@@ -2,6 +2,7 @@
 // its own land with a few heroes in reach, and the crate beside its four power-ups and a landing mark.
 #include "battlefield/traps/TrapTuning.h"
 #include "content/kit/MeshBuilder.h"
+#include "content/maps/LandLooks.h"
 #include "content/maps/TrapLooks.h"
 #include "engine/animation/Animator.h"
 #include "engine/data/TuningLoader.h"
@@ -18,15 +19,16 @@ namespace {
 
 using engine::SceneObject;
 
+constexpr float kGroundSize = 100.0f; // metres across, past every edge of the view
+
 struct TrapShot {
     const char* name;
     rw::MapType land;
-    glm::vec4 ground;
     glm::vec3 scale;   // the trap's size as a chapter sets it
     const char* state; // the clip to show, if any
 };
 
-void Stage(engine::World& world, glm::vec4 groundColour, glm::vec3 cameraAt) {
+void Stage(engine::World& world, rw::MapType land, glm::vec3 cameraAt) {
     // A scene of its own: the boot screen's terms would cover the sheet.
     world.RegisterScene("TrapShowcase", [](engine::Scene&) {});
     world.LoadSceneNow("TrapShowcase");
@@ -34,10 +36,7 @@ void Stage(engine::World& world, glm::vec4 groundColour, glm::vec3 cameraAt) {
     camera.SetPosition(cameraAt);
     camera.LookAt({0, 0.5f, 0});
     camera.AddComponent<engine::Camera>().fieldOfView = 45.0f;
-    SceneObject& ground = world.CreateObject("Ground");
-    content::MeshBuilder patch;
-    patch.Plane({60, 60}, groundColour);
-    ground.AddComponent<engine::MeshRenderer>(patch.Build(), engine::Material(glm::vec4(1.0f)));
+    content::maps::DressGround(world.CreateObject("Ground"), land, kGroundSize); // the land's own ground
 }
 
 void Heroes(engine::World& world, std::initializer_list<glm::vec3> places) {
@@ -58,7 +57,7 @@ void PlayAll(SceneObject& root) {
 
 void ShowTrap(Driver& driver, const TrapShot& shot) {
     engine::World& world = driver.World();
-    Stage(world, shot.ground, shot.land == rw::MapType::Green ? glm::vec3(-14, 16, -16) : glm::vec3(-9, 13, -11));
+    Stage(world, shot.land, shot.land == rw::MapType::Green ? glm::vec3(-14, 16, -16) : glm::vec3(-9, 13, -11));
     const auto tuning = engine::TuningLoader().Load<rw::TrapTuning>("Traps.json");
     SceneObject& shelf = world.CreateObject("Shelf");
     shelf.SetActive(false);
@@ -84,7 +83,7 @@ void ShowTrap(Driver& driver, const TrapShot& shot) {
 
 void ShowPickups(Driver& driver) {
     engine::World& world = driver.World();
-    Stage(world, {0.45f, 0.72f, 0.33f, 1}, {0, 9, -10});
+    Stage(world, rw::MapType::Green, {0, 9, -10});
     const auto tuning = engine::TuningLoader().Load<rw::TrapTuning>("Traps.json");
     SceneObject& shelf = world.CreateObject("Shelf");
     shelf.SetActive(false);
@@ -109,11 +108,11 @@ void ShowPickups(Driver& driver) {
 
 void RegisterTrapShots(Gallery& gallery) {
     static const TrapShot shots[] = {
-        {"trap-green-ship", rw::MapType::Green, {0.45f, 0.72f, 0.33f, 1}, glm::vec3(1), nullptr},
-        {"trap-yellow-sandstorm", rw::MapType::Yellow, {0.86f, 0.72f, 0.45f, 1}, glm::vec3(4), nullptr},
-        {"trap-blue-icerain", rw::MapType::Blue, {0.78f, 0.88f, 0.95f, 1}, glm::vec3(8, 1, 8), nullptr},
-        {"trap-purple-tentacle", rw::MapType::Purple, {0.36f, 0.3f, 0.42f, 1}, glm::vec3(1), "Attack"},
-        {"trap-red-turret", rw::MapType::Red, {0.3f, 0.24f, 0.24f, 1}, glm::vec3(1), "LaserWeapon"},
+        {"trap-green-ship", rw::MapType::Green, glm::vec3(1), nullptr},
+        {"trap-yellow-sandstorm", rw::MapType::Yellow, glm::vec3(4), nullptr},
+        {"trap-blue-icerain", rw::MapType::Blue, glm::vec3(8, 1, 8), nullptr},
+        {"trap-purple-tentacle", rw::MapType::Purple, glm::vec3(1), "Attack"},
+        {"trap-red-turret", rw::MapType::Red, glm::vec3(1), "LaserWeapon"},
     };
     for (const TrapShot& shot : shots)
         gallery.Add({shot.name, [&shot](Driver& driver) { ShowTrap(driver, shot); }, {}});

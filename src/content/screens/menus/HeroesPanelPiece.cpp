@@ -5,6 +5,7 @@
 #include "characters/draft/DraftTuning.h"
 #include "characters/heroes/PlayerVariables.h"
 #include "content/characters/FigureLookSync.h"
+#include "content/kit/MeshBuilder.h"
 #include "content/scenes/HeroRoster.h"
 #include "content/screens/battle/BattlePieces.h"
 #include "content/screens/menus/MenuPieces.h"
@@ -54,6 +55,8 @@ constexpr float kCarouselTop = 420.0f;     // below the name and class lines
 constexpr float kCarouselBottom = 1000.0f; // above the strip and the offers
 constexpr glm::vec2 kPageSize{2600.0f, 1800.0f};
 constexpr float kInfoButtonSize = 300.0f;
+constexpr float kSpotlightSize = 1900.0f;
+constexpr glm::vec4 kSpotlight{0.5f, 0.68f, 1.0f, 0.28f};
 constexpr float kEdge = 80.0f;
 constexpr glm::vec2 kStripSize{2600.0f, 360.0f};
 constexpr float kStripLift = 580.0f;
@@ -111,6 +114,29 @@ void KeepOnlyTheLook(engine::SceneObject& object) {
         KeepOnlyTheLook(*child);
 }
 
+// The plinth a previewed hero stands on, in the figure's own metres: blue stone on a gold lip, its
+// top just under the feet, so that the model stands somewhere rather than floating in the tab.
+constexpr float kPlinthRadius = 0.95f;
+constexpr float kPlinthHeight = 0.3f;
+constexpr int kPlinthSegments = 20;
+constexpr glm::vec4 kPlinthStone{0.27f, 0.33f, 0.6f, 1.0f};
+constexpr glm::vec4 kPlinthTop{0.43f, 0.48f, 0.74f, 1.0f};
+constexpr glm::vec4 kPlinthGold{0.94f, 0.78f, 0.35f, 1.0f};
+
+void AddPlinth(engine::SceneObject& model) {
+    static const engine::MeshPtr mesh = [] {
+        content::MeshBuilder b;
+        b.Cylinder(kPlinthRadius * 1.06f, 0.08f, kPlinthGold, content::Place({0, -kPlinthHeight - 0.02f, 0}),
+                   kPlinthSegments);
+        b.Cylinder(kPlinthRadius, kPlinthHeight, kPlinthStone, content::Place({0, -kPlinthHeight * 0.5f - 0.01f, 0}),
+                   kPlinthSegments);
+        b.Disc(kPlinthRadius * 0.88f, kPlinthTop, content::Place({0, -0.005f, 0}), kPlinthSegments);
+        return b.Build();
+    }();
+    engine::SceneObject& plinth = engine::World::Current().CreateObject("Plinth", &model);
+    plinth.AddComponent<engine::MeshRenderer>(mesh, engine::Material(glm::vec4(1.0f)));
+}
+
 // A hero's model for the screen: the battle figure's look, dressed by its costumes.
 RawCharacterController& PreviewModel(const engine::SceneObject& figure, engine::SceneObject& shelf, ObjectType kind) {
     engine::World& world = engine::World::Current();
@@ -118,6 +144,7 @@ RawCharacterController& PreviewModel(const engine::SceneObject& figure, engine::
     model.SetActive(false);
     model.SetName(std::string(engine::EnumName(kind)) + "Preview");
     KeepOnlyTheLook(model);
+    AddPlinth(model);
     OnPreviewLayer(model);
     auto& dress = model.AddComponent<RawCharacterController>();
     dress.ObjectType = kind;
@@ -159,6 +186,10 @@ void Carousels(HeroePanelView& view, RectTransform& content) {
     big.view.sizeDelta = {0.0f, -(kCarouselTop + kCarouselBottom)};
     big.view.anchoredPosition = {0.0f, (kCarouselBottom - kCarouselTop) * 0.5f};
     RectTransform& page = kit::node(big.content, "Page", kPageSize);
+    // A soft cool light behind the hero, under the film of the models.
+    engine::ui::Image& spotlight = kit::icon(page, "Spotlight", "glow", kSpotlightSize);
+    spotlight.color = kSpotlight;
+    spotlight.raycastTarget = false;
     page.Owner().AddComponent<CharacterSinglePanelView>();
     kit::ButtonParts info = kit::iconButton(page, "Info", "book", kit::ButtonRole::Neutral, kInfoButtonSize);
     info.rect.Place({1.0f, 1.0f}, glm::vec2(kInfoButtonSize), {-kEdge, -kEdge});
