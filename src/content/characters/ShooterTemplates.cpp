@@ -420,7 +420,8 @@ engine::SceneObject& LightningTemplate(engine::SceneObject& templates) {
     bolt.electricSettings.BreakingRange = 0.6f;
     bolt.electricSettings.BreakingRadius = 0.25f;
     bolt.electricSettings.AttackRange = 4.0f;
-    const glm::vec4 colours[kSkinCount] = {{0.7f, 0.85f, 1.0f, 1}, {0.8f, 0.5f, 1.0f, 1}};
+    // Pale blue lightning, or golden like the storm lord's cape.
+    const glm::vec4 colours[kSkinCount] = {{0.7f, 0.85f, 1.0f, 1}, {1.0f, 0.78f, 0.2f, 1}};
     for (int i = 0; i < kSkinCount; ++i) {
         engine::SceneObject& look = engine::World::Current().CreateObject("Line", &object);
         auto& line = look.AddComponent<engine::LineRenderer>();

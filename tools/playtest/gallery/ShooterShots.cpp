@@ -51,13 +51,18 @@ void ShotSkins(Driver& driver) {
         {rw::ObjectType::Bomber, rw::ObjectType::Bomb},
         {rw::ObjectType::Havoc, rw::ObjectType::HavocProjectile},
     };
-    constexpr int kPerRow = 5;
-    constexpr float kKindGap = 3.4f;
-    constexpr float kSkinGap = 1.3f;
-    constexpr float kRowGap = 4.2f;
-    constexpr float kShotScale = 2.5f;
+    constexpr int kPerRow = 2;
+    constexpr float kKindGap = 3.6f;
+    constexpr float kSkinGap = 1.4f;
+    constexpr float kRowGap = 4.4f;
+    constexpr float kShotScale = 2.2f;
+    constexpr float kSlimShotScale = 4.0f; // arrows and bullets are thin
+    constexpr float kBoltScale = 2.4f;
+    constexpr float kShotHeight = 0.5f; // floating low in front of the hero
+    constexpr float kShotAhead = 1.0f;  // toward the camera
+    constexpr float kCaptionAhead = 1.9f;
     engine::World& world = driver.World();
-    Sheet sheet = sheetStage(driver, "ShotSkinSheet", {-11, 15, -12}, {0, 0.6f, 0}, 40.0f, 11.0f);
+    Sheet sheet = sheetStage(driver, "ShotSkinSheet", {-15, 22, -16}, {0, 0.6f, 0}, 40.0f, 14.0f);
     const rw::CharacterTuning tuning = rw::CharacterTuning::Load();
     std::vector<rw::ObjectPool::Pool> entries = rw::shooterHeroPoolEntries(*sheet.templates, tuning);
     for (auto builds : {rw::shotPoolEntries(*sheet.templates), rw::magePoolEntries(*sheet.templates, tuning),
@@ -74,15 +79,19 @@ void ShotSkins(Driver& driver) {
         if (!hero || !shot) continue;
         const int row = k / kPerRow;
         const float across = (static_cast<float>(k % kPerRow) - (kPerRow - 1) / 2.0f) * kKindGap;
-        const float depth = (static_cast<float>(row) - 0.5f) * kRowGap;
+        const int rows = (count + kPerRow - 1) / kPerRow;
+        const float depth = (static_cast<float>(row) - static_cast<float>(rows - 1) / 2.0f) * kRowGap;
         for (int skin = 0; skin < 2; ++skin) {
             const glm::vec3 at =
                 (across + (static_cast<float>(skin) - 0.5f) * kSkinGap) * sheet.right + depth * sheet.forward;
             wearSkin(placeFigure(world, *sheet.root, *hero, at, "Movement"), static_cast<size_t>(skin));
             SceneObject& copy = world.Instantiate(*shot, sheet.root, false);
-            copy.SetPosition(at - 0.9f * sheet.forward + glm::vec3(0.0f, 1.3f, 0.0f));
+            copy.SetPosition(at - kShotAhead * sheet.forward + glm::vec3(0.0f, kShotHeight, 0.0f));
             copy.LookAt(copy.Position() + sheet.right); // side on, so that its length shows
-            copy.SetLocalScale(kShotScale);
+            const rw::ObjectType kind = kShooters[k].shot;
+            const bool slim = kind == rw::ObjectType::Arrow || kind == rw::ObjectType::Bullet;
+            const bool bolt = kind == rw::ObjectType::CrossbowArrow; // long already: two must not touch
+            copy.SetLocalScale(slim ? kSlimShotScale : bolt ? kBoltScale : kShotScale);
             copy.SetActive(true);
             if (auto* projectile = copy.GetComponent<rw::BaseProjectileController>())
                 projectile->SetSkin(skin);
@@ -96,7 +105,7 @@ void ShotSkins(Driver& driver) {
             if (auto* smoke = copy.GetComponent<rw::HavocProjectileContoller>(); smoke && smoke->SmokeParent)
                 smoke->SmokeParent->SetLocalScale(0.0f); // the canister only: the cloud comes when it lands
         }
-        groundCaption(world, *sheet.root, across * sheet.right + (depth - kSkinGap) * sheet.forward,
+        groundCaption(world, *sheet.root, across * sheet.right + (depth - kCaptionAhead) * sheet.forward,
                       std::string(engine::EnumName(kShooters[k].hero)));
     }
     showSheetAlone(driver, 0.3f);
