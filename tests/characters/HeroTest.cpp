@@ -8,6 +8,8 @@
 #include "core/events/IntBoolArgs.h"
 #include "engine/ui/RectTransform.h"
 
+#include <glm/geometric.hpp>
+
 using namespace chartest;
 using rw::ObjectType;
 
@@ -150,6 +152,24 @@ TEST_F(HeroFixture, OneSwingHitsAnEnemyOnceAndMissesOutOfReach) {
     near.Owner().SetPosition({0, 0, 5});
     hero->ApplyAttackEvent();
     EXPECT_EQ(near.health, 1000 - 22);
+}
+
+// Thrown out of the ring (a trap's blast) while the stick rests and a foe stands inside, a hero
+// walks back in and takes the foe on instead of standing idle outside.
+TEST_F(HeroFixture, AHeroOutsideTheRingWalksBackInAndFightsTheFoeInside) {
+    const float ring = squad->CircleAreaController->radius;
+    hero->Owner().SetPosition({ring + 2.5f, 0, 0});
+    auto& foe = SpawnEnemy(ObjectType::Dog, {1.0f, 0, 0});
+    foe.health = foe.maxHeath = 1000;
+    foe.speed = foe.firstSpeed = 0.0f;
+    foe.SetSpeed(0.0f);
+    foe.damage = 0.0f;
+    hero->GameStart();
+    Run(5.0f);
+    ASSERT_FALSE(squad->enemies.empty()) << "the foe is inside the ring";
+    EXPECT_LE(glm::distance(hero->Owner().Position(), squad->CircleAreaController->Owner().Position()), ring);
+    EXPECT_EQ(hero->targetEnemy.Get(), &foe);
+    EXPECT_LT(foe.health, 1000.0f) << "and fights it";
 }
 
 TEST_F(HeroFixture, PowerBuffsAddUpAndTheirParticleEndsWithTheLastTakeBack) {

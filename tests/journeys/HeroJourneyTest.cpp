@@ -237,8 +237,10 @@ TEST_P(HeroJourney, FightsFiresAndEndsItsUltimateAgainAfterReuseAndAChapterChang
     // The pair and any summons leave the squad to a companion in the portal room of the next chapter.
     Pick(Companion());
     driver.Step();
-    ASSERT_FALSE(Members(Companion()).empty());
-    LeaveOnly({Members(Companion()).front()});
+    std::vector<rw::PlayerController*> companions = Members(Companion());
+    if (companions.empty()) companions = Members(BigOf(Companion())); // it merged with offered ones
+    ASSERT_FALSE(companions.empty());
+    LeaveOnly({companions.front()});
     WinChapter();
     driver.RunFor(kSettleSeconds);
     EXPECT_EQ(Outstanding(Case().kind), 0) << "the heroes are back";

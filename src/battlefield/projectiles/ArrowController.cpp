@@ -9,8 +9,10 @@
 namespace rw {
 
 void ArrowController::SetSkin(int a) {
-    ultiArrow = SkinModel(projectileSkins, a);
-    arrow = SkinModel(arrowSkins, a);
+    // Another skin's models go out of sight; the plain arrow shows until the set-up picks.
+    ultiArrow = PickSkinModel(projectileSkins, a);
+    arrow = PickSkinModel(arrowSkins, a);
+    ShowModel(arrow, ultiArrow);
 }
 
 void ArrowController::Initialize(ObjectType type, bool isAtPlayer, float value, bool skillActive, bool isCritic) {

@@ -3,6 +3,7 @@
 
 #include "battlefield/enemies/EnemyManager.h"
 #include "battlefield/projectiles/MovementJob.h"
+#include "battlefield/projectiles/ShotSkinLooks.h"
 #include "characters/enemies/EnemyController.h"
 #include "characters/heroes/PlayerController.h"
 #include "characters/items/ItemSpecificEfects.h"
@@ -219,6 +220,10 @@ void BaseProjectileController::Reset(EventArgs& args) {
     Withdraw(true);
 }
 
+void BaseProjectileController::SetSkin(int a) {
+    ShotSkinLooks::Apply(Owner(), a);
+}
+
 void BaseProjectileController::Withdraw(bool toPoolAlways) {
     engine::SceneObject& self = Owner();
     engine::Tweens::Kill(self);
@@ -227,6 +232,7 @@ void BaseProjectileController::Withdraw(bool toPoolAlways) {
     host_ = nullptr;
     target = nullptr;
     player = nullptr;
+    SetSkin(0); // the next shooter of this kind may have no skins to choose from
     if (!self.ActiveSelf()) return;
     GameManager* game = GameManager::Instance.Get();
     ObjectPool* pool = game ? game->ObjectPool.Get() : nullptr;

@@ -57,6 +57,9 @@ public:
     virtual engine::Routine ResetRoutine();
     virtual void Reset();
     virtual void Reset(EventArgs& args);
+    // Dresses the shot in the look of skin `a` of the hero who fires it; a shot back in the pool
+    // wears skin 0 again. Without looks of its own it keeps the one it has.
+    virtual void SetSkin(int a);
 
     void OnEnable() override;
     void OnDisable() override;

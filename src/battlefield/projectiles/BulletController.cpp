@@ -7,7 +7,9 @@
 namespace rw {
 
 void BulletController::SetSkin(int a) {
-    if (auto model = SkinModel(projectileSkins, a)) bullet = model;
+    if (projectileSkins.empty()) return;
+    bullet = PickSkinModel(projectileSkins, a);
+    if (bullet) bullet->SetActive(true);
 }
 
 void BulletController::Initialize(ObjectType type, bool isAtPlayer, float value, bool skillActive, bool isCritic) {

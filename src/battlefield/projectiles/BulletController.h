@@ -15,7 +15,7 @@ public:
     engine::Ref<engine::SceneObject> bullet;
     void Initialize(rw::ObjectType type, bool targetIsPlayer, float damage, bool skillActive, bool critic) override;
     void Attack() override;
-    void SetSkin(int a);
+    void SetSkin(int a) override;
 };
 
 } // namespace rw

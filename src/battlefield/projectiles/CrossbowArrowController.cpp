@@ -9,8 +9,10 @@
 namespace rw {
 
 void CrossbowArrowController::SetSkin(int a) {
-    arrow = SkinModel(ultiProjectileSkins, a);
-    ultiArrow = SkinModel(projectileSkins, a);
+    // Another skin's models go out of sight; the plain bolt shows until the set-up picks.
+    arrow = PickSkinModel(ultiProjectileSkins, a);
+    ultiArrow = PickSkinModel(projectileSkins, a);
+    ShowModel(arrow, ultiArrow);
 }
 
 void CrossbowArrowController::Initialize(ObjectType type, bool isAtPlayer, float value, bool skillActive,

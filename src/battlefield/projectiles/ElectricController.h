@@ -37,7 +37,7 @@ public:
     void Reset() override;
     using BaseProjectileController::Reset;
 
-    void SetSkin(int a);
+    void SetSkin(int a) override;
     void CollectAllTargets();
     HumanoidController* GetClosestFromList(const std::vector<HumanoidController*>& list) const;
     HumanoidController* GetClosestDifferentFromList(const std::vector<HumanoidController*>& list,

@@ -17,4 +17,12 @@ inline engine::Ref<engine::SceneObject> SkinModel(const std::vector<engine::Ref<
     return models[a >= 0 && a < static_cast<int>(models.size()) ? a : 0];
 }
 
+// Hides every model of the list and gives the skin's entry, as `SkinModel` does: the caller shows it.
+inline engine::Ref<engine::SceneObject> PickSkinModel(const std::vector<engine::Ref<engine::SceneObject>>& models,
+                                                      int a) {
+    for (const auto& model : models)
+        if (model) model->SetActive(false);
+    return SkinModel(models, a);
+}
+
 } // namespace rw

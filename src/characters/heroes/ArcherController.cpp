@@ -13,9 +13,7 @@ void ArcherController::LookAtTarget(engine::SceneObject* target) {
 void ArcherController::CreateProjectile() {
     ReturnPrepared();
     if (!BaseProjectileController::InTutorial()) {
-        projectileController = TakeProjectile(ProjectileParent(), ShotRule::UltiRolls, [this](auto& shot) {
-            if (auto* arrow = dynamic_cast<ArrowController*>(&shot)) arrow->SetSkin(LookUpSkin());
-        });
+        projectileController = TakeProjectile(ProjectileParent(), ShotRule::UltiRolls);
         return;
     }
     if (!spawnProjectile) return;

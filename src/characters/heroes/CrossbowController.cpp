@@ -76,8 +76,7 @@ bool CrossbowController::ThreeArrows(glm::vec3 target) {
 
 void CrossbowController::CreateProjectile() {
     ReturnPrepared();
-    projectileController = TakeProjectile(ProjectileParent(), ShotRule::UltiReplaces, [this](auto& shot) {
-        if (auto* bolt = dynamic_cast<CrossbowArrowController*>(&shot)) bolt->SetSkin(LookUpSkin());
+    projectileController = TakeProjectile(ProjectileParent(), ShotRule::UltiReplaces, [this](auto&) {
         if (skinValue == kMuzzleFlashSkin && muzzleFx) muzzleFx->Play();
     });
 }

@@ -2,6 +2,7 @@
 #include "characters/heroes/HavocController.h"
 
 #include "battlefield/projectiles/HavocProjectileContoller.h"
+#include "battlefield/projectiles/ShotSkinLooks.h"
 #include "characters/draft/Level2CharacterCards.h"
 #include "characters/enemies/EnemyController.h"
 #include "characters/heroes/HeroStrike.h"
@@ -53,6 +54,7 @@ void HavocController::CreateProjectile() {
     projectileController = smoke;
     if (!smoke) return;
     object->SetPosition(projectileParent ? projectileParent->Position() : Owner().Position());
+    ShotSkinLooks::Apply(*object, skinValue);
     const HitRoll hit = HeroStrike::Roll(*this, damage, true);
     const Level2CharacterCards* upgrades = game->Level2CharacterCards.Get();
     const int level = upgrades ? upgrades->Havoc_RadiusCount : 0;

@@ -29,6 +29,7 @@ void HealBufferController::CreateProjectile() {
         pool ? pool->SpawnFromPool(ObjectType::HealerBullet, glm::vec3(0.0f), glm::vec3(0.0f), &parent) : nullptr;
     auto* bolt = object ? object->GetComponent<HealerBulletController>() : nullptr;
     if (!bolt) return;
+    bolt->SetSkin(skinValue);
     bolt->Initialize(ObjectType::HealerBullet, false, damage, isUltiActive, false);
     bolt->SetEnemy(targetEnemy.Get());
 }

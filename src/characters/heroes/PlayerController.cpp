@@ -338,7 +338,12 @@ void PlayerController::SelectTarget() {
         if (!closest) return;
         if (circleAreaController && glm::distance(Owner().Position(), circleAreaController->Owner().Position()) >
                                         circleAreaController->radius) {
+            // A member thrown or pushed out of the ring while the stick rests would stand idle there
+            // for as long as the fight inside lasts: it walks back in and picks its foe from there.
+            // A shadow spins where its mushroom put it.
             targetEnemy = nullptr;
+            if (std::ranges::any_of(squad->Players, [this](const auto& member) { return member.Get() == this; }))
+                Movement(circleAreaController->Owner().Position());
             return;
         }
     }

@@ -70,6 +70,7 @@ RangedPlayerController::TakeProjectile(engine::SceneObject& parent, ShotRule rul
     auto* shot = object ? object->GetComponent<BaseProjectileController>() : nullptr;
     if (!shot) return nullptr;
     shot->player = this;
+    shot->SetSkin(LookUpSkin()); // what the hero shoots wears its skin's colours
     if (prepare) prepare(*shot);
     HitRoll roll = RollShot(rule, DamageRules::DrawRoll());
     shot->Initialize(projectileType, false, roll.damage, isUltiActive, roll.critical);

@@ -25,9 +25,7 @@ void ZeusController::SkillActive() {
 
 void ZeusController::CreateProjectile() {
     ReturnPrepared();
-    projectileController = TakeProjectile(ProjectileParent(), ShotRule::UltiRolls, [this](auto& shot) {
-        if (auto* bolt = dynamic_cast<ElectricController*>(&shot)) bolt->SetSkin(LookUpSkin());
-    });
+    projectileController = TakeProjectile(ProjectileParent(), ShotRule::UltiRolls);
 }
 
 } // namespace rw

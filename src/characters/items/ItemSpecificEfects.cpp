@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <vector>
 
 namespace rw {
 namespace {
@@ -122,89 +124,130 @@ void ItemSpecificEfects::SetExtraItemValue(EventArgs& args) {
     CapValues();
 }
 
-// Each row reads its first value with `raise` set (the purchase is counted) and the rest without.
+namespace {
+
+// How one value of a card enters one field of the pool: a stat (truncated toward zero, or as it is
+// for the speeds and the Golem's armour) or a class power, a whole percent.
+struct StatGain {
+    float ItemSpecificEfects::*stat = nullptr;
+    int32_t ItemSpecificEfects::*power = nullptr;
+    int value = 0;      // the index of the card's value
+    bool whole = true;  // stats only: truncated toward zero
+    bool count = false; // the read that counts the purchase
+};
+
+using P = ItemSpecificEfects;
+
+constexpr StatGain Trunc(float P::*stat, int value) {
+    return {.stat = stat, .value = value};
+}
+constexpr StatGain AsIs(float P::*stat, int value) {
+    return {.stat = stat, .value = value, .whole = false};
+}
+constexpr StatGain Power(int32_t P::*power, int value) {
+    return {.power = power, .value = value};
+}
+// The card's first read, which counts the purchase.
+constexpr StatGain Counted(StatGain gain) {
+    gain.count = true;
+    return gain;
+}
+
+// The stat gains of every card, in the order in which they read their values.
+const std::map<ItemCardType, std::vector<StatGain>>& CardGains() {
+    using C = ItemCardType;
+    static const std::map<ItemCardType, std::vector<StatGain>> gains = {
+        {C::BlessedHelmet,
+         {Counted(Trunc(&P::Health, 0)), Trunc(&P::ArmorRadius, 1), Trunc(&P::HpRegenValue, 2),
+          Power(&P::RangePower, 3), Power(&P::ElementalistPower, 3)}},
+        {C::BloodyArrow,
+         {Counted(Trunc(&P::LifeStealRate, 0)), AsIs(&P::AttackSpeed, 1), Trunc(&P::DodgeChance, 2),
+          Trunc(&P::Health, 3), Trunc(&P::ArmorRadius, 4)}},
+        {C::BruteForce,
+         {Counted(Power(&P::MeleePower, 0)), Trunc(&P::ArmorRadius, 1), Trunc(&P::Health, 2), Trunc(&P::Damage, 3),
+          AsIs(&P::AttackSpeed, 4)}},
+        {C::Chronomancer,
+         {Counted(Trunc(&P::SkillPower, 0)), AsIs(&P::Speed, 1), Trunc(&P::UltiTimer, 2), Trunc(&P::UltiPower, 3)}},
+        {C::Cookie, {Counted(Trunc(&P::UltiTimer, 0)), Trunc(&P::UltiPower, 1), Trunc(&P::Damage, 2)}},
+        {C::Discount, {Counted(Power(&P::Price, 0))}},
+        {C::GreenHood,
+         {Counted(Trunc(&P::CritChance, 0)), Trunc(&P::LifeStealRate, 1), Trunc(&P::DodgeChance, 2),
+          Trunc(&P::Health, 3), Trunc(&P::Harvesting, 4), Trunc(&P::HpRegenValue, 5), Trunc(&P::ArmorRadius, 6)}},
+        {C::Hamburger, {Counted(Trunc(&P::Health, 0))}},
+        {C::Pizza, {Counted(Trunc(&P::Health, 0))}},
+        {C::HeadHunter, {Counted(Power(&P::BossDamage, 0)), Trunc(&P::Health, 1)}},
+        {C::LeatherArmor, {Counted(Trunc(&P::Health, 0)), Trunc(&P::DodgeChance, 1)}},
+        {C::MagicHand, {Counted(Power(&P::ElementalistPower, 0)), Trunc(&P::Health, 1), Trunc(&P::ArmorRadius, 2)}},
+        {C::MagicLove, {Trunc(&P::Health, 1)}},
+        {C::Magnet, {Counted(Trunc(&P::Harvesting, 0))}},
+        {C::Backpack, {Counted(Trunc(&P::Harvesting, 0))}},
+        {C::MetalArmor, {Counted(Trunc(&P::Health, 0)), Trunc(&P::CritChance, 1), AsIs(&P::AttackSpeed, 2)}},
+        {C::MysteryPotion, {Trunc(&P::ArmorRadius, 1), Trunc(&P::Health, 2)}},
+        {C::Nettle, {Counted(Trunc(&P::HpRegenValue, 0)), Trunc(&P::Health, 1)}},
+        {C::SharpShooter,
+         {Counted(Power(&P::RangePower, 0)), Power(&P::ElementalistPower, 0), Power(&P::MeleePower, 1)}},
+        {C::SpikyArrow,
+         {Counted(Trunc(&P::Damage, 0)), Trunc(&P::CritChance, 1), AsIs(&P::AttackSpeed, 2), Trunc(&P::Health, 3),
+          Trunc(&P::LifeStealRate, 4)}},
+        {C::SpikyGauntlet,
+         {Counted(Trunc(&P::Health, 0)), Power(&P::MeleePower, 1), Power(&P::RangePower, 2),
+          Power(&P::ElementalistPower, 2)}},
+        {C::SportShoes, {Counted(AsIs(&P::Speed, 0)), Trunc(&P::Health, 1), Trunc(&P::ArmorRadius, 2)}},
+        {C::SupportLove, {Trunc(&P::HpRegenValue, 1)}},
+        {C::YingYang, {Counted(Trunc(&P::UltiTimer, 0)), Trunc(&P::SkillPower, 1)}},
+        {C::Bandana, {Counted(AsIs(&P::AttackSpeed, 0))}},
+        {C::Feather, {Counted(Trunc(&P::DodgeChance, 0))}},
+        {C::Food, {Counted(Trunc(&P::Health, 0)), Trunc(&P::HpRegenValue, 1)}},
+        {C::Helmet, {Counted(Trunc(&P::ArmorRadius, 0))}},
+        {C::Tooth, {Counted(Trunc(&P::Damage, 0))}},
+        {C::Vamprisim, {Counted(Trunc(&P::LifeStealRate, 0))}},
+        {C::GiantHammer, {Counted(Trunc(&P::Damage, 0)), Trunc(&P::UltiPower, 1)}},
+        {C::SpikyBat, {Counted(Trunc(&P::CritChance, 0)), Trunc(&P::Damage, 1), Trunc(&P::Health, 2)}},
+        {C::Juggler, {Counted(Trunc(&P::SkillPower, 0)), Trunc(&P::SkillSpeed, 1)}},
+        {C::ShortBow, {Counted(Power(&P::RangePower, 0)), AsIs(&P::AttackSpeed, 1), Trunc(&P::Health, 2)}},
+        {C::Sorcerer, {Counted(Power(&P::ElementalistPower, 0)), AsIs(&P::Speed, 1), Trunc(&P::HpRegenValue, 2)}},
+        {C::Golem, {Counted(Trunc(&P::Health, 0)), AsIs(&P::ArmorRadius, 1), AsIs(&P::Speed, 2)}},
+        {C::RedPill, {Counted(Trunc(&P::UltiTimer, 0)), AsIs(&P::AttackSpeed, 1)}},
+        {C::Curse, {Counted(Trunc(&P::LifeStealRate, 0)), Trunc(&P::CurseDamage, 1)}},
+        {C::Dagger, {Counted(Trunc(&P::CritChance, 0))}},
+    };
+    return gains;
+}
+
+} // namespace
+
+// A card's flags and one-off effects first, then its stat gains: the cards between Armor and
+// OneCharacter have neither and do nothing.
 void ItemSpecificEfects::ApplyCard(ItemCardType card) {
+    ApplyCardFlags(card);
+    ApplyCardGains(card);
+}
+
+void ItemSpecificEfects::ApplyCardGains(ItemCardType card) {
+    const auto& table = CardGains();
+    const auto found = table.find(card);
+    if (found == table.end()) return;
+    for (const StatGain& gain : found->second) {
+        const float value = Value(card, gain.value, gain.count);
+        if (gain.power)
+            this->*gain.power += ToInt(value);
+        else
+            this->*gain.stat += gain.whole ? Whole(value) : value;
+    }
+}
+
+// The flags a card sets and its effects beyond plain stats; those that count the purchase read
+// their first value here.
+void ItemSpecificEfects::ApplyCardFlags(ItemCardType card) {
     using C = ItemCardType;
     auto first = [card] { return Value(card, 0, true); };
-    auto v = [card](int n) { return Value(card, n); };
     switch (card) {
     case C::Berserker:
         berserkerActive = true;
         first();
         break;
-    case C::BlessedHelmet:
-        Health += Whole(first());
-        ArmorRadius += Whole(v(1));
-        HpRegenValue += Whole(v(2));
-        RangePower += ToInt(v(3));
-        ElementalistPower += ToInt(v(3));
-        break;
-    case C::BloodyArrow:
-        LifeStealRate += Whole(first());
-        AttackSpeed += v(1);
-        DodgeChance += Whole(v(2));
-        Health += Whole(v(3));
-        ArmorRadius += Whole(v(4));
-        break;
-    case C::BruteForce:
-        MeleePower += ToInt(first());
-        ArmorRadius += Whole(v(1));
-        Health += Whole(v(2));
-        Damage += Whole(v(3));
-        AttackSpeed += v(4);
-        break;
-    case C::Chronomancer:
-        SkillPower += Whole(first());
-        Speed += v(1);
-        UltiTimer += Whole(v(2));
-        UltiPower += Whole(v(3));
-        break;
-    case C::Cookie:
-        UltiTimer += Whole(first());
-        UltiPower += Whole(v(1));
-        Damage += Whole(v(2));
-        break;
-    case C::Discount:
-        Price += ToInt(first());
-        break;
-    case C::GreenHood:
-        CritChance += Whole(first());
-        LifeStealRate += Whole(v(1));
-        DodgeChance += Whole(v(2));
-        Health += Whole(v(3));
-        Harvesting += Whole(v(4));
-        HpRegenValue += Whole(v(5));
-        ArmorRadius += Whole(v(6));
-        break;
-    case C::Hamburger:
-    case C::Pizza:
-        Health += Whole(first());
-        break;
-    case C::HeadHunter:
-        BossDamage += ToInt(first());
-        Health += Whole(v(1));
-        break;
-    case C::LeatherArmor:
-        Health += Whole(first());
-        DodgeChance += Whole(v(1));
-        break;
-    case C::MagicHand:
-        ElementalistPower += ToInt(first());
-        Health += Whole(v(1));
-        ArmorRadius += Whole(v(2));
-        break;
     case C::MagicLove:
         ranges = true;
-        Health += Whole(v(1));
-        break;
-    case C::Magnet:
-    case C::Backpack:
-        Harvesting += Whole(first());
-        break;
-    case C::MetalArmor:
-        Health += Whole(first());
-        CritChance += Whole(v(1));
-        AttackSpeed += v(2);
         break;
     case C::MysteryBox:
         ApplyMysteryBox(first());
@@ -212,39 +255,9 @@ void ItemSpecificEfects::ApplyCard(ItemCardType card) {
     case C::MysteryPotion:
         XP = true;
         first();
-        ArmorRadius += Whole(v(1));
-        Health += Whole(v(2));
-        break;
-    case C::Nettle:
-        HpRegenValue += Whole(first());
-        Health += Whole(v(1));
-        break;
-    case C::SharpShooter:
-        RangePower += ToInt(first());
-        ElementalistPower += ToInt(v(0));
-        MeleePower += ToInt(v(1));
-        break;
-    case C::SpikyArrow:
-        Damage += Whole(first());
-        CritChance += Whole(v(1));
-        AttackSpeed += v(2);
-        Health += Whole(v(3));
-        LifeStealRate += Whole(v(4));
-        break;
-    case C::SpikyGauntlet:
-        Health += Whole(first());
-        MeleePower += ToInt(v(1));
-        RangePower += ToInt(v(2));
-        ElementalistPower += ToInt(v(2));
-        break;
-    case C::SportShoes:
-        Speed += first();
-        Health += Whole(v(1));
-        ArmorRadius += Whole(v(2));
         break;
     case C::SupportLove:
         supports = true;
-        HpRegenValue += Whole(v(1));
         break;
     case C::VeteranSoldier:
         // The purchase is first recorded when the big/small effect reads its values.
@@ -253,68 +266,6 @@ void ItemSpecificEfects::ApplyCard(ItemCardType card) {
     case C::WarCry:
         deathActive = true;
         deathValue = Whole(first()); // set, not added: a second purchase changes nothing
-        break;
-    case C::YingYang:
-        UltiTimer += Whole(first());
-        SkillPower += Whole(v(1));
-        break;
-    case C::Bandana:
-        AttackSpeed += first();
-        break;
-    case C::Feather:
-        DodgeChance += Whole(first());
-        break;
-    case C::Food:
-        Health += Whole(first());
-        HpRegenValue += Whole(v(1));
-        break;
-    case C::Helmet:
-        ArmorRadius += Whole(first());
-        break;
-    case C::Tooth:
-        Damage += Whole(first());
-        break;
-    case C::Vamprisim:
-        LifeStealRate += Whole(first());
-        break;
-    case C::GiantHammer:
-        Damage += Whole(first());
-        UltiPower += Whole(v(1));
-        break;
-    case C::SpikyBat:
-        CritChance += Whole(first());
-        Damage += Whole(v(1));
-        Health += Whole(v(2));
-        break;
-    case C::Juggler:
-        SkillPower += Whole(first());
-        SkillSpeed += Whole(v(1));
-        break;
-    case C::ShortBow:
-        RangePower += ToInt(first());
-        AttackSpeed += v(1);
-        Health += Whole(v(2));
-        break;
-    case C::Sorcerer:
-        ElementalistPower += ToInt(first());
-        Speed += v(1);
-        HpRegenValue += Whole(v(2));
-        break;
-    case C::Golem:
-        Health += Whole(first());
-        ArmorRadius += v(1); // this card's armour is not truncated
-        Speed += v(2);
-        break;
-    case C::RedPill:
-        UltiTimer += Whole(first());
-        AttackSpeed += v(1);
-        break;
-    case C::Curse:
-        LifeStealRate += Whole(first());
-        CurseDamage += Whole(v(1));
-        break;
-    case C::Dagger:
-        CritChance += Whole(first());
         break;
     case C::ClownFiesta:
         first();
@@ -331,7 +282,7 @@ void ItemSpecificEfects::ApplyCard(ItemCardType card) {
         SkillBuy();
         break;
     default:
-        break; // the cards between Armor and OneCharacter do nothing
+        break;
     }
 }
 

@@ -75,6 +75,8 @@ private:
     static float Value(ItemCardType card, int n, bool raise = false);
     static float Whole(float value);
     void ApplyCard(ItemCardType card);
+    void ApplyCardFlags(ItemCardType card);
+    void ApplyCardGains(ItemCardType card);
     void ApplyMysteryBox(float factor);
     void ElementalistCountEffect();
     void SupportCountEffect();

@@ -5,6 +5,7 @@
 
 #include "battlefield/projectiles/BombController.h"
 #include "battlefield/projectiles/HavocProjectileContoller.h"
+#include "battlefield/projectiles/ShotSkinLooks.h"
 #include "characters/base/CharacterRenderer.h"
 #include "characters/heroes/BomberController.h"
 #include "characters/heroes/HavocController.h"
@@ -257,6 +258,9 @@ std::vector<engine::Ref<SceneObject>> SkinParts(HeroFigure& f, const KindLook& k
     return parts;
 }
 
+// The havoc's crest in each skin; its smoke canisters take the same colour.
+constexpr glm::vec4 kHavocCrests[kSkinCount] = {{0.55f, 1.0f, 0.2f, 1}, {1.0f, 0.25f, 0.7f, 1}};
+
 // --- bomber
 
 struct BomberSkin {
@@ -401,7 +405,7 @@ SceneObject& HavocTemplate(SceneObject& parent, bool big, const PlayeerSettings&
                 {0.45f, 0.85f, 0.25f, 1}, PieceShape::Block);
     figurePiece(f.Holder(), "Canister", {0.0f, -0.1f, 0.05f}, {0.2f, 0.34f, 0.2f}, {0.45f, 0.85f, 0.25f, 1},
                 PieceShape::Stick, 0.2f);
-    const glm::vec4 crests[kSkinCount] = {{0.55f, 1.0f, 0.2f, 1}, {1.0f, 0.25f, 0.7f, 1}};
+    const glm::vec4* crests = kHavocCrests;
     const glm::vec4 trails[kSkinCount] = {{0.55f, 1.0f, 0.3f, 0.8f}, {1.0f, 0.35f, 0.8f, 0.8f}};
     for (int i = 0; i < kSkinCount; ++i) {
         SceneObject& crest = engine::World::Current().CreateObject(i == 0 ? "Mohawk" : "MohawkPink", f.head);
@@ -569,9 +573,21 @@ SceneObject& BombTemplate(SceneObject& templates) {
     bomb.bombSettings.EndTime = kBombLinger;
     bomb.bombSettings.Range = kBombRange;
     bomb.bombSettings.JumpPower = 2.0f;
-    SceneObject& model = figurePiece(object, "Model", {}, glm::vec3(0.42f), {0.16f, 0.16f, 0.2f, 1}, PieceShape::Ball);
-    figurePiece(model, "Band", {}, glm::vec3(0.44f, 0.08f, 0.44f), kFireOrange, PieceShape::Ball, 0.3f);
-    figurePiece(model, "Spark", {0.0f, 0.26f, 0.0f}, glm::vec3(0.12f), kFireYellow, PieceShape::Ball, 1.0f);
+    // The model shows and hides with the flight; inside it, each skin's bomb in the colours of the
+    // bomber's TNT: a red stick with a yellow band, or a black ball with a red one.
+    SceneObject& model = engine::World::Current().CreateObject("Model", &object);
+    auto& looks = object.AddComponent<ShotSkinLooks>();
+    for (int i = 0; i < kSkinCount; ++i) {
+        const BomberSkin& skin = kBomberSkins[i];
+        SceneObject& look = i == 0 ? figurePiece(model, "Stick", {}, {0.26f, 0.5f, 0.26f}, skin.tnt, PieceShape::Stick)
+                                   : figurePiece(model, "Ball", {}, glm::vec3(0.42f), skin.tnt, PieceShape::Ball);
+        const glm::vec3 band = i == 0 ? glm::vec3(0.28f, 0.1f, 0.28f) : glm::vec3(0.44f, 0.08f, 0.44f);
+        figurePiece(look, "Band", {}, band, skin.band, PieceShape::Ball, 0.3f);
+        figurePiece(look, "Spark", {0.0f, i == 0 ? 0.3f : 0.26f, 0.0f}, glm::vec3(0.12f), kFireYellow, PieceShape::Ball,
+                    1.0f);
+        looks.skins.push_back({look});
+    }
+    looks.SetSkin(0);
     bomb.model = model;
     // The bomb scales its blast object to the range, which moves only where the sparks start.
     SceneObject& blast = engine::World::Current().CreateObject("Blast", &object);
@@ -586,10 +602,18 @@ SceneObject& BombTemplate(SceneObject& templates) {
 SceneObject& SmokeTemplate(SceneObject& templates) {
     SceneObject& object = engine::World::Current().CreateObject("HavocProjectile", &templates);
     auto& smoke = object.AddComponent<HavocProjectileContoller>();
-    SceneObject& canister =
-        figurePiece(object, "Canister", {}, {0.26f, 0.4f, 0.26f}, {0.45f, 0.85f, 0.25f, 1}, PieceShape::Stick, 0.2f);
-    figurePiece(canister, "Cap", {0.0f, 0.22f, 0.0f}, glm::vec3(0.2f, 0.1f, 0.2f), {0.2f, 0.2f, 0.22f, 1},
-                PieceShape::Block);
+    // The canister shows and hides with the fuse; inside it, each skin's canister in the colour of
+    // the havoc's crest.
+    SceneObject& canister = engine::World::Current().CreateObject("Canister", &object);
+    auto& looks = object.AddComponent<ShotSkinLooks>();
+    for (int i = 0; i < kSkinCount; ++i) {
+        SceneObject& look =
+            figurePiece(canister, "Look", {}, {0.26f, 0.4f, 0.26f}, kHavocCrests[i], PieceShape::Stick, 0.2f);
+        figurePiece(look, "Cap", {0.0f, 0.22f, 0.0f}, glm::vec3(0.2f, 0.1f, 0.2f), {0.2f, 0.2f, 0.22f, 1},
+                    PieceShape::Block);
+        looks.skins.push_back({look});
+    }
+    looks.SetSkin(0);
     smoke.SmokeBomb = canister;
     // Scaled to the blast radius when it goes off: a cloud filling the radius and a ring at its edge.
     SceneObject& cloud = engine::World::Current().CreateObject("Smoke", &object);

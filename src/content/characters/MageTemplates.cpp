@@ -5,6 +5,7 @@
 #include "battlefield/projectiles/FireballController.h"
 #include "battlefield/projectiles/HealerBulletController.h"
 #include "battlefield/projectiles/IceballController.h"
+#include "battlefield/projectiles/ShotSkinLooks.h"
 #include "characters/base/CharacterRenderer.h"
 #include "characters/heroes/FireMageController.h"
 #include "characters/heroes/IceMageController.h"
@@ -27,6 +28,7 @@
 #include "engine/scene/World.h"
 
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/gtc/constants.hpp>
 #include <string>
 
@@ -399,16 +401,47 @@ engine::ParticleSystem& Wake(engine::SceneObject& shot, glm::vec4 colour, float 
     return wake;
 }
 
+// The glow of the mage's staff head in each skin: its shots burn in the same colour.
+const glm::vec4* StaffGlows(ObjectType shot) {
+    for (const MageLook& k : Kinds())
+        if (k.shot == shot) return k.orb;
+    return nullptr;
+}
+
+glm::vec4 Paler(glm::vec4 colour, float share) {
+    return {glm::mix(glm::vec3(colour), glm::vec3(1.0f), share), colour.a};
+}
+
+glm::vec4 Faded(glm::vec4 colour, float alpha) {
+    return {glm::vec3(colour), alpha};
+}
+
+// A glowing ball with a brighter heart and its wake: one skin's look of a round shot.
+engine::SceneObject& GlowingShot(engine::SceneObject& shot, const char* name, float size, glm::vec4 colour,
+                                 float wakeSize) {
+    engine::SceneObject& look = Child(shot, name);
+    engine::SceneObject& ball = figurePiece(look, "Ball", {}, glm::vec3(size), colour, PieceShape::Ball, 0.8f);
+    figurePiece(ball, "Heart", {}, glm::vec3(size * 0.6f), Paler(colour, 0.7f), PieceShape::Ball, 1.0f);
+    Wake(look, Faded(colour, 0.9f), wakeSize);
+    return look;
+}
+
+// One look of a round shot per skin, in the staff's colours of the mage that fires it.
+void GlowingShotSkins(engine::SceneObject& object, ObjectType shot, float size, float wakeSize) {
+    const glm::vec4* glows = StaffGlows(shot);
+    auto& looks = object.AddComponent<ShotSkinLooks>();
+    for (int i = 0; i < kSkinCount; ++i)
+        looks.skins.push_back({GlowingShot(object, i == 0 ? "Look" : "LookSecond", size, glows[i], wakeSize)});
+    looks.SetSkin(0);
+}
+
 engine::SceneObject& FireballTemplate(engine::SceneObject& templates) {
     engine::SceneObject& object = Child(templates, "Fireball");
     auto& ball = object.AddComponent<FireballController>();
     static_cast<ProjectileSettings&>(ball.fireBallSettings) = {1.0f, 0.0f, 14.0f, AttackType::Fire};
     ball.fireBallSettings.BurnDuration = 3.0f;
     ball.fireBallSettings.BurnDamagePerSecond = 4;
-    engine::SceneObject& core =
-        figurePiece(object, "Flame", {}, glm::vec3(0.36f), {1.0f, 0.55f, 0.12f, 1}, PieceShape::Ball, 0.8f);
-    figurePiece(core, "Heart", {}, glm::vec3(0.22f), {1.0f, 0.92f, 0.5f, 1}, PieceShape::Ball, 1.0f);
-    Wake(object, {1.0f, 0.45f, 0.1f, 0.9f}, 0.22f);
+    GlowingShotSkins(object, ObjectType::Fire, 0.36f, 0.22f);
     return object;
 }
 
@@ -419,10 +452,23 @@ engine::SceneObject& IceballTemplate(engine::SceneObject& templates) {
     ball.iceBallSettings.IceDuration = 2.0f;
     ball.iceBallSettings.ultiRadius = 2.0f;
     ball.iceBallSettings.ultiTime = 1.5f;
-    ball.model =
-        figurePiece(object, "Shard", {}, {0.26f, 0.26f, 0.42f}, {0.7f, 0.95f, 1.0f, 1}, PieceShape::Ball, 0.6f);
-    ball.ulti = figurePiece(object, "BigShard", {}, glm::vec3(0.5f), {0.85f, 0.98f, 1.0f, 1}, PieceShape::Ball, 0.8f);
+    ball.model = Child(object, "Shard");
+    ball.ulti = Child(object, "BigShard");
     ball.ulti->SetActive(false);
+    // Each skin's shard, big shard and wake, in the frost of the mage's staff head.
+    const glm::vec4* glows = StaffGlows(ObjectType::Ice);
+    auto& looks = object.AddComponent<ShotSkinLooks>();
+    for (int i = 0; i < kSkinCount; ++i) {
+        const glm::vec4 frost = Paler(glows[i], 0.35f);
+        engine::SceneObject& shard =
+            figurePiece(*ball.model, "Look", {}, {0.26f, 0.26f, 0.42f}, frost, PieceShape::Ball, 0.6f);
+        engine::SceneObject& big =
+            figurePiece(*ball.ulti, "Look", {}, glm::vec3(0.5f), Paler(glows[i], 0.6f), PieceShape::Ball, 0.8f);
+        engine::SceneObject& wake = Child(object, "WakeLook");
+        Wake(wake, Faded(frost, 0.8f), 0.18f);
+        looks.skins.push_back({shard, big, wake});
+    }
+    looks.SetSkin(0);
     // The freezing field, built for radius 1 and grown to its reach when it opens.
     engine::SceneObject& field = Child(object, "FreezeField");
     figurePiece(field, "Frost", {}, {2.0f, 0.15f, 2.0f}, {0.75f, 0.95f, 1.0f, 0.5f}, PieceShape::Ball, 0.5f);
@@ -436,7 +482,6 @@ engine::SceneObject& IceballTemplate(engine::SceneObject& templates) {
     snow.emission.rateOverTime = 0.0f;
     snow.emission.bursts = {{0.0f, 30}};
     ball.particle = snow;
-    Wake(object, {0.75f, 0.95f, 1.0f, 0.8f}, 0.18f);
     return object;
 }
 
@@ -444,10 +489,7 @@ engine::SceneObject& NecroBoltTemplate(engine::SceneObject& templates) {
     engine::SceneObject& object = Child(templates, "NecroBullet");
     auto& bolt = object.AddComponent<HealerBulletController>();
     static_cast<ProjectileSettings&>(bolt.bulletSettings) = {0.07f, 0.0f, 0.0f, AttackType::Default};
-    engine::SceneObject& wisp =
-        figurePiece(object, "Wisp", {}, glm::vec3(0.3f), {0.4f, 1.0f, 0.45f, 1}, PieceShape::Ball, 0.8f);
-    figurePiece(wisp, "Core", {}, glm::vec3(0.16f), {0.9f, 1.0f, 0.85f, 1}, PieceShape::Ball, 1.0f);
-    Wake(object, {0.35f, 0.95f, 0.4f, 0.85f}, 0.2f);
+    GlowingShotSkins(object, ObjectType::NecroBullet, 0.3f, 0.2f);
     return object;
 }
 

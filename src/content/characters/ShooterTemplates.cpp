@@ -7,6 +7,7 @@
 #include "battlefield/projectiles/CrossbowArrowController.h"
 #include "battlefield/projectiles/ElectricController.h"
 #include "battlefield/projectiles/HealerBulletController.h"
+#include "battlefield/projectiles/ShotSkinLooks.h"
 #include "characters/base/CharacterRenderer.h"
 #include "characters/heroes/ArcherController.h"
 #include "characters/heroes/CrossbowController.h"
@@ -366,13 +367,15 @@ engine::SceneObject& ArrowTemplate(engine::SceneObject& templates) {
     auto& arrow = object.AddComponent<ArrowController>();
     SetFlight(arrow.arrowSettings, Flight(1.2f, 16.0f, 1.5f));
     arrow.arrowSettings.PiercingCount = 1;
+    // The violet hood shoots violet arrows, and its ultimate's arrows glow violet instead of gold.
     const glm::vec4 shafts[kSkinCount] = {{0.6f, 0.4f, 0.2f, 1}, {0.55f, 0.2f, 0.6f, 1}};
+    const glm::vec4 glows[kSkinCount] = {kGold, {0.8f, 0.45f, 1.0f, 1}};
     for (int i = 0; i < kSkinCount; ++i) {
         engine::SceneObject& plain =
             figurePiece(object, "Shaft", {}, {0.06f, 0.06f, 0.7f}, shafts[i], PieceShape::Stick);
         figurePiece(plain, "Tip", {0.0f, 0.0f, 0.38f}, {0.1f, 0.1f, 0.16f}, {0.8f, 0.8f, 0.85f, 1}, PieceShape::Spike);
         engine::SceneObject& glowing =
-            figurePiece(object, "UltiShaft", {}, {0.1f, 0.1f, 0.9f}, kGold, PieceShape::Stick, kGoldGlow * 2.0f);
+            figurePiece(object, "UltiShaft", {}, {0.1f, 0.1f, 0.9f}, glows[i], PieceShape::Stick, kGoldGlow * 2.0f);
         arrow.arrowSkins.emplace_back(plain);
         arrow.projectileSkins.emplace_back(glowing);
         plain.SetActive(false);
@@ -388,11 +391,13 @@ engine::SceneObject& BoltTemplate(engine::SceneObject& templates) {
     auto& bolt = object.AddComponent<CrossbowArrowController>();
     SetFlight(bolt.arrowSettings, Flight(0.9f, 18.0f, 1.0f));
     bolt.arrowSettings.PiercingCount = 2;
+    // The night watch's bolts are red like its scarf, its ultimate's a deep crimson.
     const glm::vec4 looks[kSkinCount] = {{0.35f, 0.35f, 0.4f, 1}, {0.8f, 0.25f, 0.2f, 1}};
+    const glm::vec4 strongLooks[kSkinCount] = {{1.0f, 0.5f, 0.2f, 1}, {0.95f, 0.12f, 0.22f, 1}};
     for (int i = 0; i < kSkinCount; ++i) {
         engine::SceneObject& plain = figurePiece(object, "Bolt", {}, {0.08f, 0.08f, 0.5f}, looks[i], PieceShape::Block);
         engine::SceneObject& strong =
-            figurePiece(object, "UltiBolt", {}, {0.12f, 0.12f, 0.6f}, {1.0f, 0.5f, 0.2f, 1}, PieceShape::Spike, 0.4f);
+            figurePiece(object, "UltiBolt", {}, {0.12f, 0.12f, 0.6f}, strongLooks[i], PieceShape::Spike, 0.4f);
         bolt.ultiProjectileSkins.emplace_back(plain);
         bolt.projectileSkins.emplace_back(strong);
         plain.SetActive(false);
@@ -406,8 +411,12 @@ engine::SceneObject& BulletTemplate(engine::SceneObject& templates) {
     engine::SceneObject& object = ShotObject(templates, "Bullet");
     auto& bullet = object.AddComponent<BulletController>();
     SetFlight(bullet.bulletSettings, Flight(0.8f, 22.0f, 0.0f));
-    bullet.bullet =
-        figurePiece(object, "Slug", {}, {0.09f, 0.09f, 0.22f}, {1.0f, 0.85f, 0.3f, 1}, PieceShape::Ball, 0.5f);
+    // A brass tracer, or an icy one for the snow camouflage.
+    const glm::vec4 tracers[kSkinCount] = {{1.0f, 0.85f, 0.3f, 1}, {0.7f, 0.88f, 1.0f, 1}};
+    for (int i = 0; i < kSkinCount; ++i)
+        bullet.projectileSkins.emplace_back(
+            figurePiece(object, "Slug", {}, {0.09f, 0.09f, 0.22f}, tracers[i], PieceShape::Ball, 0.5f));
+    bullet.SetSkin(0);
     return object;
 }
 
@@ -419,7 +428,8 @@ engine::SceneObject& LightningTemplate(engine::SceneObject& templates) {
     bolt.electricSettings.BreakingRange = 0.6f;
     bolt.electricSettings.BreakingRadius = 0.25f;
     bolt.electricSettings.AttackRange = 4.0f;
-    const glm::vec4 colours[kSkinCount] = {{0.7f, 0.85f, 1.0f, 1}, {0.8f, 0.5f, 1.0f, 1}};
+    // Pale blue lightning, or golden like the storm lord's cape.
+    const glm::vec4 colours[kSkinCount] = {{0.7f, 0.85f, 1.0f, 1}, {1.0f, 0.78f, 0.2f, 1}};
     for (int i = 0; i < kSkinCount; ++i) {
         engine::SceneObject& look = engine::World::Current().CreateObject("Line", &object);
         auto& line = look.AddComponent<engine::LineRenderer>();
@@ -436,7 +446,12 @@ engine::SceneObject& HomingTemplate(engine::SceneObject& templates) {
     engine::SceneObject& object = ShotObject(templates, "HealerBullet");
     auto& bolt = object.AddComponent<HealerBulletController>();
     SetFlight(bolt.bulletSettings, Flight(0.08f, 0.0f, 0.0f));
-    figurePiece(object, "Orb", {}, glm::vec3(0.25f), {0.5f, 1.0f, 0.7f, 1}, PieceShape::Ball, 0.7f);
+    // A mint orb, or a leaf-green one for the herbalist.
+    const glm::vec4 orbs[kSkinCount] = {{0.5f, 1.0f, 0.7f, 1}, {0.7f, 0.95f, 0.3f, 1}};
+    auto& looks = object.AddComponent<ShotSkinLooks>();
+    for (int i = 0; i < kSkinCount; ++i)
+        looks.skins.push_back({figurePiece(object, "Orb", {}, glm::vec3(0.25f), orbs[i], PieceShape::Ball, 0.7f)});
+    looks.SetSkin(0);
     return object;
 }
 

@@ -4,10 +4,14 @@
 // in the pool and no buff is left over.
 #include "HeroKindsScene.h"
 
+#include "battlefield/projectiles/ArrowController.h"
 #include "battlefield/projectiles/BaseProjectileController.h"
+#include "battlefield/projectiles/ShotSkinLooks.h"
 #include "characters/heroes/PowerBufferController.h"
+#include "characters/heroes/RangedPlayerController.h"
 #include "characters/heroes/SpeedBufferController.h"
 #include "core/events/EventManager.h"
+#include "menus/heroes/SkinManager.h"
 
 using namespace chartest;
 using rw::ObjectType;
@@ -48,6 +52,33 @@ TEST_P(HeroKindsScene, FightsFiresItsUltimateEndsItAndFightsOnAfterAPauseAndAReu
     EXPECT_EQ(buddy.speedCount, 0) << "no speed buff left over";
     for (auto* shot : world->FindObjectsOfType<rw::BaseProjectileController>())
         EXPECT_FALSE(shot->Owner().ActiveInHierarchy()) << shot->Owner().Name() << " still out";
+}
+
+// A hero wearing its second skin shoots in that skin's colours, its merged form too.
+TEST_F(HeroScene, AHeroInItsSecondSkinShootsInItsSecondSkin) {
+    auto& skins = game->Owner().AddComponent<rw::SkinManager>();
+    game->SkinManager = skins;
+    for (ObjectType kind : {ObjectType::Archer, ObjectType::Bomber})
+        skins.AllSkins.push_back({.PlayerType = kind, .Index = 1, .Locked = {true, true}});
+    for (ObjectType kind : {ObjectType::Archer, ObjectType::ArcherBig, ObjectType::Bomber, ObjectType::BomberBig}) {
+        SCOPED_TRACE(engine::EnumName(kind));
+        auto& hero = SpawnHero<rw::RangedPlayerController>(kind, {0.0f, 0.0f, 0.0f});
+        hero.CreateProjectile();
+        ASSERT_TRUE(hero.projectileController);
+        rw::BaseProjectileController& shot = *hero.projectileController;
+        if (const auto* arrow = dynamic_cast<const rw::ArrowController*>(&shot)) {
+            EXPECT_EQ(arrow->arrow, arrow->arrowSkins.at(1));
+            EXPECT_EQ(arrow->ultiArrow, arrow->projectileSkins.at(1));
+            EXPECT_TRUE(arrow->arrow->ActiveSelf() && !arrow->arrowSkins.at(0)->ActiveSelf());
+        } else {
+            const auto* looks = shot.Owner().GetComponent<rw::ShotSkinLooks>();
+            ASSERT_NE(looks, nullptr);
+            EXPECT_EQ(looks->Worn(), 1);
+        }
+        shot.Reset();
+        hero.Die();
+        Run(0.5f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HeroKindsScene,

@@ -6,6 +6,7 @@
 #include "battlefield/projectiles/ArrowController.h"
 #include "battlefield/projectiles/CrossbowArrowController.h"
 #include "battlefield/projectiles/ElectricController.h"
+#include "battlefield/projectiles/ShotSkinLooks.h"
 #include "characters/draft/DraftTuning.h"
 #include "characters/heroes/PlayerVariables.h"
 #include "content/characters/AreaHeroTemplates.h"
@@ -18,6 +19,7 @@
 #include "engine/data/Reflect.h"
 #include "engine/data/TuningLoader.h"
 #include "engine/platform/Host.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,10 @@ struct HeroSkinsFixture : ::testing::Test {
             for (auto& entry : build(holder, tuning))
                 entries.push_back(entry);
         for (auto& entry : rw::shotPoolEntries(holder))
+            entries.push_back(entry);
+        for (auto& entry : rw::magePoolEntries(holder, tuning))
+            entries.push_back(entry);
+        for (auto& entry : rw::areaShotPoolEntries(holder))
             entries.push_back(entry);
         for (const auto& entry : entries)
             templates[entry.Type] = entry.Template.Get();
@@ -125,6 +131,60 @@ TEST_F(HeroSkinsFixture, EveryShotThatWearsItsHerosSkinHasALookForEachSkin) {
     EXPECT_EQ(bolt.ultiProjectileSkins.size(), SkinsOf(ObjectType::CrossbowMan));
     EXPECT_EQ(bolt.projectileSkins.size(), SkinsOf(ObjectType::CrossbowMan));
     EXPECT_EQ(ShotOf<rw::ElectricController>(ObjectType::Electric).projectileSkins.size(), SkinsOf(ObjectType::Zeus));
+}
+
+// The colours a shot shows: its visible parts' and, for a lightning, its line's.
+void ShownColours(const engine::SceneObject& object, std::vector<glm::vec4>& colours) {
+    if (!object.ActiveSelf()) return;
+    if (const auto* part = object.GetComponent<rw::FigurePart>()) colours.push_back(part->color);
+    for (const auto& child : object.Children())
+        ShownColours(*child, colours);
+}
+
+std::vector<glm::vec4> ShownColours(const engine::SceneObject& shot) {
+    std::vector<glm::vec4> colours;
+    for (const auto& child : shot.Children())
+        ShownColours(*child, colours);
+    if (const auto* bolt = shot.GetComponent<rw::ElectricController>(); bolt && bolt->renderer)
+        colours.push_back(bolt->renderer->startColor);
+    return colours;
+}
+
+// Whatever a hero shoots wears the colours of the hero's skin: each skin's shot looks different,
+// and a shot back in the pool wears the default again for shooters that have no skins.
+TEST_F(HeroSkinsFixture, EveryHerosShotShowsALookOfItsOwnInEachSkinAndTheDefaultBackInThePool) {
+    const std::pair<ObjectType, ObjectType> shooters[] = {
+        {ObjectType::Archer, ObjectType::Arrow},        {ObjectType::CrossbowMan, ObjectType::CrossbowArrow},
+        {ObjectType::Soldier, ObjectType::Bullet},      {ObjectType::Zeus, ObjectType::Electric},
+        {ObjectType::Healer, ObjectType::HealerBullet}, {ObjectType::FireMage, ObjectType::Fire},
+        {ObjectType::IceMage, ObjectType::Ice},         {ObjectType::Necromancer, ObjectType::NecroBullet},
+        {ObjectType::Bomber, ObjectType::Bomb},         {ObjectType::Havoc, ObjectType::HavocProjectile},
+    };
+    for (const auto& [hero, kind] : shooters) {
+        SCOPED_TRACE(engine::EnumName(kind));
+        engine::SceneObject& shot = world->Instantiate(*templates.at(kind), nullptr, false);
+        auto dress = [&shot](int skin) {
+            if (auto* projectile = shot.GetComponent<rw::BaseProjectileController>())
+                projectile->SetSkin(skin);
+            else
+                rw::ShotSkinLooks::Apply(shot, skin);
+        };
+        if (const auto* looks = shot.GetComponent<rw::ShotSkinLooks>()) {
+            EXPECT_EQ(looks->skins.size(), SkinsOf(hero)) << "a look for each of the hero's skins, in their order";
+        }
+        const std::vector<glm::vec4> first = ShownColours(shot);
+        ASSERT_FALSE(first.empty()) << "the default look shows";
+        for (size_t skin = 1; skin < SkinsOf(hero); ++skin) {
+            dress(static_cast<int>(skin));
+            const std::vector<glm::vec4> look = ShownColours(shot);
+            EXPECT_EQ(look.size(), first.size()) << "one skin's look at a time";
+            EXPECT_NE(look, first) << "skin " << skin << " has a look of its own";
+        }
+        if (auto* projectile = shot.GetComponent<rw::BaseProjectileController>()) {
+            projectile->Reset(); // back in the pool, for any shooter
+            EXPECT_EQ(ShownColours(shot), first);
+        }
+    }
 }
 
 } // namespace
