@@ -52,9 +52,9 @@ void ShotSkins(Driver& driver) {
         {rw::ObjectType::Havoc, rw::ObjectType::HavocProjectile},
     };
     constexpr int kPerRow = 2;
-    constexpr float kKindGap = 3.6f;
+    constexpr float kKindGap = 5.4f;
     constexpr float kSkinGap = 1.4f;
-    constexpr float kRowGap = 4.4f;
+    constexpr float kRowGap = 5.0f;
     constexpr float kShotScale = 2.2f;
     constexpr float kSlimShotScale = 4.0f; // arrows and bullets are thin
     constexpr float kBoltScale = 2.4f;
@@ -62,7 +62,7 @@ void ShotSkins(Driver& driver) {
     constexpr float kShotAhead = 1.0f;  // toward the camera
     constexpr float kCaptionAhead = 1.9f;
     engine::World& world = driver.World();
-    Sheet sheet = sheetStage(driver, "ShotSkinSheet", {-15, 22, -16}, {0, 0.6f, 0}, 40.0f, 14.0f);
+    Sheet sheet = sheetStage(driver, "ShotSkinSheet", {-17, 25, -18}, {-1.2f, 0.6f, -1.2f}, 44.0f, 18.0f);
     const rw::CharacterTuning tuning = rw::CharacterTuning::Load();
     std::vector<rw::ObjectPool::Pool> entries = rw::shooterHeroPoolEntries(*sheet.templates, tuning);
     for (auto builds : {rw::shotPoolEntries(*sheet.templates), rw::magePoolEntries(*sheet.templates, tuning),
