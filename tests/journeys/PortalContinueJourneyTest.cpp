@@ -156,6 +156,9 @@ TEST(PortalContinueJourney, ARunKilledAfterAPortalContinuesWithTheSameSquadItems
     ASSERT_TRUE(driver.RunUntil([&] { return Shown(driver, kContinue); }, kBootSeconds));
     ASSERT_TRUE(driver.TapObject(kContinue));
     driver.RunFor(kJumpSeconds);
+    // The continue's interstitial holds the run; once it is closed, a merge replayed from the
+    // record settles as it did in the live run.
+    if (driver.TapObject(kCloseAdvertisement)) driver.RunFor(kJumpSeconds);
     RunState after = Snapshot(driver);
     EXPECT_EQ(after.squad, before.squad);
     EXPECT_EQ(after.picks, before.picks);
