@@ -114,6 +114,11 @@ void LocalServices::ReleasePending() {
     held_.clear();
 }
 
+bool LocalServices::HoldsAnswers() {
+    std::lock_guard guard(outboxLock_);
+    return !held_.empty();
+}
+
 void LocalServices::Deliver(const Outgoing& answer) {
     if (!answer.otherThread) {
         NativeBridge::SendMessage("Trelmore", answer.message, answer.argument);

@@ -77,6 +77,8 @@ public:
     ServiceControl& Control() { return control_; }
     // Sends the answers that the control held back.
     void ReleasePending();
+    // Whether the control holds back any answer now.
+    bool HoldsAnswers();
     void WaitForDisk() { disk_.WaitIdle(); }
     LocalAd& Ads() { return *ad_; }
     LocalBilling& Store() { return *billing_; }

@@ -319,8 +319,10 @@ std::string Monkey::CheckDeadEnd() {
 std::string Monkey::CheckStuck() {
     float now = Minutes() * kSecondsPerMinute;
     std::string scene = driver_.SceneName();
-    // Without a connection the game waits for it, and coming back online is the way out.
-    if (scene != stuckScene_ || !driver_.Network().IsOnline() || !reader_.Controls().empty()) {
+    // Without a connection the game waits for it, and coming back online is the way out. A services
+    // answer that the monkey itself holds back is waited for too: the real services always answer.
+    if (scene != stuckScene_ || !driver_.Network().IsOnline() || driver_.Services().HoldsAnswers() ||
+        !reader_.Controls().empty()) {
         stuckScene_ = scene;
         usableAt_ = now;
         return {};
