@@ -4,14 +4,22 @@
 #include "engine/base/Log.h"
 
 #include <GLES3/gl3.h>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
 namespace {
 
-GLuint Compile(GLenum kind, const char* source) {
+// The source's first line (its version) comes first, then the defines, then the rest.
+GLuint Compile(GLenum kind, const char* source, const char* defines) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    std::string_view text(source);
+    size_t lineEnd = text.find('\n');
+    size_t split = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
+    std::string version(text.substr(0, split));
+    const char* pieces[] = {version.c_str(), defines, source + split};
+    glShaderSource(shader, 3, pieces, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -25,9 +33,9 @@ GLuint Compile(GLenum kind, const char* source) {
 
 } // namespace
 
-void GlProgram::Build(const char* vertex, const char* fragment) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
+void GlProgram::Build(const char* vertex, const char* fragment, const char* defines) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, defines);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, defines);
     id = glCreateProgram();
     glAttachShader(id, vs);
     glAttachShader(id, fs);

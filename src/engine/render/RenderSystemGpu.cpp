@@ -27,6 +27,7 @@ void RenderSystem::Gpu::SetBlend(BlendMode mode) {
 
 RenderSystem::Gpu::Gpu() {
     mesh.Build(glsl::kMeshVertex, glsl::kMeshFragment);
+    dissolvingMesh.Build(glsl::kMeshVertex, glsl::kMeshFragment, "#define DISSOLVE\n");
     shadow.Build(glsl::kShadowVertex, glsl::kShadowFragment);
     effect.Build(glsl::kEffectVertex, glsl::kEffectFragment);
     overlay.Build(glsl::kOverlayVertex, glsl::kOverlayFragment);
@@ -97,7 +98,7 @@ RenderSystem::Gpu::~Gpu() {
     GLuint vaos[] = {shadowVao, effectVao, overlayVao, mergedVao};
     glDeleteVertexArrays(4, vaos);
     glDeleteTextures(1, &white);
-    for (GlProgram* p : {&mesh, &shadow, &effect, &overlay})
+    for (GlProgram* p : {&mesh, &dissolvingMesh, &shadow, &effect, &overlay})
         glDeleteProgram(p->id);
 }
 

@@ -95,7 +95,9 @@ struct RenderSystem::Gpu {
         unsigned resolved = 0, resolvedColor = 0;
     };
 
-    GlProgram mesh, shadow, effect, overlay;
+    // The mesh program in two variants: `mesh` never discards; `dissolvingMesh` cuts pixels away for
+    // the surfaces that dissolve, and draws the transparent ones as it always has.
+    GlProgram mesh, dissolvingMesh, shadow, effect, overlay;
     unsigned instanceBuffer = 0;
     unsigned mergedVao = 0, mergedVertexBuffer = 0, mergedIndexBuffer = 0;
     unsigned shadowQuad = 0, shadowInstances = 0, shadowVao = 0;
@@ -132,6 +134,7 @@ struct RenderSystem::Gpu {
         size_t first = 0;
         size_t count = 0;
         BlendMode blend = BlendMode::Opaque;
+        bool dissolving = false; // opaque, with a dissolve under way
     };
     struct SortedInstance {
         float depth;
@@ -168,6 +171,8 @@ struct RenderSystem::Gpu {
     void Merge(std::vector<std::pair<float, Instance>>& group, const Mesh& mesh);
     void BuildMerged();
     void DrawBatches(const glm::mat4& viewProjection, const Lighting& lighting, glm::vec3 eye, RenderStats& stats);
+    void UseMeshProgram(const GlProgram& program, const glm::mat4& viewProjection, const Lighting& lighting,
+                        glm::vec3 eye);
     void DrawMerged(RenderStats& stats);
     void DrawShadows(const glm::mat4& viewProjection, const Lighting& lighting, RenderStats& stats);
     void BuildEffects(const Camera& camera, RenderRegistry& registry);

@@ -9,6 +9,7 @@
 
 #include <GLES3/gl3.h>
 #include <cstddef>
+#include <tuple>
 
 namespace engine {
 
@@ -66,32 +67,37 @@ void RenderSystem::Gpu::Gather(const Camera& camera, RenderRegistry& registry, c
             transparent.push_back({glm::dot(bounds.Center() - eye, forward), r});
             continue;
         }
-        auto [slot, fresh] = batchOfMesh.try_emplace(r->mesh->Id(), batches.size());
+        const Material& m = r->material;
+        float dissolve = m.Dissolve();
+        bool dissolving = dissolve > 0.0f;
+        // Dissolving surfaces get batches of their own, drawn with the program that discards.
+        uint64_t key = r->mesh->Id() * 2 + (dissolving ? 1 : 0);
+        auto [slot, fresh] = batchOfMesh.try_emplace(key, batches.size());
         if (fresh) {
-            batches.push_back({r->mesh, 0, 0, BlendMode::Opaque});
+            batches.push_back({r->mesh, 0, 0, BlendMode::Opaque, dissolving});
             grouped.emplace_back();
         }
-        const Material& m = r->material;
         float depth = glm::dot(bounds.Center() - eye, forward);
         grouped[slot->second].push_back(
-            {depth, {r->Owner().LocalToWorld(), m.Color(), glm::vec4(m.Emission(), m.Dissolve())}});
+            {depth, {r->Owner().LocalToWorld(), m.Color(), glm::vec4(m.Emission(), dissolve)}});
     }
-    // Near things first, so that the depth test rejects the hidden pixels behind them before shading.
-    std::vector<std::pair<float, size_t>> order;
+    // Near things first, so that the depth test rejects the hidden pixels behind them before shading;
+    // the dissolving ones after all the others, so that the program changes once.
+    std::vector<std::tuple<bool, float, size_t>> order;
     for (size_t i = 0; i < grouped.size(); ++i) {
         const Mesh& mesh = *batches[i].mesh;
-        if (grouped[i].size() * mesh.VertexCount() <= kMergedBatchVertices) {
+        if (!batches[i].dissolving && grouped[i].size() * mesh.VertexCount() <= kMergedBatchVertices) {
             Merge(grouped[i], mesh);
             continue;
         }
         std::sort(grouped[i].begin(), grouped[i].end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        order.emplace_back(grouped[i].front().first, i);
+        order.emplace_back(batches[i].dissolving, grouped[i].front().first, i);
     }
     std::sort(order.begin(), order.end());
     BuildMerged();
     std::vector<Batch> opaque;
-    for (auto [nearest, i] : order) {
-        opaque.push_back({batches[i].mesh, instanceData.size(), grouped[i].size(), BlendMode::Opaque});
+    for (auto [dissolving, nearest, i] : order) {
+        opaque.push_back({batches[i].mesh, instanceData.size(), grouped[i].size(), BlendMode::Opaque, dissolving});
         for (auto& entry : grouped[i])
             instanceData.push_back(entry.second);
     }
@@ -167,19 +173,17 @@ void RenderSystem::Gpu::DrawBatches(const glm::mat4& viewProjection, const Light
     if (batches.empty() && mergedIndices.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, instanceData.size() * sizeof(Instance), instanceData.data(), GL_STREAM_DRAW);
-    glUseProgram(mesh.id);
-    glUniformMatrix4fv(mesh.At("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-    glm::vec3 toLight = -glm::normalize(lighting.keyDirection);
-    glUniform3fv(mesh.At("uToLight"), 1, &toLight[0]);
-    glUniform3fv(mesh.At("uKeyColor"), 1, &lighting.keyColor[0]);
-    glUniform3fv(mesh.At("uSky"), 1, &lighting.skyAmbient[0]);
-    glUniform3fv(mesh.At("uGround"), 1, &lighting.groundAmbient[0]);
-    glUniform3fv(mesh.At("uRim"), 1, &lighting.rimColor[0]);
-    glUniform3fv(mesh.At("uEye"), 1, &eye[0]);
+    const GlProgram* current = &mesh;
+    UseMeshProgram(mesh, viewProjection, lighting, eye);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     DrawMerged(stats);
     for (const Batch& b : batches) {
+        const GlProgram& wanted = b.dissolving || b.blend != BlendMode::Opaque ? dissolvingMesh : mesh;
+        if (&wanted != current) {
+            current = &wanted;
+            UseMeshProgram(wanted, viewProjection, lighting, eye);
+        }
         if (b.blend == BlendMode::Opaque) {
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
@@ -208,6 +212,19 @@ void RenderSystem::Gpu::DrawBatches(const glm::mat4& viewProjection, const Light
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
+}
+
+void RenderSystem::Gpu::UseMeshProgram(const GlProgram& program, const glm::mat4& viewProjection,
+                                       const Lighting& lighting, glm::vec3 eye) {
+    glUseProgram(program.id);
+    glUniformMatrix4fv(program.At("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    glm::vec3 toLight = -glm::normalize(lighting.keyDirection);
+    glUniform3fv(program.At("uToLight"), 1, &toLight[0]);
+    glUniform3fv(program.At("uKeyColor"), 1, &lighting.keyColor[0]);
+    glUniform3fv(program.At("uSky"), 1, &lighting.skyAmbient[0]);
+    glUniform3fv(program.At("uGround"), 1, &lighting.groundAmbient[0]);
+    glUniform3fv(program.At("uRim"), 1, &lighting.rimColor[0]);
+    glUniform3fv(program.At("uEye"), 1, &eye[0]);
 }
 
 void RenderSystem::Gpu::DrawShadows(const glm::mat4& viewProjection, const Lighting& lighting, RenderStats& stats) {
