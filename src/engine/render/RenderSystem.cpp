@@ -53,7 +53,8 @@ void RenderSystem::RenderFrame(unsigned framebuffer, glm::ivec2 framebufferSize,
     ++gpu.frame;
     stats_ = {};
     RenderRegistry& registry = world_.Get<RenderRegistry>();
-    std::vector<Camera*> cameras = registry.cameras.items;
+    std::vector<Camera*> cameras = registry.cameras.Items();
+    std::erase(cameras, nullptr);
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
     auto clear = [](const Camera& camera) {

@@ -64,16 +64,16 @@ void RenderSystem::Gpu::BuildEffects(const Camera& camera, RenderRegistry& regis
             colors[i] = glm::mix(c0, c1, t);
         }
     };
-    for (const LineRenderer* line : registry.lines.items) {
-        if (!seen(*line) || line->positions.size() < 2) continue;
+    for (const LineRenderer* line : registry.lines.Items()) {
+        if (!line || !seen(*line) || line->positions.size() < 2) continue;
         points = line->WorldPoints();
         ramp(points.size(), line->startWidth, line->endWidth, line->startColor, line->endColor);
         size_t first = effectVertices.size();
         AppendStrip(effectVertices, points, widths, colors, eye);
         finish(first, (points.front() + points.back()) * 0.5f, line->blend, false);
     }
-    for (const TrailRenderer* trail : registry.trails.items) {
-        if (!seen(*trail) || trail->Points().size() < 2) continue;
+    for (const TrailRenderer* trail : registry.trails.Items()) {
+        if (!trail || !seen(*trail) || trail->Points().size() < 2) continue;
         points.clear();
         // Newest first, so that the start width and colour sit at the head.
         for (auto it = trail->Points().rbegin(); it != trail->Points().rend(); ++it)
@@ -83,8 +83,8 @@ void RenderSystem::Gpu::BuildEffects(const Camera& camera, RenderRegistry& regis
         AppendStrip(effectVertices, points, widths, colors, eye);
         finish(first, points.front(), trail->blend, false);
     }
-    for (const ParticleSystem* system : registry.particles.items) {
-        if (!seen(*system) || system->Particles().empty()) continue;
+    for (const ParticleSystem* system : registry.particles.Items()) {
+        if (!system || !seen(*system) || system->Particles().empty()) continue;
         size_t first = effectVertices.size();
         for (const ParticleSystem::Particle& p : system->Particles()) {
             glm::vec3 at = system->WorldPosition(p);

@@ -48,8 +48,8 @@ void RenderSystem::Gpu::Gather(const Camera& camera, RenderRegistry& registry, c
     glm::vec3 forward = camera.Owner().Forward();
     // Opaque instances are grouped per mesh; the buffer is filled batch by batch below.
     std::vector<std::vector<std::pair<float, Instance>>> grouped;
-    for (const MeshRenderer* r : registry.meshes.items) {
-        if (!r->mesh || r->mesh->indices.empty()) continue;
+    for (const MeshRenderer* r : registry.meshes.Items()) {
+        if (!r || !r->mesh || r->mesh->indices.empty()) continue;
         int layer = r->Owner().layer;
         if (layer >= 0 && layer < 32 && !(camera.cullingMask & (1u << layer))) continue;
         Bounds bounds = r->WorldBounds();
