@@ -11,6 +11,17 @@ namespace engine {
 
 namespace {
 
+// Logs what the driver says when a compile or link step failed.
+template <class GetStatus, class GetLog>
+void ReportFailure(GLuint object, GLenum status, GetStatus getStatus, GetLog getLog, const char* step) {
+    GLint ok = 0;
+    getStatus(object, status, &ok);
+    if (ok) return;
+    char log[1024] = {};
+    getLog(object, sizeof log, nullptr, log);
+    Log::Error("shader {} failed: {}", step, log);
+}
+
 // The source's first line (its version) comes first, then the defines, then the rest.
 GLuint Compile(GLenum kind, const char* source, const char* defines) {
     GLuint shader = glCreateShader(kind);
@@ -21,13 +32,7 @@ GLuint Compile(GLenum kind, const char* source, const char* defines) {
     const char* pieces[] = {version.c_str(), defines, source + split};
     glShaderSource(shader, 3, pieces, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Error("shader compile failed: {}", log);
-    }
+    ReportFailure(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "compile");
     return shader;
 }
 
@@ -42,13 +47,7 @@ void GlProgram::Build(const char* vertex, const char* fragment, const char* defi
     glLinkProgram(id);
     glDeleteShader(vs);
     glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(id, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(id, sizeof log, nullptr, log);
-        Log::Error("shader link failed: {}", log);
-    }
+    ReportFailure(id, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "link");
 }
 
 int GlProgram::At(const char* name) const {
