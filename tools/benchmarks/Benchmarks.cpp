@@ -6,16 +6,20 @@
 #include "battlefield/maps/MapGenerator.h"
 #include "characters/squad/SquadManager.h"
 #include "core/flow/GameManager.h"
+#include "engine/audio/synth/ClipBaker.h"
 #include "engine/navigation/CrowdYardstick.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "menus/economy/StatsManager.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <malloc.h>
 #include <memory>
 
 namespace bench {
@@ -42,6 +46,13 @@ double ResidentMegabytes() {
         status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }
     return 0.0;
+}
+
+// The heap this process holds in use, in megabytes: what the resident size would be without the
+// allocator's kept free blocks, so that a leak and a fragmented heap tell apart.
+double HeapInUseMegabytes() {
+    struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 double Milliseconds(Clock::duration d) {
@@ -154,28 +165,42 @@ void MapRebuild(benchmark::State& state) {
 }
 
 // Thirty runs, each started, fought for a while and left for the menu, with a scene load between:
-// the memory after the last is compared with the memory after the first.
+// the memory after the last is compared with the memory after the first. The whole sound set is
+// made first (it is made once, in the background, and would read as growth), and each run is paid
+// for, so that every one of them fights.
 void RunsAndReloads(benchmark::State& state) {
     constexpr int kRuns = 30;
     constexpr float kFightSeconds = 20.0f;
+    constexpr int32_t kEnergyForARun = 20;
     stage.reset();
     for (auto _ : state) {
         BattleStage run(200);
-        double first = 0.0;
+        engine::synth::ClipBaker::Shared().WaitUntilIdle();
+        double first = 0.0, firstHeap = 0.0;
+        int fought = 0;
         for (int i = 0; i < kRuns; ++i) {
             auto start = Clock::now();
+            if (auto* stats = run.Driver().World().FindObjectOfType<rw::StatsManager>()) {
+                stats->currentEnergy = std::max(stats->currentEnergy, kEnergyForARun);
+                stats->Save();
+            }
             run.Driver().Preferences().SetInt("Restart", 1);
             run.Driver().Restart();
             run.Driver().RunFor(2.0f);
             run.Driver().Tap(kMiddleCard); // the first pick starts the fight
+            run.Driver().Step(1);
+            if (run.Game().IsGameStart()) ++fought;
             run.Driver().RunFor(kFightSeconds);
             run.Driver().World().LoadScene("GAME");
             run.Driver().RunFor(1.0f);
             state.SetIterationTime(Milliseconds(Clock::now() - start) / 1000.0);
-            if (i == 0) first = ResidentMegabytes();
+            if (i == 0) first = ResidentMegabytes(), firstHeap = HeapInUseMegabytes();
         }
+        state.counters["runs_fought"] = fought;
         state.counters["rss_first_mb"] = first;
         state.counters["rss_last_mb"] = ResidentMegabytes();
+        state.counters["heap_first_mb"] = firstHeap;
+        state.counters["heap_last_mb"] = HeapInUseMegabytes();
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include "engine/audio/AudioFormat.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -28,20 +30,32 @@ std::shared_ptr<AudioClip> AudioClip::Pending(std::string name, int channels, in
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), channels, frames));
 }
 
+void AudioClip::Quantize(const std::vector<float>& samples) {
+    float peak = 0.0f;
+    for (float s : samples)
+        if (std::isfinite(s)) peak = std::max(peak, std::abs(s));
+    step_ = (peak > 0.0f ? peak : 1.0f) / kSteps;
+    data_.resize(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        float s = std::isfinite(samples[i]) ? samples[i] : 0.0f;
+        data_[i] = static_cast<int16_t>(std::clamp(std::lround(s / step_), -long(kSteps), long(kSteps)));
+    }
+}
+
 float AudioClip::Length() const {
     return static_cast<float>(Frames()) / static_cast<float>(kAudioSampleRate);
 }
 
-std::span<const float> AudioClip::Samples() const {
+std::span<const int16_t> AudioClip::Samples() const {
     if (!IsReady()) return {};
     return data_;
 }
 
 void AudioClip::Fill(std::vector<float> samples) {
     if (IsReady()) throw std::logic_error("audio clip '" + name_ + "' is already filled");
-    data_ = std::move(samples);
-    int frames = static_cast<int>(data_.size() / static_cast<size_t>(channels_));
-    data_.resize(static_cast<size_t>(frames) * channels_);
+    int frames = static_cast<int>(samples.size() / static_cast<size_t>(channels_));
+    samples.resize(static_cast<size_t>(frames) * channels_);
+    Quantize(samples);
     frames_.store(frames, std::memory_order_release);
     ready_.store(true, std::memory_order_release);
 }

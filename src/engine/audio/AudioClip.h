@@ -1,8 +1,11 @@
-// A clip of PCM sound at the mixer's rate: mono or stereo float frames, a name and a length.
+// A clip of PCM sound at the mixer's rate: mono or stereo frames, a name and a length.
 // A clip may be made before its frames exist (the synthesiser fills it in the background); it
-// knows its length from the start and reports ready once its frames are written.
+// knows its length from the start and reports ready once its frames are written. Samples are
+// kept as 16-bit steps of the clip's own loudest sample: half the memory of floats (the music
+// loops alone would hold about 60 MB), 90 dB below the peak, and no limit on the range.
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -27,11 +30,13 @@ public:
     float Length() const;
     bool IsReady() const { return ready_.load(std::memory_order_acquire); }
 
-    // The interleaved samples; empty until ready.
-    std::span<const float> Samples() const;
+    // The interleaved samples in steps of Step(); empty until ready.
+    std::span<const int16_t> Samples() const;
+    float Step() const { return step_; }
     // One channel's sample of a frame (a mono clip answers both channels).
     float Sample(int frame, int channel) const {
-        return data_[static_cast<size_t>(frame) * channels_ + (channels_ == 2 ? channel : 0)];
+        return static_cast<float>(data_[static_cast<size_t>(frame) * channels_ + (channels_ == 2 ? channel : 0)]) *
+               step_;
     }
 
     // Writes the frames of a pending clip (once, from any thread) and marks it ready. The
@@ -39,12 +44,16 @@ public:
     void Fill(std::vector<float> samples);
 
 private:
+    static constexpr float kSteps = 32767.0f; // of the loudest sample
+
     AudioClip(std::string name, int channels, int frames);
+    void Quantize(const std::vector<float>& samples);
 
     std::string name_;
     int channels_;
     std::atomic<int> frames_;
-    std::vector<float> data_;
+    std::vector<int16_t> data_;
+    float step_ = 1.0f;
     std::atomic<bool> ready_{false};
 };
 

@@ -18,8 +18,8 @@ Camera* Camera::Main() {
     RenderRegistry* registry = RenderRegistry::Current();
     if (!registry) return nullptr;
     Camera* best = nullptr;
-    for (Camera* camera : registry->cameras.items)
-        if (!camera->targetTexture && (!best || camera->depth < best->depth)) best = camera;
+    for (Camera* camera : registry->cameras.Items())
+        if (camera && !camera->targetTexture && (!best || camera->depth < best->depth)) best = camera;
     return best;
 }
 

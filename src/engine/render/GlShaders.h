@@ -3,7 +3,9 @@
 
 namespace engine::glsl {
 
-// Lit, instanced meshes: soft wrapped key light, hemisphere ambient, rim light, emission, dissolve.
+// Lit, instanced meshes: soft wrapped key light, hemisphere ambient, rim light, emission, and with
+// DISSOLVE defined the dissolve. Without it the program never discards, so a software rasteriser
+// can test depth before shading; only surfaces that dissolve pay for the late test.
 inline constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -51,13 +53,15 @@ float Hash(vec3 p) {
     return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
 }
 void main() {
-    float dissolve = vEmission.a;
     float edge = 0.0;
+#ifdef DISSOLVE
+    float dissolve = vEmission.a;
     if (dissolve > 0.0) {
         float grain = Hash(floor(vWorld * 8.0));
         if (grain < dissolve) discard;
         edge = smoothstep(dissolve + 0.08, dissolve, grain);
     }
+#endif
     vec3 n = normalize(vNormal);
     float wrapped = clamp((dot(n, uToLight) + 0.35) / 1.35, 0.0, 1.0);
     vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);

@@ -25,12 +25,12 @@ void RenderRegistry::Tick(FrameStage stage, const FrameTime& time) {
     if (stage == FrameStage::Input && !interfaceLinked_) LinkInterface();
     if (stage == FrameStage::Animation) {
         // A copy: a callback may enable or disable systems while they run.
-        std::vector<ParticleSystem*> systems = particles.items;
+        std::vector<ParticleSystem*> systems = particles.Items();
         for (ParticleSystem* system : systems)
-            World::Guard("particle simulation", [&] { system->Simulate(time.deltaTime); });
+            if (system) World::Guard("particle simulation", [&] { system->Simulate(time.deltaTime); });
     } else if (stage == FrameStage::LateUpdate) {
-        for (TrailRenderer* trail : trails.items)
-            trail->Record(time.time);
+        for (TrailRenderer* trail : trails.Items())
+            if (trail) trail->Record(time.time);
     }
 }
 

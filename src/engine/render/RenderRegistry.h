@@ -5,7 +5,8 @@
 #pragma once
 #include "engine/scene/World.h"
 
-#include <algorithm>
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -20,12 +21,41 @@ class RenderRegistry final : public WorldSystem {
 public:
     explicit RenderRegistry(World& world) : world_(world) {}
 
-    template <class T> struct List {
-        std::vector<T*> items; // in enable order
+    // Components in enable order. Adding and removing take constant time however many there are (a
+    // horde enables and disables thousands of figure parts): a removal leaves a null in its slot,
+    // and the list closes its gaps once they make up a quarter of it. Readers skip the nulls.
+    template <class T> class List {
+    public:
+        const std::vector<T*>& Items() const { return items_; }
         void Add(T* item) {
-            if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
+            if (!slots_.try_emplace(item, items_.size()).second) return;
+            items_.push_back(item);
         }
-        void Remove(T* item) { std::erase(items, item); }
+        void Remove(T* item) {
+            auto found = slots_.find(item);
+            if (found == slots_.end()) return;
+            items_[found->second] = nullptr;
+            slots_.erase(found);
+            if (++holes_ * kGapShare > items_.size()) Compact();
+        }
+
+    private:
+        static constexpr size_t kGapShare = 4; // gaps are closed past one in this many slots
+
+        void Compact() {
+            size_t kept = 0;
+            for (T* item : items_) {
+                if (!item) continue;
+                slots_[item] = kept;
+                items_[kept++] = item;
+            }
+            items_.resize(kept);
+            holes_ = 0;
+        }
+
+        std::vector<T*> items_;
+        std::unordered_map<const T*, size_t> slots_;
+        size_t holes_ = 0;
     };
 
     List<Camera> cameras;

@@ -109,7 +109,12 @@ const glm::mat4& SceneObject::LocalToWorld() const {
 }
 
 glm::mat4 SceneObject::WorldToLocal() const {
-    return glm::inverse(LocalToWorld());
+    // Most objects stand under untransformed holders (the horde's, the pools'): the inverse of the
+    // identity is the identity, with no 4x4 inversion for every agent every frame.
+    const glm::mat4& toWorld = LocalToWorld();
+    static const glm::mat4 kIdentity(1.0f);
+    if (toWorld == kIdentity) return kIdentity;
+    return glm::inverse(toWorld);
 }
 
 glm::vec3 SceneObject::Position() const {

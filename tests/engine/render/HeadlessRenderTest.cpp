@@ -98,6 +98,32 @@ TEST_F(HeadlessRender, InstancesOfOneMeshShareADrawCallAndUnseenOnesAreCulled) {
     EXPECT_EQ(stats.drawCalls, 1);
 }
 
+// Solid surfaces are drawn by a program that never cuts pixels away (a software rasteriser then tests
+// depth before shading); one that dissolves still loses its pixels, and its solid twin stays whole.
+TEST_F(HeadlessRender, ADissolvingBoxIsCutAwayWhileItsSolidTwinStaysWhole) {
+    engine::MeshPtr cube = content::MeshBuilder().Box(glm::vec3(1.2f), {1, 0, 0, 1}).Build();
+    auto place = [&](float x, float dissolve) {
+        SceneObject& box = world->CreateObject("box");
+        box.SetPosition({x, 0, 0});
+        Material material({1, 1, 1, 1});
+        material.SetFloat(Material::kDissolve, dissolve);
+        box.AddComponent<MeshRenderer>(cube, material);
+        return camera->WorldToScreenPoint(box.Position());
+    };
+    glm::vec3 solid = place(-0.8f, 0.0f);
+    glm::vec3 dissolving = place(0.8f, 0.7f);
+    Image image = Shot();
+    auto clearPixels = [&](glm::vec3 centre) {
+        int clear = 0;
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx)
+                if (At(image, int(centre.x) + dx, int(centre.y) + dy).b > 120) ++clear;
+        return clear;
+    };
+    EXPECT_EQ(clearPixels(solid), 0);
+    EXPECT_GT(clearPixels(dissolving), 10);
+}
+
 // Figure parts and props each have a mesh of their own: small ones are drawn together in one call,
 // each still with its own place, tint and glow, and of two surfaces in one place the one enabled
 // first shows, as it did when each mesh had its own call.
