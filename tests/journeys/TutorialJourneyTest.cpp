@@ -1,11 +1,15 @@
 // A new player's first start by touch: the terms, then the battle tutorial's opening steps with
 // the joystick, and a quit in the middle that starts the tutorial afresh.
+#include "characters/heroes/PlayerController.h"
+#include "characters/heroes/PlayerVariables.h"
 #include "core/save/SaveRecord.h"
 #include "engine/data/Json.h"
 #include "interface/tutorial/TutorialManager.h"
 #include "interface/tutorial/TutorialMenu.h"
+#include "interface/tutorial/TutorialSquad.h"
 #include "playtest/driver/Driver.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -18,6 +22,14 @@ constexpr const char* kMushroomCard = "Canvas/TutorialCharacterPanel/Body/Conten
 
 rw::TutorialManager* Tutorial(playtest::Driver& driver) {
     return driver.World().FindObjectOfType<rw::TutorialManager>();
+}
+
+// How many of a hero's skins show any of their parts: one, or the looks overlap.
+int SkinsShown(const rw::PlayerController& hero) {
+    int shown = 0;
+    for (const rw::CharacterSkins& skin : hero.playerVariables->CharacterSkins)
+        shown += std::any_of(skin.Skin.begin(), skin.Skin.end(), [](const auto& part) { return part->ActiveSelf(); });
+    return shown;
 }
 
 void Shot(playtest::Driver& driver, const char* name) {
@@ -48,6 +60,11 @@ TEST(TutorialJourney, ANewPlayerMovesFightsAndPicksByTouchAndAQuitStartsAfresh) 
     driver.RunFor(1.0f);
     EXPECT_EQ(Tutorial(driver)->mushroomCount, 1);
     EXPECT_GE(Tutorial(driver)->TutorialLevel, 7);
+    // Each staged hero wears one look: the picked mushroom, the two to come (the last in its
+    // merged form) and the first hero.
+    for (const auto& mushroom : Tutorial(driver)->Mushrooms)
+        EXPECT_EQ(SkinsShown(*mushroom), 1) << mushroom->Owner().Name();
+    EXPECT_EQ(SkinsShown(*Tutorial(driver)->Squad->Players.front()), 1);
 
     driver.Restart(); // quits mid-step: the battle tutorial starts again from its first step
     ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "TUTORIAL"; }, kBootSeconds));
