@@ -19,6 +19,7 @@
 #include "interface/battle/RerollButtonView.h"
 #include "interface/battle/RerollTextView.h"
 #include "interface/stats/StatsPanelOpenView.h"
+#include "interface/views/CanvasSafeArea.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -272,6 +273,18 @@ TEST_F(BattleScreenTest, InventoryTellsOfNoSkillsUntilTheFirstIsPicked) {
     EventManager::InvokeEvent(EventTypes::UpdateSkillVisual);
     EXPECT_FALSE(inventory->emptyNotice->ActiveSelf());
     EXPECT_EQ(inventory->itemContainer->ChildCount(), 2u); // the template and the skill's cell
+}
+
+// On a phone with a notch the display stands inside the safe area the screen reports.
+TEST_F(BattleScreenTest, TheDisplayKeepsToTheScreensSafeArea) {
+    auto* safeArea = world->FindObjectOfType<CanvasSafeArea>();
+    ASSERT_NE(safeArea, nullptr);
+    world->Get<engine::Screen>().SetSafeArea({0.0f, 40.0f, float(kWidth), float(kHeight) - 120.0f});
+    safeArea->ApplySafeArea();
+    const engine::ui::RectTransform& body = *engine::ui::RectOf(*panel->Owner().Find("Body"));
+    EXPECT_FLOAT_EQ(body.anchorMin.y, 40.0f / kHeight);
+    EXPECT_FLOAT_EQ(body.anchorMax.y, (kHeight - 80.0f) / kHeight);
+    EXPECT_FLOAT_EQ(body.anchorMax.x, 1.0f);
 }
 
 TEST_F(BattleScreenTest, CurtainClosesFillsAndOpensInOneAndAHalfSeconds) {
