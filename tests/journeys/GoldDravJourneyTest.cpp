@@ -36,6 +36,7 @@ constexpr int32_t kStartGold = 100;
 constexpr const char* kEntryButton = "Canvas/Menu/Tabs/Map/GoldDrav";
 constexpr const char* kCardPick = "Canvas/GamePanel/Body/CardPick";
 constexpr const char* kCards = "Canvas/GamePanel/Body/CardPick/Body/Content/Cards/Card";
+constexpr const char* kPicksLeft = "Canvas/GamePanel/Body/CardPick/Body/PicksLeft/Count";
 constexpr const char* kEndPanel = "Canvas/GoldDravEndPanel";
 constexpr const char* kGoldLabel = "Canvas/GoldDravEndPanel/Body/Content/Gold/Label";
 constexpr const char* kHomeButton = "Canvas/GoldDravEndPanel/Body/Content/Home";
@@ -100,13 +101,15 @@ void CloseWeeklyRewards(playtest::Driver& driver) {
     driver.RunFor(0.8f);
 }
 
-// Takes the first card shown in each offer until the squad stands at level 10.
+// Takes the first card shown in each offer until the squad stands at level 10; each offer shows the
+// picks left, the current one included.
 int TakeTenPicks(playtest::Driver& driver) {
     int picks = 0;
     while (picks <= kPicks) {
         if (!driver.RunUntil([&] { return Shown(driver, kCardPick) || EventRun().CanDone; }, kPickSeconds)) break;
         if (EventRun().CanDone) break;
         driver.RunFor(0.6f); // the offer scales in before it takes a tap
+        EXPECT_EQ(driver.LabelText(kPicksLeft), std::to_string(kPicks - picks));
         // The first card shown: an offer short of cards shows fewer.
         std::string card;
         for (int slot = 0; slot < 3 && card.empty(); ++slot)
