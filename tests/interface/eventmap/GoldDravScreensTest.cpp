@@ -139,6 +139,10 @@ TEST_F(GoldDravButtonTest, TheFirstEntryOfADayIsFreeAndTheSecondAsksForAnAdverti
     Build();
     EXPECT_FALSE(button->isReady);
     EXPECT_FALSE(LooksFree());
+    // An answer that names no advertisement, before the button asked for one, opens nothing.
+    EventManager::InvokeEvent(EventTypes::RewardedDone, StringArgs(""));
+    world->Step(kFrame);
+    EXPECT_EQ(SceneName(), "MENU");
     Click();
     world->Step(kFrame);
     EXPECT_EQ(SceneName(), "MENU");
