@@ -13,6 +13,7 @@
 #include "core/events/IntArgs.h"
 #include "core/flow/EventMapManager.h"
 #include "core/pool/ObjectPool.h"
+#include "core/presentation/UIManager.h"
 #include "core/save/SaveRecord.h"
 #include "engine/data/Json.h"
 #include "engine/render/MeshRenderer.h"
@@ -37,6 +38,7 @@ constexpr const char* kEntryButton = "Canvas/Menu/Tabs/Map/GoldDrav";
 constexpr const char* kCardPick = "Canvas/GamePanel/Body/CardPick";
 constexpr const char* kCards = "Canvas/GamePanel/Body/CardPick/Body/Content/Cards/Card";
 constexpr const char* kPicksLeft = "Canvas/GamePanel/Body/CardPick/Body/PicksLeft/Count";
+constexpr const char* kPicksLeftCaption = "Canvas/GamePanel/Body/CardPick/Body/PicksLeft/Caption";
 constexpr const char* kEndPanel = "Canvas/GoldDravEndPanel";
 constexpr const char* kGoldLabel = "Canvas/GoldDravEndPanel/Body/Content/Gold/Label";
 constexpr const char* kHomeButton = "Canvas/GoldDravEndPanel/Body/Content/Home";
@@ -263,15 +265,19 @@ TEST(GoldDravJourney, WithARunStoredTheOfferIsPutAsideByTouchGoldDravLeavesTheRu
 // What the scene must hold for the run to work: a door that can dissolve, gates away from their
 // shut place, the start court's bound reaching z 20 and the arena's set aside, the follow camera,
 // card lists that give ten picks of fieldable heroes and skills with no upgrade card, gold orbs,
-// and enemies that come up inside the arena.
+// and enemies that come up inside the arena; it speaks the player's stored language.
 TEST(GoldDravJourney, TheSceneHoldsItsDoorGatesBoundsCameraTenPicksAndGold) {
     playtest::Driver driver;
-    Store(driver, ReturningPlayer(0), 0);
+    rw::SaveRecord turkish = ReturningPlayer(0);
+    turkish.LanguageCount = 1;
+    Store(driver, turkish, 0);
     ASSERT_TRUE(ReachScene(driver, "GAME"));
     driver.World().LoadScene("EVENT_MAP");
     ASSERT_TRUE(ReachScene(driver, "EVENT_MAP"));
     driver.RunFor(0.2f);
     rw::EventMapManager& run = EventRun();
+    EXPECT_EQ(run.UIManager->LanguageCount, 1) << "the event map ignored the stored language";
+    EXPECT_EQ(driver.LabelText(kPicksLeftCaption), "Kalan seçim");
 
     EXPECT_FALSE(run.endPanel->Owner().ActiveInHierarchy());
     ASSERT_TRUE(run.DoorRenderer);
