@@ -72,6 +72,7 @@ engine::Routine TutorialManager::TutorialRoutine() {
     }
 }
 
+// The steps in the order the tutorial takes them: entry n is the step at TutorialLevel n.
 const std::array<TutorialManager::Step, TutorialManager::kLastStep> TutorialManager::kSteps{
     &TutorialManager::SetUpFirstHero,     &TutorialManager::AwaitFirstMove,      &TutorialManager::AwaitFirstEnemyNear,
     &TutorialManager::AwaitFirstKill,     &TutorialManager::PlaceSecondEnemies,  &TutorialManager::AwaitFirstLevelUp,
