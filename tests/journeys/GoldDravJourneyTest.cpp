@@ -13,6 +13,8 @@
 #include "core/events/IntArgs.h"
 #include "core/flow/EventMapManager.h"
 #include "core/pool/ObjectPool.h"
+#include "core/presentation/AudioManager.h"
+#include "core/presentation/SoundBank.h"
 #include "core/presentation/UIManager.h"
 #include "core/save/SaveRecord.h"
 #include "engine/data/Json.h"
@@ -265,7 +267,8 @@ TEST(GoldDravJourney, WithARunStoredTheOfferIsPutAsideByTouchGoldDravLeavesTheRu
 // What the scene must hold for the run to work: a door that can dissolve, gates away from their
 // shut place, the start court's bound reaching z 20 and the arena's set aside, the follow camera,
 // card lists that give ten picks of fieldable heroes and skills with no upgrade card, gold orbs,
-// and enemies that come up inside the arena; it speaks the player's stored language.
+// and enemies that come up inside the arena; it speaks the player's stored language and plays its
+// land's music.
 TEST(GoldDravJourney, TheSceneHoldsItsDoorGatesBoundsCameraTenPicksAndGold) {
     playtest::Driver driver;
     rw::SaveRecord turkish = ReturningPlayer(0);
@@ -278,6 +281,11 @@ TEST(GoldDravJourney, TheSceneHoldsItsDoorGatesBoundsCameraTenPicksAndGold) {
     rw::EventMapManager& run = EventRun();
     EXPECT_EQ(run.UIManager->LanguageCount, 1) << "the event map ignored the stored language";
     EXPECT_EQ(driver.LabelText(kPicksLeftCaption), "Kalan seçim");
+    // No portal starts a land's music here: the arena plays its desert's from the start.
+    const rw::AudioManager& audio = *run.AudioManager;
+    EXPECT_TRUE(audio.musicSource->IsPlaying());
+    EXPECT_EQ(audio.musicSource->Clip(), rw::SoundBank::Shared().Find("music_desert"));
+    EXPECT_TRUE(audio.atmosphereSource->IsPlaying());
 
     EXPECT_FALSE(run.endPanel->Owner().ActiveInHierarchy());
     ASSERT_TRUE(run.DoorRenderer);
