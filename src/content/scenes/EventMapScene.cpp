@@ -25,7 +25,6 @@
 #include "core/pool/ObjectPool.h"
 #include "core/presentation/AudioManager.h"
 #include "core/presentation/CameraManager.h"
-#include "core/presentation/SoundBank.h"
 #include "core/presentation/UIManager.h"
 #include "core/tuning/EventMapSpawnSettings.h"
 #include "engine/data/TuningLoader.h"
@@ -156,22 +155,6 @@ void BuildScreens(rw::EventMapManager& run, rw::UIManager& ui) {
     panel.Owner().SetActive(true);
 }
 
-// No portal is entered here to start a land's music, so the arena's sources are authored with its
-// land's music and ambient loop, which play from the scene's first frame.
-void AuthorArenaLoops(rw::AudioManager& audio) {
-    auto author = [](engine::Ref<engine::AudioSource>& source, const rw::AssetRef& clip) {
-        if (!source || clip.empty()) return;
-        source->SetClip(rw::SoundBank::Shared().Find(clip));
-        source->playOnAwake = true;
-        source->Play();
-    };
-    for (const rw::SoundOfLevel& level : audio.audioSettings.SoundOfLevels) {
-        if (level.Type != GoldDravArena::kLand) continue;
-        author(audio.musicSource, level.Music);
-        author(audio.atmosphereSource, level.Ambient);
-    }
-}
-
 } // namespace
 
 void BuildEventMapScene(engine::Scene&) {
@@ -192,7 +175,7 @@ void BuildEventMapScene(engine::Scene&) {
     auto& pool = world.CreateObject("ObjectPool", &managers).AddComponent<rw::ObjectPool>();
     auto& ui = world.CreateObject("UIManager", &managers).AddComponent<rw::UIManager>();
     rw::AudioManager& audio = BuildAudioManager();
-    AuthorArenaLoops(audio);
+    PlayLandLoops(audio, GoldDravArena::kLand); // no portal starts a land's music here
 
     GoldDravArena arena = maps::BuildGoldDravArena(world);
     run.EnemyManager = BuildEnemies(world);
