@@ -1,7 +1,9 @@
 // A new player's first start by touch: the terms, then the battle tutorial's opening steps with
-// the joystick, and a quit in the middle that starts the tutorial afresh.
+// the joystick to the meadow's music, and a quit in the middle that starts the tutorial afresh.
 #include "characters/heroes/PlayerController.h"
 #include "characters/heroes/PlayerVariables.h"
+#include "core/presentation/AudioManager.h"
+#include "core/presentation/SoundBank.h"
 #include "core/save/SaveRecord.h"
 #include "engine/data/Json.h"
 #include "interface/tutorial/TutorialManager.h"
@@ -45,6 +47,10 @@ TEST(TutorialJourney, ANewPlayerMovesFightsAndPicksByTouchAndAQuitStartsAfresh) 
     driver.RunFor(0.5f);
     ASSERT_NE(Tutorial(driver), nullptr);
     EXPECT_EQ(Tutorial(driver)->TutorialLevel, 1);
+    auto* audio = driver.World().FindObjectOfType<rw::AudioManager>();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_TRUE(audio->musicSource->IsPlaying()) << "the first battle is silent";
+    EXPECT_EQ(audio->musicSource->Clip(), rw::SoundBank::Shared().Find("music_meadow"));
     Shot(driver, "tutorial-start.png");
     glm::vec2 centre{270.0f, 800.0f};
     driver.Drag(centre, centre + glm::vec2(0.0f, -80.0f), 0.3f, 2.0f);

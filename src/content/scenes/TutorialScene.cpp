@@ -12,6 +12,7 @@
 #include "content/maps/LandLooks.h"
 #include "content/maps/MapPieces.h"
 #include "content/maps/SquadRing.h"
+#include "content/sound/AudioRig.h"
 #include "content/ui/Kit.h"
 #include "core/input/InputManager.h"
 #include "core/pool/ObjectPool.h"
@@ -252,6 +253,9 @@ void BuildTutorialScene(engine::Scene&) {
     engine::SceneObject& field = world.CreateObject("Field");
     maps::DressGround(maps::WalkableGround(world, field, "Ground", kGroundSize), rw::MapType::Green, kDressedSize);
     BuildNavigation(world);
+
+    // The meadow's music and ambient loop from the first step.
+    PlayLandLoops(BuildAudioManager(), rw::MapType::Green);
 
     engine::SceneObject& managers = world.CreateObject("Managers");
     managers.SetActive(false); // the steps start once everything is wired
