@@ -63,10 +63,12 @@ rw::SaveRecord ReturningPlayer(int32_t waveCount) {
     return record;
 }
 
-void Store(playtest::Driver& driver, const rw::SaveRecord& record, int saved) {
+// `settingsKept`: the player has set the switches before, so the stored ones hold.
+void Store(playtest::Driver& driver, const rw::SaveRecord& record, int saved, bool settingsKept = false) {
     driver.Boot();
     driver.Preferences().SetString("SaveData", engine::ToJson(record));
     driver.Preferences().SetInt("Saved", saved);
+    if (settingsKept) driver.Preferences().SetInt("First", 1);
     driver.Preferences().Save();
     driver.Kill();
     driver.Boot();
@@ -268,12 +270,13 @@ TEST(GoldDravJourney, WithARunStoredTheOfferIsPutAsideByTouchGoldDravLeavesTheRu
 // shut place, the start court's bound reaching z 20 and the arena's set aside, the follow camera,
 // card lists that give ten picks of fieldable heroes and skills with no upgrade card, gold orbs,
 // and enemies that come up inside the arena; it speaks the player's stored language and plays its
-// land's music.
+// land's music, unheard while the music is switched off.
 TEST(GoldDravJourney, TheSceneHoldsItsDoorGatesBoundsCameraTenPicksAndGold) {
     playtest::Driver driver;
     rw::SaveRecord turkish = ReturningPlayer(0);
     turkish.LanguageCount = 1;
-    Store(driver, turkish, 0);
+    turkish.MusicOn = false;
+    Store(driver, turkish, 0, /*settingsKept=*/true);
     ASSERT_TRUE(ReachScene(driver, "GAME"));
     driver.World().LoadScene("EVENT_MAP");
     ASSERT_TRUE(ReachScene(driver, "EVENT_MAP"));
@@ -286,6 +289,7 @@ TEST(GoldDravJourney, TheSceneHoldsItsDoorGatesBoundsCameraTenPicksAndGold) {
     EXPECT_TRUE(audio.musicSource->IsPlaying());
     EXPECT_EQ(audio.musicSource->Clip(), rw::SoundBank::Shared().Find("music_desert"));
     EXPECT_TRUE(audio.atmosphereSource->IsPlaying());
+    EXPECT_FLOAT_EQ(audio.musicSource->Volume(), 0.0f) << "the music switched off is heard in the arena";
 
     EXPECT_FALSE(run.endPanel->Owner().ActiveInHierarchy());
     ASSERT_TRUE(run.DoorRenderer);
