@@ -13,6 +13,9 @@
 #include "core/events/IntArgs.h"
 #include "core/flow/EventMapManager.h"
 #include "core/pool/ObjectPool.h"
+#include "core/presentation/AudioManager.h"
+#include "core/presentation/SoundBank.h"
+#include "core/presentation/UIManager.h"
 #include "core/save/SaveRecord.h"
 #include "engine/data/Json.h"
 #include "engine/render/MeshRenderer.h"
@@ -36,6 +39,8 @@ constexpr int32_t kStartGold = 100;
 constexpr const char* kEntryButton = "Canvas/Menu/Tabs/Map/GoldDrav";
 constexpr const char* kCardPick = "Canvas/GamePanel/Body/CardPick";
 constexpr const char* kCards = "Canvas/GamePanel/Body/CardPick/Body/Content/Cards/Card";
+constexpr const char* kPicksLeft = "Canvas/GamePanel/Body/CardPick/Body/PicksLeft/Count";
+constexpr const char* kPicksLeftCaption = "Canvas/GamePanel/Body/CardPick/Body/PicksLeft/Caption";
 constexpr const char* kEndPanel = "Canvas/GoldDravEndPanel";
 constexpr const char* kGoldLabel = "Canvas/GoldDravEndPanel/Body/Content/Gold/Label";
 constexpr const char* kHomeButton = "Canvas/GoldDravEndPanel/Body/Content/Home";
@@ -58,10 +63,12 @@ rw::SaveRecord ReturningPlayer(int32_t waveCount) {
     return record;
 }
 
-void Store(playtest::Driver& driver, const rw::SaveRecord& record, int saved) {
+// `settingsKept`: the player has set the switches before, so the stored ones hold.
+void Store(playtest::Driver& driver, const rw::SaveRecord& record, int saved, bool settingsKept = false) {
     driver.Boot();
     driver.Preferences().SetString("SaveData", engine::ToJson(record));
     driver.Preferences().SetInt("Saved", saved);
+    if (settingsKept) driver.Preferences().SetInt("First", 1);
     driver.Preferences().Save();
     driver.Kill();
     driver.Boot();
@@ -100,13 +107,15 @@ void CloseWeeklyRewards(playtest::Driver& driver) {
     driver.RunFor(0.8f);
 }
 
-// Takes the first card shown in each offer until the squad stands at level 10.
+// Takes the first card shown in each offer until the squad stands at level 10; each offer shows the
+// picks left, the current one included.
 int TakeTenPicks(playtest::Driver& driver) {
     int picks = 0;
     while (picks <= kPicks) {
         if (!driver.RunUntil([&] { return Shown(driver, kCardPick) || EventRun().CanDone; }, kPickSeconds)) break;
         if (EventRun().CanDone) break;
         driver.RunFor(0.6f); // the offer scales in before it takes a tap
+        EXPECT_EQ(driver.LabelText(kPicksLeft), std::to_string(kPicks - picks));
         // The first card shown: an offer short of cards shows fewer.
         std::string card;
         for (int slot = 0; slot < 3 && card.empty(); ++slot)
@@ -260,15 +269,27 @@ TEST(GoldDravJourney, WithARunStoredTheOfferIsPutAsideByTouchGoldDravLeavesTheRu
 // What the scene must hold for the run to work: a door that can dissolve, gates away from their
 // shut place, the start court's bound reaching z 20 and the arena's set aside, the follow camera,
 // card lists that give ten picks of fieldable heroes and skills with no upgrade card, gold orbs,
-// and enemies that come up inside the arena.
+// and enemies that come up inside the arena; it speaks the player's stored language and plays its
+// land's music, unheard while the music is switched off.
 TEST(GoldDravJourney, TheSceneHoldsItsDoorGatesBoundsCameraTenPicksAndGold) {
     playtest::Driver driver;
-    Store(driver, ReturningPlayer(0), 0);
+    rw::SaveRecord turkish = ReturningPlayer(0);
+    turkish.LanguageCount = 1;
+    turkish.MusicOn = false;
+    Store(driver, turkish, 0, /*settingsKept=*/true);
     ASSERT_TRUE(ReachScene(driver, "GAME"));
     driver.World().LoadScene("EVENT_MAP");
     ASSERT_TRUE(ReachScene(driver, "EVENT_MAP"));
     driver.RunFor(0.2f);
     rw::EventMapManager& run = EventRun();
+    EXPECT_EQ(run.UIManager->LanguageCount, 1) << "the event map ignored the stored language";
+    EXPECT_EQ(driver.LabelText(kPicksLeftCaption), "Kalan seçim");
+    // No portal starts a land's music here: the arena plays its desert's from the start.
+    const rw::AudioManager& audio = *run.AudioManager;
+    EXPECT_TRUE(audio.musicSource->IsPlaying());
+    EXPECT_EQ(audio.musicSource->Clip(), rw::SoundBank::Shared().Find("music_desert"));
+    EXPECT_TRUE(audio.atmosphereSource->IsPlaying());
+    EXPECT_FLOAT_EQ(audio.musicSource->Volume(), 0.0f) << "the music switched off is heard in the arena";
 
     EXPECT_FALSE(run.endPanel->Owner().ActiveInHierarchy());
     ASSERT_TRUE(run.DoorRenderer);

@@ -1,11 +1,17 @@
 // A new player's first start by touch: the terms, then the battle tutorial's opening steps with
-// the joystick, and a quit in the middle that starts the tutorial afresh.
+// the joystick to the meadow's music, and a quit in the middle that starts the tutorial afresh.
+#include "characters/heroes/PlayerController.h"
+#include "characters/heroes/PlayerVariables.h"
+#include "core/presentation/AudioManager.h"
+#include "core/presentation/SoundBank.h"
 #include "core/save/SaveRecord.h"
 #include "engine/data/Json.h"
 #include "interface/tutorial/TutorialManager.h"
 #include "interface/tutorial/TutorialMenu.h"
+#include "interface/tutorial/TutorialSquad.h"
 #include "playtest/driver/Driver.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -18,6 +24,14 @@ constexpr const char* kMushroomCard = "Canvas/TutorialCharacterPanel/Body/Conten
 
 rw::TutorialManager* Tutorial(playtest::Driver& driver) {
     return driver.World().FindObjectOfType<rw::TutorialManager>();
+}
+
+// How many of a hero's skins show any of their parts: one, or the looks overlap.
+int SkinsShown(const rw::PlayerController& hero) {
+    int shown = 0;
+    for (const rw::CharacterSkins& skin : hero.playerVariables->CharacterSkins)
+        shown += std::any_of(skin.Skin.begin(), skin.Skin.end(), [](const auto& part) { return part->ActiveSelf(); });
+    return shown;
 }
 
 void Shot(playtest::Driver& driver, const char* name) {
@@ -33,6 +47,10 @@ TEST(TutorialJourney, ANewPlayerMovesFightsAndPicksByTouchAndAQuitStartsAfresh) 
     driver.RunFor(0.5f);
     ASSERT_NE(Tutorial(driver), nullptr);
     EXPECT_EQ(Tutorial(driver)->TutorialLevel, 1);
+    auto* audio = driver.World().FindObjectOfType<rw::AudioManager>();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_TRUE(audio->musicSource->IsPlaying()) << "the first battle is silent";
+    EXPECT_EQ(audio->musicSource->Clip(), rw::SoundBank::Shared().Find("music_meadow"));
     Shot(driver, "tutorial-start.png");
     glm::vec2 centre{270.0f, 800.0f};
     driver.Drag(centre, centre + glm::vec2(0.0f, -80.0f), 0.3f, 2.0f);
@@ -48,6 +66,11 @@ TEST(TutorialJourney, ANewPlayerMovesFightsAndPicksByTouchAndAQuitStartsAfresh) 
     driver.RunFor(1.0f);
     EXPECT_EQ(Tutorial(driver)->mushroomCount, 1);
     EXPECT_GE(Tutorial(driver)->TutorialLevel, 7);
+    // Each staged hero wears one look: the picked mushroom, the two to come (the last in its
+    // merged form) and the first hero.
+    for (const auto& mushroom : Tutorial(driver)->Mushrooms)
+        EXPECT_EQ(SkinsShown(*mushroom), 1) << mushroom->Owner().Name();
+    EXPECT_EQ(SkinsShown(*Tutorial(driver)->Squad->Players.front()), 1);
 
     driver.Restart(); // quits mid-step: the battle tutorial starts again from its first step
     ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "TUTORIAL"; }, kBootSeconds));

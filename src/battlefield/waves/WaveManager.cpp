@@ -41,7 +41,7 @@ void WaveManager::Reset() {
 
 void WaveManager::Initialize() {
     Load();
-    StopRoutine(kSpawnRoutine);
+    StopWaveRoutine();
     StopRoutine(kBossStopRoutine);
     chapterRunning_ = false;
     // A stored index may point past the table (an older table, a damaged record).
@@ -51,7 +51,8 @@ void WaveManager::Initialize() {
         return;
     }
     chapterRunning_ = true;
-    StartRoutine(kSpawnRoutine, SpawnEnemiesContinuously());
+    waveRoutine = kSpawnRoutine;
+    StartRoutine(waveRoutine, SpawnEnemiesContinuously());
     if (WaveSettingsArray[WaveCount].BossWave) StartRoutine(kBossStopRoutine, StopBossWaveSpawnRoutine());
 }
 
@@ -67,7 +68,13 @@ void WaveManager::Win() {
     IntArgs experience(WaveSettingsArray[WaveCount].EarnExp);
     EventManager::InvokeEvent(EventTypes::EarnMenuExp, experience);
     ++WaveCount;
-    StopRoutine(kSpawnRoutine);
+    StopWaveRoutine();
+}
+
+void WaveManager::StopWaveRoutine() {
+    if (waveRoutine.empty()) return;
+    StopRoutine(waveRoutine);
+    waveRoutine.clear();
 }
 
 engine::Routine WaveManager::SpawnEnemiesContinuously() {
@@ -81,7 +88,7 @@ engine::Routine WaveManager::SpawnEnemiesContinuously() {
 
 engine::Routine WaveManager::StopBossWaveSpawnRoutine() {
     co_await engine::Wait(kBossSpawnSeconds);
-    StopRoutine(kSpawnRoutine);
+    StopWaveRoutine();
 }
 
 } // namespace rw

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace rw {
@@ -25,6 +26,8 @@ public:
     int32_t WaveCount = 0;
     // The wave table: one entry per chapter, in chapter order.
     std::vector<WaveSettings> WaveSettingsArray;
+    // The running chapter spawn routine, by the name it runs under; empty when none runs.
+    std::string waveRoutine;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -40,13 +43,14 @@ public:
     // The Win handler; only the first Win of a started chapter counts.
     void Win();
 
-    bool IsSpawning() const { return IsRoutineRunning(kSpawnRoutine); }
+    bool IsSpawning() const { return !waveRoutine.empty() && IsRoutineRunning(waveRoutine); }
     bool IsChapterRunning() const { return chapterRunning_; }
 
     engine::Routine SpawnEnemiesContinuously();
     engine::Routine StopBossWaveSpawnRoutine();
 
 private:
+    void StopWaveRoutine();
     bool chapterRunning_ = false; // set when a chapter starts, cleared by its Win
 };
 

@@ -15,9 +15,9 @@ namespace content::maps {
 
 namespace {
 
-constexpr rw::MapType kLand = rw::MapType::Yellow; // a desert of gold sand
-constexpr float kCourtSize = 52.0f;                // the start court, square, world units
-constexpr float kCourtCentreZ = -7.0f;             // its far side meets the door line
+constexpr rw::MapType kLand = GoldDravArena::kLand;
+constexpr float kCourtSize = 52.0f;    // the start court, square, world units
+constexpr float kCourtCentreZ = -7.0f; // its far side meets the door line
 constexpr float kArenaSize = 96.0f;
 constexpr float kArenaCentreZ = 67.0f; // its near side overlaps the doorway
 constexpr float kDressMargin = 30.0f;  // ground detail reaches past what the camera sees

@@ -6,6 +6,8 @@
 //   content::maps::GoldDravArena arena = content::maps::BuildGoldDravArena(world);
 //   content::maps::BuildGoldDravNavigation(world, arena);
 #pragma once
+#include "core/enums/MapType.h"
+
 #include <glm/vec4.hpp>
 
 namespace engine {
@@ -18,6 +20,7 @@ class NavSurface;
 namespace content::maps {
 
 struct GoldDravArena {
+    static constexpr rw::MapType kLand = rw::MapType::Yellow; // a desert of gold sand
     static constexpr int kStartClamp = 20; // half-width of the start court the circle keeps to: it reaches z 20
     static constexpr float kDoorZ = 19.0f; // the door's line across the court's far side
     // The arena's bounds for the circle: x min, x max, z min, z max.

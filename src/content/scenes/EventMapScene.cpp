@@ -175,6 +175,7 @@ void BuildEventMapScene(engine::Scene&) {
     auto& pool = world.CreateObject("ObjectPool", &managers).AddComponent<rw::ObjectPool>();
     auto& ui = world.CreateObject("UIManager", &managers).AddComponent<rw::UIManager>();
     rw::AudioManager& audio = BuildAudioManager();
+    PlayLandLoops(audio, GoldDravArena::kLand); // no portal starts a land's music here
 
     GoldDravArena arena = maps::BuildGoldDravArena(world);
     run.EnemyManager = BuildEnemies(world);

@@ -5,12 +5,14 @@
 #include "battlefield/enemies/EnemyManager.h"
 #include "characters/enemies/EnemyController.h"
 #include "characters/heroes/PlayerController.h"
+#include "characters/heroes/PlayerVariables.h"
 #include "content/characters/CharacterPool.h"
 #include "content/characters/ShooterTemplates.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/maps/LandLooks.h"
 #include "content/maps/MapPieces.h"
 #include "content/maps/SquadRing.h"
+#include "content/sound/AudioRig.h"
 #include "content/ui/Kit.h"
 #include "core/input/InputManager.h"
 #include "core/pool/ObjectPool.h"
@@ -111,6 +113,17 @@ struct Templates {
     }
 };
 
+// A hero here is never dressed in a chosen skin, so it is staged in the one its template marks
+// selected, and only that one: its other skins' parts would show through it.
+void WearSelectedSkin(engine::SceneObject& hero) {
+    auto* controller = hero.GetComponent<rw::PlayerController>();
+    rw::PlayerVariables* variables = controller ? controller->playerVariables.Get() : nullptr;
+    if (!variables) return;
+    for (const rw::CharacterSkins& skin : variables->CharacterSkins)
+        for (const auto& part : skin.Skin)
+            if (part) part->SetActive(skin.Selected);
+}
+
 void StageCharacters(engine::World& world, rw::TutorialManager& tutorial, rw::TutorialSquad& squad,
                      rw::EnemyManager& enemies) {
     engine::SceneObject& shelf = world.CreateObject("Templates");
@@ -120,14 +133,16 @@ void StageCharacters(engine::World& world, rw::TutorialManager& tutorial, rw::Tu
     for (rw::ObjectPool::Pool& entry : rw::shooterHeroPoolEntries(shelf, tuning))
         templates.kinds.push_back(std::move(entry));
     engine::SceneObject& first = templates.Staged(rw::ObjectType::Archer, kSlots[0]);
+    WearSelectedSkin(first);
     first.SetActive(true);
     squad.Players.emplace_back(first.GetComponent<rw::PlayerController>());
     // The third mushroom stands for the three merged: it wears the merged look.
     for (size_t i = 0; i < tutorial.Mushrooms.size(); ++i) {
         bool merged = i + 1 == tutorial.Mushrooms.size();
         rw::ObjectType kind = merged ? rw::ObjectType::MushroomBig : rw::ObjectType::Mushroom;
-        tutorial.Mushrooms[i] =
-            templates.Staged(kind, kSlots[std::min<size_t>(i + 1, 2)]).GetComponent<rw::PlayerController>();
+        engine::SceneObject& mushroom = templates.Staged(kind, kSlots[std::min<size_t>(i + 1, 2)]);
+        WearSelectedSkin(mushroom);
+        tutorial.Mushrooms[i] = mushroom.GetComponent<rw::PlayerController>();
     }
     for (size_t i = 0; i < kEnemySpots.size(); ++i) {
         rw::ObjectType kind = i == kEnemySpots.size() - 1 ? rw::ObjectType::Skeleton : rw::ObjectType::Dog;
@@ -238,6 +253,9 @@ void BuildTutorialScene(engine::Scene&) {
     engine::SceneObject& field = world.CreateObject("Field");
     maps::DressGround(maps::WalkableGround(world, field, "Ground", kGroundSize), rw::MapType::Green, kDressedSize);
     BuildNavigation(world);
+
+    // The meadow's music and ambient loop from the first step.
+    PlayLandLoops(BuildAudioManager(), rw::MapType::Green);
 
     engine::SceneObject& managers = world.CreateObject("Managers");
     managers.SetActive(false); // the steps start once everything is wired

@@ -3,6 +3,7 @@
 
 #include "content/sound/SoundCatalogue.h"
 #include "core/presentation/AudioManager.h"
+#include "core/presentation/SoundBank.h"
 #include "engine/data/TuningLoader.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/SceneObject.h"
@@ -50,6 +51,20 @@ rw::AudioManager& BuildAudioManager() {
     manager.soundEffectSource = &Source(object, "SoundEffects", engine::AudioBus::Effects, kEffectPriority, false);
     manager.dynamicSource = &Source(object, "Dynamic", engine::AudioBus::Effects, kEffectPriority, false);
     return manager;
+}
+
+void PlayLandLoops(rw::AudioManager& audio, rw::MapType land) {
+    auto author = [](engine::Ref<engine::AudioSource>& source, const rw::AssetRef& clip) {
+        if (!source || clip.empty()) return;
+        source->SetClip(rw::SoundBank::Shared().Find(clip));
+        source->playOnAwake = true;
+        source->Play();
+    };
+    for (const rw::SoundOfLevel& level : audio.audioSettings.SoundOfLevels) {
+        if (level.Type != land) continue;
+        author(audio.musicSource, level.Music);
+        author(audio.atmosphereSource, level.Ambient);
+    }
 }
 
 } // namespace content

@@ -15,21 +15,29 @@ void InventoryPanelView::Initialize() {
 }
 
 void InventoryPanelView::UpdateVisual() {
-    if (!itemContainer || !itemOrderTemplate) return;
+    int cells = BuildCells();
+    if (emptyNotice) emptyNotice->SetActive(cells == 0);
+}
+
+int InventoryPanelView::BuildCells() {
+    if (!itemContainer || !itemOrderTemplate) return 0;
     DestroyClones(*itemContainer, itemOrderTemplate.Get());
     InGameSaveableCards* picks = battle::Picks();
-    if (!picks) return;
+    if (!picks) return 0;
     CardManager* draft = battle::Draft();
+    int cells = 0;
     for (const MySkill& skill : picks->MySkills) {
         const SquadCardSettings* card = draft ? draft->FindSquadCard(skill.SquadSettings) : nullptr;
         if (!card) continue;
         engine::SceneObject& cell = CloneRow(*itemOrderTemplate, *itemContainer);
+        ++cells;
         auto* view = cell.GetComponent<SingleSkillView>();
         if (!view) continue;
         view->SetProductSO(card);
         IntArgs none; // the frame does not depend on the payload
         if (skill.Level >= card->MaxLevel) view->SetMaxLevelFrame(none);
     }
+    return cells;
 }
 
 void InventoryPanelView::OnEnable() {

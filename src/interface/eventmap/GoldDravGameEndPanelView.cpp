@@ -10,7 +10,6 @@
 #include "interface/eventmap/EventTimerTextView.h"
 #include "interface/views/TextViewBase.h"
 
-#include <algorithm>
 #include <fmt/format.h>
 
 namespace rw {
@@ -18,7 +17,6 @@ namespace rw {
 namespace {
 
 constexpr int kTurkish = 1;
-constexpr int kSecondsPerMinute = 60;
 
 // Through the interface manager's battle display; a scene without one reads its timer label itself.
 float RemainingSeconds() {
@@ -30,12 +28,11 @@ float RemainingSeconds() {
 
 } // namespace
 
+// Read as the timer reads: to the nearest millisecond, so that 95 s counted down in frames shows 01:35
+// however the frames' float sum fell.
 std::string GoldDravGameEndPanelView::TimeText(float playedSeconds, int language) {
-    int whole = static_cast<int>(std::max(playedSeconds, 0.0f));
-    int minutes = whole / kSecondsPerMinute;
-    int seconds = whole % kSecondsPerMinute;
-    return language == kTurkish ? fmt::format("Toplam Süre: {:02}:{:02}", minutes, seconds)
-                                : fmt::format("Total Time: {:02}:{:02}", minutes, seconds);
+    return (language == kTurkish ? "Toplam Süre: " : "Total Time: ") +
+           EventTimerTextView::FormatRemaining(playedSeconds);
 }
 
 std::string GoldDravGameEndPanelView::GoldText(int gold, int language) {

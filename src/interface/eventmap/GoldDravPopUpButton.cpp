@@ -126,8 +126,10 @@ void GoldDravPopUpButton::OnClickButton() {
     if (engine::PreferenceStore* store = engine::World::Current().GetHost().preferences) store->Save();
 }
 
+// A button that has asked for nothing holds an empty identifier, which no answer may match.
 void GoldDravPopUpButton::RewardedDone(EventArgs& args) {
-    if (dynamic_cast<StringArgs&>(args).value == productId) Loader::LoadScene(SceneTypes::EVENT_MAP);
+    if (!productId.empty() && dynamic_cast<StringArgs&>(args).value == productId)
+        Loader::LoadScene(SceneTypes::EVENT_MAP);
 }
 
 } // namespace rw

@@ -72,107 +72,152 @@ engine::Routine TutorialManager::TutorialRoutine() {
     }
 }
 
+// The steps in the order the tutorial takes them: entry n is the step at TutorialLevel n.
+const std::array<TutorialManager::Step, TutorialManager::kLastStep> TutorialManager::kSteps{
+    &TutorialManager::SetUpFirstHero,     &TutorialManager::AwaitFirstMove,      &TutorialManager::AwaitFirstEnemyNear,
+    &TutorialManager::AwaitFirstKill,     &TutorialManager::PlaceSecondEnemies,  &TutorialManager::AwaitFirstLevelUp,
+    &TutorialManager::AwaitFirstMushroom, &TutorialManager::PlaceThirdEnemies,   &TutorialManager::AwaitMeleeEnemyNear,
+    &TutorialManager::AwaitSecondLevelUp, &TutorialManager::AwaitSecondMushroom, &TutorialManager::PlaceFourthEnemies,
+    &TutorialManager::AwaitThirdLevelUp,  &TutorialManager::AwaitThirdMushroom,  &TutorialManager::PlaceLastEnemy,
+    &TutorialManager::ShowFightHint,      &TutorialManager::AwaitLastEnemyDown,  &TutorialManager::PrepareJump};
+
+// One pass of the step the tutorial stands at; a step that waits keeps the routine with it.
 engine::Routine TutorialManager::HandleStep() {
-    switch (TutorialLevel) {
-    case 0:
-        ArcherMovement();
-        break;
-    case 1:
-        if (Squad && Squad->circle && glm::length(Squad->circle->Position()) > kMoveStartDistance) {
-            Wait = true;
-            StartRoutine("Timed", AfterDelay(kFirstEnemyDelay));
-        }
-        break;
-    case 2:
-        if (CircleNear(0)) {
-            EventManager::InvokeEvent(EventTypes::Pause);
-            Wait = true;
-            ShowHint("Stop moving to attack");
-            StartRoutine("Timed", StopMovingHint());
-        }
-        break;
-    case 3:
-        if (Slider && Slider->Value() > 0.0f) {
-            co_await engine::Wait(kFirstKillDelay);
-            Wait = true;
-            ShowHint("Gain enough experience and level up");
-            StartRoutine("Timed", AfterDelay(kLevelHintSeconds));
-        }
-        break;
-    case 4:
-        CreateSecondEnemy();
-        break;
-    case 5:
-        if (Level == 1) SelectCharacterPanel();
-        break;
-    case 6:
-        ShowHint("Select mushroom to join your squad");
-        if (mushroomCount == 1) LevelUp("");
-        break;
-    case 7:
-        CreateThirdEnemy();
-        break;
-    case 8:
-        while (!triggered) {
-            for (int index = 4; index <= 7 && !triggered; ++index)
-                triggered = CircleNear(index);
-            if (!triggered) co_await engine::Wait(kNearCheckSeconds);
-        }
+    if (TutorialLevel < 0 || TutorialLevel >= kLastStep) co_return;
+    engine::Routine step = (this->*kSteps[static_cast<size_t>(TutorialLevel)])();
+    co_await step;
+}
+
+engine::Routine TutorialManager::SetUpFirstHero() {
+    ArcherMovement();
+    co_return;
+}
+
+engine::Routine TutorialManager::AwaitFirstMove() {
+    if (Squad && Squad->circle && glm::length(Squad->circle->Position()) > kMoveStartDistance) {
+        Wait = true;
+        StartRoutine("Timed", AfterDelay(kFirstEnemyDelay));
+    }
+    co_return;
+}
+
+engine::Routine TutorialManager::AwaitFirstEnemyNear() {
+    if (CircleNear(0)) {
         EventManager::InvokeEvent(EventTypes::Pause);
         Wait = true;
-        ShowHint("Melee characters will move towards enemies");
-        StartRoutine("Timed", AfterDelay(kMeleeHintSeconds));
-        break;
-    case 9:
-        if (Level == 2) SelectCharacterPanel();
-        break;
-    case 10:
-        ShowHint("Select another mushroom");
-        if (mushroomCount == 2) LevelUp("");
-        break;
-    case 11:
-        CreateFourthEnemy();
-        break;
-    case 12:
-        if (Level == 3) {
-            SelectCharacterPanel();
-            EventManager::InvokeEvent(EventTypes::Resume); // the third pick is taken with the battle running
-        }
-        break;
-    case 13:
-        if (CharacterPanelView && CharacterPanelView->Button) CharacterPanelView->Button->interactable = true;
-        ShowHint("Select a third mushroom to merge them");
-        co_await engine::Wait(kThirdPickCheckSeconds);
-        if (mushroomCount == 3) LevelUp("");
-        break;
-    case 14:
-        CreateEnemyMetod(kLastEnemy);
-        ++TutorialLevel;
-        break;
-    case 15:
-        co_await engine::Wait(kFightHintDelay);
-        ShowHint("Fight off the enemy");
-        ++TutorialLevel;
-        break;
-    case 16:
-        if (firstTime) {
-            co_await engine::Wait(kClearHintSeconds);
-            firstTime = false;
-            ShowHint("");
-        }
-        if (!EnemyAlive(kLastEnemy)) ++TutorialLevel;
-        break;
-    case 17: {
-        Wait = true;
-        if (tutorialSquad) tutorialSquad->ResetMaterials();
-        p1 = TakeFirstJumper();
-        p2 = TakeFirstJumper();
-        StartRoutine("Timed", AfterDelay(kJumpPrepareSeconds));
-        break;
+        ShowHint("Stop moving to attack");
+        StartRoutine("Timed", StopMovingHint());
     }
-    default:
-        break;
+    co_return;
+}
+
+engine::Routine TutorialManager::AwaitFirstKill() {
+    if (!Slider || Slider->Value() <= 0.0f) co_return;
+    co_await engine::Wait(kFirstKillDelay);
+    Wait = true;
+    ShowHint("Gain enough experience and level up");
+    StartRoutine("Timed", AfterDelay(kLevelHintSeconds));
+}
+
+engine::Routine TutorialManager::PlaceSecondEnemies() {
+    CreateSecondEnemy();
+    co_return;
+}
+
+engine::Routine TutorialManager::AwaitFirstLevelUp() {
+    if (Level == 1) SelectCharacterPanel();
+    co_return;
+}
+
+engine::Routine TutorialManager::AwaitFirstMushroom() {
+    AwaitMushroom(1, "Select mushroom to join your squad");
+    co_return;
+}
+
+engine::Routine TutorialManager::PlaceThirdEnemies() {
+    CreateThirdEnemy();
+    co_return;
+}
+
+// Tested every 0.2 s, in index order, until one of the four comes close.
+engine::Routine TutorialManager::AwaitMeleeEnemyNear() {
+    triggered = false;
+    while (!triggered) {
+        for (int index = 4; index <= 7 && !triggered; ++index)
+            triggered = CircleNear(index);
+        if (!triggered) co_await engine::Wait(kNearCheckSeconds);
     }
+    EventManager::InvokeEvent(EventTypes::Pause);
+    Wait = true;
+    ShowHint("Melee characters will move towards enemies");
+    StartRoutine("Timed", AfterDelay(kMeleeHintSeconds));
+}
+
+engine::Routine TutorialManager::AwaitSecondLevelUp() {
+    if (Level == 2) SelectCharacterPanel();
+    co_return;
+}
+
+engine::Routine TutorialManager::AwaitSecondMushroom() {
+    AwaitMushroom(2, "Select another mushroom");
+    co_return;
+}
+
+engine::Routine TutorialManager::PlaceFourthEnemies() {
+    CreateFourthEnemy();
+    co_return;
+}
+
+engine::Routine TutorialManager::AwaitThirdLevelUp() {
+    if (Level == 3) {
+        SelectCharacterPanel();
+        EventManager::InvokeEvent(EventTypes::Resume); // the third pick is taken with the battle running
+    }
+    co_return;
+}
+
+// The battle runs on, so the button is made live again at each test until the merge.
+engine::Routine TutorialManager::AwaitThirdMushroom() {
+    if (CharacterPanelView && CharacterPanelView->Button) CharacterPanelView->Button->interactable = true;
+    ShowHint("Select a third mushroom to merge them");
+    co_await engine::Wait(kThirdPickCheckSeconds);
+    if (mushroomCount == 3) LevelUp("");
+}
+
+engine::Routine TutorialManager::PlaceLastEnemy() {
+    CreateEnemyMetod(kLastEnemy);
+    ++TutorialLevel;
+    co_return;
+}
+
+engine::Routine TutorialManager::ShowFightHint() {
+    co_await engine::Wait(kFightHintDelay);
+    ShowHint("Fight off the enemy");
+    ++TutorialLevel;
+}
+
+engine::Routine TutorialManager::AwaitLastEnemyDown() {
+    if (firstTime) {
+        co_await engine::Wait(kClearHintSeconds);
+        firstTime = false;
+        ShowHint("");
+    }
+    if (!EnemyAlive(kLastEnemy)) ++TutorialLevel;
+}
+
+// The first hero and the merged mushroom leave the squad to jump into the portal.
+engine::Routine TutorialManager::PrepareJump() {
+    Wait = true;
+    if (tutorialSquad) tutorialSquad->ResetMaterials();
+    p1 = TakeFirstJumper();
+    p2 = TakeFirstJumper();
+    StartRoutine("Timed", AfterDelay(kJumpPrepareSeconds));
+    co_return;
+}
+
+void TutorialManager::AwaitMushroom(int count, const std::string& hint) {
+    ShowHint(hint);
+    if (mushroomCount == count) LevelUp("");
 }
 
 engine::Routine TutorialManager::AfterDelay(float seconds) {

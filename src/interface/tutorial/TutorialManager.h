@@ -70,6 +70,29 @@ private:
 
     engine::Routine TutorialRoutine();
     engine::Routine HandleStep();
+    // The steps, one pass each, in their order.
+    engine::Routine SetUpFirstHero();
+    engine::Routine AwaitFirstMove();
+    engine::Routine AwaitFirstEnemyNear();
+    engine::Routine AwaitFirstKill();
+    engine::Routine PlaceSecondEnemies();
+    engine::Routine AwaitFirstLevelUp();
+    engine::Routine AwaitFirstMushroom();
+    engine::Routine PlaceThirdEnemies();
+    engine::Routine AwaitMeleeEnemyNear();
+    engine::Routine AwaitSecondLevelUp();
+    engine::Routine AwaitSecondMushroom();
+    engine::Routine PlaceFourthEnemies();
+    engine::Routine AwaitThirdLevelUp();
+    engine::Routine AwaitThirdMushroom();
+    engine::Routine PlaceLastEnemy();
+    engine::Routine ShowFightHint();
+    engine::Routine AwaitLastEnemyDown();
+    engine::Routine PrepareJump();
+    using Step = engine::Routine (TutorialManager::*)();
+    static const std::array<Step, kLastStep> kSteps;
+    // A mushroom pick: its hint on every pass, and on to the next step once `count` mushrooms are in.
+    void AwaitMushroom(int count, const std::string& hint);
     engine::Routine AfterDelay(float seconds);
     engine::Routine StopMovingHint();
     void ShowHint(const std::string& text);

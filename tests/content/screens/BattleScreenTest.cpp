@@ -12,12 +12,14 @@
 #include "engine/ui/UiSystem.h"
 #include "interface/battle/GameEndPanelView.h"
 #include "interface/battle/GameStatsPanelView.h"
+#include "interface/battle/InventoryPanelView.h"
 #include "interface/battle/ItemButtonView.h"
 #include "interface/battle/LoadingPanelView.h"
 #include "interface/battle/PausePanelView.h"
 #include "interface/battle/RerollButtonView.h"
 #include "interface/battle/RerollTextView.h"
 #include "interface/stats/StatsPanelOpenView.h"
+#include "interface/views/CanvasSafeArea.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -246,6 +248,43 @@ TEST_F(BattleScreenTest, ShortPricesDimTheirButtonAndTheRerollShowsOneWayToPay) 
     EXPECT_FALSE(first.Button->Owner().ActiveSelf());
     EXPECT_EQ(stats->goldValue, 100 - first.Button->cost);
     Snapshot("item_shop_short");
+}
+
+// Before the run's first skill the inventory says so in the player's language; the first skill takes
+// the notice's place.
+TEST_F(BattleScreenTest, InventoryTellsOfNoSkillsUntilTheFirstIsPicked) {
+    engine::SceneObject* open = panel->Owner().Find("Body/InventoryButton");
+    ASSERT_NE(open, nullptr);
+    open->GetComponent<engine::ui::Button>()->Press();
+    Step(0.2f);
+    auto* inventory = dynamic_cast<InventoryPanelView*>(panel->inventoryPanel.Get());
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_TRUE(inventory->emptyNotice);
+    EXPECT_TRUE(inventory->emptyNotice->ActiveInHierarchy());
+    for (int language : {0, 1}) {
+        SetLanguage(language);
+        ExpectReadable(language ? "empty inventory (Turkish)" : "empty inventory");
+    }
+    EXPECT_NE(inventory->emptyNotice->Find("Text")->GetComponent<engine::ui::Label>()->text.find("yetenek"),
+              std::string::npos);
+    Snapshot("inventory_empty");
+
+    picks->MySkills = {{1, "Fire Storm"}};
+    EventManager::InvokeEvent(EventTypes::UpdateSkillVisual);
+    EXPECT_FALSE(inventory->emptyNotice->ActiveSelf());
+    EXPECT_EQ(inventory->itemContainer->ChildCount(), 2u); // the template and the skill's cell
+}
+
+// On a phone with a notch the display stands inside the safe area the screen reports.
+TEST_F(BattleScreenTest, TheDisplayKeepsToTheScreensSafeArea) {
+    auto* safeArea = world->FindObjectOfType<CanvasSafeArea>();
+    ASSERT_NE(safeArea, nullptr);
+    world->Get<engine::Screen>().SetSafeArea({0.0f, 40.0f, float(kWidth), float(kHeight) - 120.0f});
+    safeArea->ApplySafeArea();
+    const engine::ui::RectTransform& body = *engine::ui::RectOf(*panel->Owner().Find("Body"));
+    EXPECT_FLOAT_EQ(body.anchorMin.y, 40.0f / kHeight);
+    EXPECT_FLOAT_EQ(body.anchorMax.y, (kHeight - 80.0f) / kHeight);
+    EXPECT_FLOAT_EQ(body.anchorMax.x, 1.0f);
 }
 
 TEST_F(BattleScreenTest, CurtainClosesFillsAndOpensInOneAndAHalfSeconds) {

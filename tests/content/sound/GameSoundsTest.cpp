@@ -112,6 +112,17 @@ TEST(GameSoundsTest, EveryClipThatATuningTableNamesIsInTheSoundSet) {
         EXPECT_TRUE(names.contains(name)) << field << " names '" << name << "', which is not in the sound set";
 }
 
+// The reward fly-in names its kinds as the currencies do, and experience as "XP": each has its sound.
+TEST(GameSoundsTest, EveryRewardKindOfTheFlyInHasAPileSound) {
+    std::ifstream file(engine::FindAssetDir() / "tuning" / "AudioSettings.json");
+    const nlohmann::json settings = nlohmann::json::parse(file);
+    std::set<std::string> kinds;
+    for (const auto& row : settings.at("RewardPileSounds"))
+        kinds.insert(row.at("RewardType").get<std::string>());
+    for (const char* kind : {"Gold", "Energy", "Diamond", "XP"})
+        EXPECT_TRUE(kinds.contains(kind)) << kind << " flies in without a sound";
+}
+
 TEST(GameSoundsTest, EffectsAreAudibleShortAndBelowFullScale) {
     for (const auto& list : {sound::InterfaceSounds(), sound::BattleSounds(), sound::SkillSounds()}) {
         for (const auto& effect : list) {

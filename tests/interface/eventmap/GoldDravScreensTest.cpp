@@ -139,6 +139,10 @@ TEST_F(GoldDravButtonTest, TheFirstEntryOfADayIsFreeAndTheSecondAsksForAnAdverti
     Build();
     EXPECT_FALSE(button->isReady);
     EXPECT_FALSE(LooksFree());
+    // An answer that names no advertisement, before the button asked for one, opens nothing.
+    EventManager::InvokeEvent(EventTypes::RewardedDone, StringArgs(""));
+    world->Step(kFrame);
+    EXPECT_EQ(SceneName(), "MENU");
     Click();
     world->Step(kFrame);
     EXPECT_EQ(SceneName(), "MENU");
@@ -258,6 +262,8 @@ TEST(GoldDravEndPanelTest, ShowsThePlayedTimeAndTheGoldInBothLanguages) {
     EXPECT_EQ(GoldDravGameEndPanelView::TimeText(95.4f, 0), "Total Time: 01:35");
     EXPECT_EQ(GoldDravGameEndPanelView::TimeText(0.0f, 1), "Toplam Süre: 00:00");
     EXPECT_EQ(GoldDravGameEndPanelView::TimeText(600.0f, 0), "Total Time: 10:00");
+    // 95 s of frames may sum a hair short of 95: the line still reads 01:35.
+    EXPECT_EQ(GoldDravGameEndPanelView::TimeText(600.0f - 505.00003f, 0), "Total Time: 01:35");
     EXPECT_EQ(GoldDravGameEndPanelView::GoldText(0, 0), "Collected Gold: 0");
     EXPECT_EQ(GoldDravGameEndPanelView::GoldText(1250, 1), "Toplanan Altın: 1250");
 }

@@ -13,6 +13,7 @@
 #include "interface/battle/ItemPanelView.h"
 #include "interface/battle/LoadingPanelView.h"
 #include "interface/battle/PausePanelView.h"
+#include "interface/views/CanvasSafeArea.h"
 #include <filesystem>
 
 namespace rw::battlescreen {
@@ -34,6 +35,8 @@ GamePanelView& BuildBattleScreen(kit::RectTransform& canvas) {
     root.Owner().SetActive(false);
     RectTransform& body = kit::node(root, "Body");
     body.Stretch();
+    // The whole display keeps clear of a phone's notch and rounded corners.
+    canvas.Owner().AddComponent<CanvasSafeArea>().SafeAreaRect.emplace_back(&body);
     auto& panel = root.Owner().AddComponent<GamePanelView>();
 
     // Back to front: tint, top bar, popups, game-end screen, curtain.

@@ -12,6 +12,36 @@ namespace {
 constexpr glm::vec2 kCellSize{420.0f, 420.0f};
 constexpr float kCellStartScale = 0.6f; // cells pop in from this scale
 constexpr float kStatsHeight = 760.0f;  // the squad's stat labels under the skills
+constexpr float kNoticeMargin = 120.0f; // the notice's inset from the skills area's sides
+constexpr float kNoticeBadgeSize = 320.0f;
+constexpr float kNoticeBadgeAlpha = 0.55f;
+constexpr float kNoticeTextHeight = 300.0f;
+
+// Stands where the skill cells would, over the same area, until the run has a skill: the skill
+// badge, dimmed, over a line that says how one is had.
+engine::SceneObject& emptyNotice(RectTransform& body, const RectTransform& content) {
+    RectTransform& notice = kit::node(body, "NoSkills");
+    notice.SetAnchors(content.anchorMin, content.anchorMax);
+    notice.pivot = content.pivot;
+    notice.sizeDelta = content.sizeDelta - glm::vec2(2.0f * kNoticeMargin, 0.0f);
+    notice.anchoredPosition = content.anchoredPosition;
+    engine::ui::Image& badge = kit::icon(notice, "Badge", "badge_skill", kNoticeBadgeSize);
+    badge.color.a = kNoticeBadgeAlpha;
+    badge.raycastTarget = false;
+    engine::ui::RectOf(badge.Owner())
+        ->Place({0.5f, 0.5f}, glm::vec2(kNoticeBadgeSize), {0.0f, kNoticeBadgeSize * 0.5f});
+    engine::ui::Label& line =
+        bilingualLabel(notice, "Text", "No skills yet. Pick a skill card when you level up!",
+                       "Henüz yeteneğin yok. Seviye atlayınca bir yetenek kartı seç!", kit::TextStyle::Body);
+    RectTransform& lineRect = *engine::ui::RectOf(line.Owner());
+    lineRect.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    lineRect.pivot = {0.5f, 1.0f};
+    lineRect.sizeDelta = {0.0f, kNoticeTextHeight};
+    lineRect.anchoredPosition = {0.0f, -kit::Theme::Default().spacing};
+    line.wrap = true;
+    line.raycastTarget = false;
+    return notice.Owner();
+}
 } // namespace
 
 // A summary cell: a frame that fades in with the card's icon as its child 0, both transparent at start.
@@ -44,6 +74,7 @@ InventoryPanelView& inventory(RectTransform& parent) {
     auto& view = popup.root.Owner().AddComponent<InventoryPanelView>();
     view.itemContainer = &popup.content.Owner();
     view.itemOrderTemplate = &skillCell(popup.content);
+    view.emptyNotice = &emptyNotice(popup.body, popup.content);
     popup.root.Owner().SetActive(false);
     return view;
 }

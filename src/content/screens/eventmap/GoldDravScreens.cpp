@@ -5,12 +5,14 @@
 #include "core/presentation/UIManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "interface/battle/ChooseUpgradeTextView.h"
 #include "interface/battle/GamePanelView.h"
 #include "interface/battle/GameStatsPanelView.h"
 #include "interface/eventmap/EventTimerTextView.h"
 #include "interface/eventmap/GoldDravGameEndPanelView.h"
 #include "interface/eventmap/GoldDravHomeButtonView.h"
 #include "interface/eventmap/GoldDravPopUpButton.h"
+#include "interface/views/TextViewBase.h"
 #include "menus/frame/MenuPanelView.h"
 #include "menus/frame/TopPanelView.h"
 
@@ -41,6 +43,10 @@ constexpr float kEntryButtonSize = 360.0f; // as the other corner buttons of the
 constexpr float kChestBarClearance = 100.0f; // the last chest's timer bar hangs below its button
 constexpr glm::vec2 kEntryButtonPlace{80.0f, -560.0f - 80.0f - 3.0f * 380.0f - kChestBarClearance};
 constexpr float kMarkSize = 110.0f;
+// The picks-left banner rides on the card pick's top edge, so it scales in and out with the body.
+constexpr glm::vec2 kPicksBannerSize{1100.0f, 230.0f};
+constexpr float kPicksBannerRise = 30.0f;
+constexpr float kPicksCaptionShare = 0.68f; // of the banner's width; the number takes the rest
 
 } // namespace
 
@@ -90,6 +96,35 @@ void FitPausePopup(rw::PanelViewBase& pause) {
     home.rect.Owner().AddComponent<rw::GoldDravHomeButtonView>();
 }
 
+// Each pick here raises the squad a level up to ten: the card pick counts down the picks left, the
+// current one included.
+void AddPicksLeft(rw::PanelViewBase& cardPick) {
+    engine::SceneObject* body = cardPick.Owner().Find("Body");
+    if (!body) return;
+    RectTransform& banner = rw::kit::panel(*engine::ui::RectOf(*body), "PicksLeft", rw::kit::PanelTone::Header);
+    banner.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    banner.pivot = {0.5f, 0.0f};
+    banner.sizeDelta = kPicksBannerSize;
+    banner.anchoredPosition = {0.0f, kPicksBannerRise};
+    engine::ui::Label& caption = rw::kit::label(banner, "Caption", "Picks left", rw::kit::TextStyle::Button);
+    RectTransform& captionRect = *engine::ui::RectOf(caption.Owner());
+    captionRect.SetAnchors({0.0f, 0.0f}, {kPicksCaptionShare, 1.0f});
+    captionRect.sizeDelta = glm::vec2(0.0f);
+    caption.alignment = engine::ui::TextAlign::Right;
+    caption.autoSize = true;
+    caption.maxSize = caption.fontSize;
+    caption.minSize = caption.fontSize * 0.6f;
+    caption.wrap = false;
+    caption.raycastTarget = false;
+    caption.Owner().AddComponent<rw::TextViewBase>().names = {"Picks left", "Kalan seçim"};
+    engine::ui::Label& count = rw::kit::label(banner, "Count", "", rw::kit::TextStyle::Amount);
+    RectTransform& countRect = *engine::ui::RectOf(count.Owner());
+    countRect.SetAnchors({kPicksCaptionShare, 0.0f}, {1.0f, 1.0f});
+    countRect.sizeDelta = glm::vec2(0.0f);
+    count.raycastTarget = false;
+    count.Owner().AddComponent<rw::ChooseUpgradeTextView>();
+}
+
 } // namespace
 
 rw::EventTimerTextView& FitBattleScreenToEventMap(rw::GamePanelView& panel) {
@@ -97,6 +132,7 @@ rw::EventTimerTextView& FitBattleScreenToEventMap(rw::GamePanelView& panel) {
     rw::EventTimerTextView& timer = SeatEventTimer(*engine::ui::RectOf(*topBody));
     FitTopBar(*panel.statsPanel, timer);
     FitPausePopup(*panel.settingsPanel);
+    if (panel.characterSelectPanel) AddPicksLeft(*panel.characterSelectPanel);
     return timer;
 }
 
