@@ -203,7 +203,7 @@ void ItemPanelView::SetButton(const InGameItemCardSettings* card, size_t index) 
 void ItemPanelView::ShowAffordable(ItemButton& slot, bool affordable) {
     if (slot.GlowBorder) slot.GlowBorder->Owner().SetActive(affordable);
     if (slot.InnerBG) slot.InnerBG->color = affordable ? kInnerColour : kShortColour;
-    if (slot.GoldText) slot.GoldText->color = kPrice;
+    if (slot.GoldText) slot.GoldText->color = affordable ? kPrice : kShortPrice;
 }
 
 void ItemPanelView::ClearSlot(ItemButton& slot, Emptied why) {

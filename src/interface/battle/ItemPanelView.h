@@ -33,9 +33,9 @@ public:
     static constexpr float kOpenSeconds = 0.5f;
     static constexpr glm::vec4 kInnerColour{56 / 255.0f, 54 / 255.0f, 99 / 255.0f, 1.0f};
     static constexpr glm::vec4 kShortColour{75 / 255.0f, 75 / 255.0f, 75 / 255.0f, 1.0f};
-    // A price stays white: as everywhere in the game, one the gold cannot cover is told by its dimmed
-    // button (red figures on a button face could not be read).
+    // A price the run gold covers is white; one it cannot cover turns red over its dimmed button.
     static constexpr glm::vec4 kPrice{1.0f};
+    static constexpr glm::vec4 kShortPrice{1.0f, 0.0f, 0.0f, 1.0f};
 
     // One offer slot.
     struct ItemButton {

@@ -214,8 +214,8 @@ TEST_F(BattleScreenTest, PauseStatsPageShowsEveryStatAtOnce) {
     Snapshot("pause_stats");
 }
 
-// A price the run gold cannot cover is told as the menu tells it: its button dims and the figure
-// stays white; the reroll shows the gold price or the advertisement mark, never both.
+// A price the run gold cannot cover dims its button and turns its figure red; the reroll shows the
+// gold price or the advertisement mark, never both.
 TEST_F(BattleScreenTest, ShortPricesDimTheirButtonAndTheRerollShowsOneWayToPay) {
     stats->goldValue = 20; // covers the 12 and the first reroll (10), not the 30 or the 55
     EventManager::InvokeEvent(EventTypes::Win);
@@ -226,7 +226,8 @@ TEST_F(BattleScreenTest, ShortPricesDimTheirButtonAndTheRerollShowsOneWayToPay) 
         ASSERT_TRUE(slot.Button->priceTag);
         const bool affordable = slot.Button->cost <= stats->goldValue;
         EXPECT_EQ(slot.Button->priceTag->interactable, affordable) << slot.Button->cost;
-        EXPECT_TRUE(slot.GoldText->color == ItemPanelView::kPrice) << slot.Button->cost;
+        EXPECT_TRUE(slot.GoldText->color == (affordable ? ItemPanelView::kPrice : ItemPanelView::kShortPrice))
+            << slot.Button->cost;
     }
     RerollButtonView& reroll = *shop->RerollButton;
     EXPECT_TRUE(reroll.goldImage->ActiveSelf());
