@@ -148,6 +148,10 @@ engine::SceneObject& SandStorm(engine::World& world, engine::SceneObject& shelf,
 
 // --- the ice rain
 
+// High over the rain, between the camera and whatever stands under it: see-through, so that the
+// heroes caught in the hail stay in sight.
+constexpr vec4 kCloudTint{1.0f, 1.0f, 1.0f, 0.45f};
+
 engine::SceneObject& IceRain(engine::World& world, engine::SceneObject& shelf, const rw::TrapTuning& tuning) {
     engine::SceneObject& root = world.CreateObject("IceRain", &shelf);
     auto& rain = root.AddComponent<rw::IceRainController>();
@@ -165,8 +169,8 @@ engine::SceneObject& IceRain(engine::World& world, engine::SceneObject& shelf, c
              .Sphere(0.25f, Rgb(0xe6f2fa), Place({0.2f, 0.08f, 0.1f}, {}, {1, 0.4f, 1}))
              .Sphere(0.22f, Rgb(0xb8d6ec), Place({-0.2f, 0.05f, -0.1f}, {}, {1, 0.4f, 1}))
              .Build(),
-         false);
-    auto& hail = Effect(Child(world, root, "Hail", {0, 5.0f, 0}), Rgb(0x6ab8f0), 140.0f, 0.35f, 0.5f, true);
+         false, kCloudTint);
+    auto& hail = Effect(Child(world, root, "Hail", {0, 5.0f, 0}), Rgb(0x4f9fe0), 140.0f, 0.12f, 0.5f, true);
     hail.shape.shape = engine::EmitShape::Circle;
     hail.shape.radius = 0.45f;
     hail.main.gravityModifier = 2.0f;
