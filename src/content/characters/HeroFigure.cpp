@@ -103,19 +103,19 @@ engine::SceneObject& HeroFigure::Holder() const {
     return weapon ? *weapon : *root;
 }
 
-HeroFigure heroFigure(engine::SceneObject& parent, const HeroFigureSpec& spec, const PlayeerSettings& settings) {
+HeroFigure heroFigure(engine::SceneObject& parent, const HeroFigureOrder& order, const PlayeerSettings& settings) {
     engine::World& world = engine::World::Current();
-    const std::string name = spec.look.name + (spec.big ? "Big" : "");
+    const std::string name = order.look.name + (order.big ? "Big" : "");
     HeroFigure f;
     f.root = &world.CreateObject(name, &parent);
     engine::SceneObject& figure = *f.root;
     figure.SetActive(false);
-    if (spec.big) figure.SetLocalScale(spec.bigScale);
-    f.rig = bipedRig(figure, spec.body, figureDresser(spec.look));
-    auto& animator = characterAnimator(figure, bipedClips(spec.body, spec.events));
-    auto& agent = characterAgent(figure, spec.agentRadius, kHeroAvoidancePriority);
+    if (order.big) figure.SetLocalScale(order.bigScale);
+    f.rig = bipedRig(figure, order.body, figureDresser(order.look));
+    auto& animator = characterAnimator(figure, bipedClips(order.body, order.events));
+    auto& agent = characterAgent(figure, order.agentRadius, kHeroAvoidancePriority);
     auto& variables = figure.AddComponent<PlayerVariables>();
-    variables.ObjectType = spec.kind;
+    variables.ObjectType = order.kind;
     variables.PlayerSettings = settings;
     variables.Animator = animator;
     variables.NavigationAgent = agent;

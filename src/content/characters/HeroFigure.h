@@ -32,7 +32,7 @@ struct HeroFigure {
     engine::SceneObject& Holder() const;
 };
 
-struct HeroFigureSpec {
+struct HeroFigureOrder {
     FigureLook look; // its name is the small form's
     BipedProportions body;
     FigureEvents events;
@@ -42,7 +42,7 @@ struct HeroFigureSpec {
     float agentRadius = kHeroAgentRadius;
 };
 
-HeroFigure heroFigure(engine::SceneObject& parent, const HeroFigureSpec& spec, const PlayeerSettings& settings);
+HeroFigure heroFigure(engine::SceneObject& parent, const HeroFigureOrder& order, const PlayeerSettings& settings);
 
 // The point in front of the figure from which its melee hit looks for victims.
 void heroStrikePoint(HeroFigure& figure);
