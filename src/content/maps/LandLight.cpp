@@ -31,11 +31,11 @@ engine::Lighting LandLight::MoodOf(MapType land) {
         light.groundAmbient = {0.32f, 0.26f, 0.18f};
         light.rimColor = {0.42f, 0.36f, 0.28f};
         break;
-    case MapType::Blue: // cold, clear and bright
-        light.keyColor = {0.9f, 0.95f, 1.0f};
-        light.skyAmbient = {0.48f, 0.56f, 0.7f};
-        light.groundAmbient = {0.3f, 0.34f, 0.42f};
-        light.rimColor = {0.36f, 0.46f, 0.62f};
+    case MapType::Blue: // cold and clear, and soft enough that the snow never glares
+        light.keyColor = {0.95f, 0.97f, 1.0f};
+        light.skyAmbient = {0.42f, 0.46f, 0.54f};
+        light.groundAmbient = {0.26f, 0.27f, 0.32f};
+        light.rimColor = {0.4f, 0.5f, 0.68f};
         break;
     case MapType::Purple: // the bog's dim, greenish murk
         light.keyColor = {0.86f, 0.86f, 0.92f};

@@ -44,8 +44,9 @@ const Palette& PaletteOf(rw::MapType land) {
          {Rgb(0xe9c77b), Rgb(0xd9b066), Rgb(0xf3d897), Rgb(0xc09050), Rgb(0xd7a85e), Rgb(0xc8914a), Rgb(0xc98a55),
           Rgb(0xa86c40), Rgb(0x9c7042), Rgb(0x69a64a), Rgb(0x4f8a3a), Rgb(0xf4f0e6), Rgb(0xc99f5c)}},
         {rw::MapType::Blue,
-         {Rgb(0xb8d2e6), Rgb(0xa3c3dc), Rgb(0xd8e9f5), Rgb(0x86b0cf), Rgb(0x2e6f9e), Rgb(0xbfe6f6), Rgb(0xa7c4d8),
-          Rgb(0x7f9fb6), Rgb(0x7a5a40), Rgb(0x2f7d5e), Rgb(0x25664c), Rgb(0x7fe3ff), Rgb(0x95b4cc)}},
+         // Packed snow in a cool middle tone, not white: bright heroes and dark enemies both read on it.
+         {Rgb(0xb0bfd3), Rgb(0x93a5bf), Rgb(0xd6e1ec), Rgb(0x6b87a8), Rgb(0x1b5687), Rgb(0xe6eff8), Rgb(0x71839a),
+          Rgb(0x4b596d), Rgb(0x6a4a34), Rgb(0x2f7d5e), Rgb(0x1e5a45), Rgb(0x52c2ee), Rgb(0x9aa4b8)}},
         {rw::MapType::Purple,
          {Rgb(0x6f7f4a), Rgb(0x5d6c3e), Rgb(0x7f8f55), Rgb(0x4a5535), Rgb(0x3f4f3a), Rgb(0x55603f), Rgb(0x6d6a73),
           Rgb(0x55525a), Rgb(0x5a4636), Rgb(0x7a6a9a), Rgb(0x5c4f7a), Rgb(0xb36bff), Rgb(0x5a4a34)}},
@@ -218,16 +219,27 @@ void Dune(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::m
     b.Sphere(0.35f, p.groundLight, at * Place({s.x * 0.15f, s.y * 0.1f, 0}, {}, {s.x, s.y * 2.0f, s.z}), 8, 4);
 }
 
+// A block of old blue ice: deep at its foot, clearer above, a cap of snow and icicles on its face.
 void IceWall(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
-    b.RoundedBox(s, 0.4f, Rgb(0xbfe6f6), at * Place({0, s.y * 0.5f, 0}));
-    b.RoundedBox({s.x * 0.9f, 0.3f, s.z * 1.05f}, 0.15f, p.groundLight, at * Place({0, s.y, 0}));
-    b.Cone(0.3f, s.y * 0.5f, p.accent, at * Place({s.x * 0.3f, s.y * 0.5f, s.z * 0.55f}, {90, 0, 0}), 5);
+    const vec4 deep = Mix(p.accent, p.edge, 0.4f), clear = Mix(p.accent, vec4(1), 0.5f);
+    b.RoundedBox({s.x, s.y * 0.45f, s.z}, 0.35f, deep, at * Place({0, s.y * 0.225f, 0}));
+    b.RoundedBox({s.x * 0.94f, s.y * 0.5f, s.z * 0.9f}, 0.35f, clear, at * Place({0, s.y * 0.68f, 0}));
+    b.RoundedBox({s.x * 0.98f, 0.32f, s.z * 0.96f}, 0.15f, p.edgeRim, at * Place({0, s.y * 0.95f, 0}));
+    for (int i = -1; i <= 1; ++i)
+        b.Cone(0.16f, s.y * 0.3f, clear,
+               at * Place({s.x * 0.3f * static_cast<float>(i), s.y * 0.72f, s.z * 0.47f}, {180, 0, 0}), 5);
 }
 
+// A dome of snow blocks: seams ring it at three heights, and a dark doorway faces out of a tunnel.
 void Igloo(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
-    b.Sphere(0.5f, p.groundLight, at * Place({0, 0, 0}, {}, {s.x, s.y * 2.0f, s.z}), 10, 6);
-    b.Capsule(s.y * 0.3f, s.x * 0.5f, p.ground, at * Place({0, s.y * 0.3f, s.z * 0.45f}, {90, 0, 0}));
-    b.Disc(s.y * 0.22f, Rgb(0x2a3f55), at * Place({0, s.y * 0.3f, s.z * 0.71f}, {90, 0, 0}), 10);
+    constexpr float kSeams[3] = {0.28f, 0.56f, 0.8f}; // heights, as shares of the dome's
+    b.Sphere(0.5f, p.edgeRim, at * Place({0, 0, 0}, {}, {s.x, s.y * 2.0f, s.z}), 12, 6);
+    for (float h : kSeams) {
+        float r = 0.5f * s.x * std::sqrt(1.0f - h * h);
+        b.Torus(r, 0.06f, p.groundDark, at * Place({0, s.y * h, 0}, {}, {1, 1, s.z / s.x}), 16, 3);
+    }
+    b.Capsule(s.y * 0.32f, s.x * 0.5f, p.groundLight, at * Place({0, s.y * 0.3f, s.z * 0.45f}, {90, 0, 0}));
+    b.Disc(s.y * 0.24f, Rgb(0x1c2a3e), at * Place({0, s.y * 0.3f, s.z * 0.71f}, {90, 0, 0}), 10);
 }
 
 void Drift(MeshBuilder& b, const Palette& p, vec3 s, const glm::mat4& at = glm::mat4(1.0f)) {
@@ -293,7 +305,10 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
         {"IceRock",
          [](MeshBuilder& b, const Palette& p, vec3 s) {
              Boulder(b, p, s);
-             Crystal(b, p, s * 0.5f);
+             b.Sphere(0.5f, p.edgeRim,
+                      Place({-s.x * 0.05f, s.y * 0.78f, 0}, {0, 20, 0}, {s.x * 0.8f, s.y * 0.3f, s.z * 0.7f}), 7,
+                      3); // its cap of snow
+             Crystal(b, p, s * 0.5f, Place({s.x * 0.3f, 0, -s.z * 0.2f}));
          }},
         {"EmberRock",
          [](MeshBuilder& b, const Palette& p, vec3 s) {
@@ -404,9 +419,15 @@ void Paths(MeshBuilder& b, const Palette& p, rw::MapType land, float size) {
     }
 }
 
-constexpr int kToadstoolsEvery = 10; // of the swamp's ground details: a rare bright spot on the bog
-constexpr int kStonesEvery = 8;      // of the ice's details: dark stones give the white field some depth
-constexpr int kShardsEvery = 14;     // and now and then a cluster of ice shards
+constexpr int kToadstoolsEvery = 10;    // of the swamp's ground details: a rare bright spot on the bog
+constexpr int kPuddlesEvery = 4;        // of the ice's details: frozen puddles of clear blue
+constexpr int kStonesEvery = 5;         // dark stones give the snow some depth
+constexpr int kShardsEvery = 11;        // now and then a cluster of ice shards
+constexpr int kFrozenGrassEvery = 6;    // straw-coloured grass standing out of the snow
+constexpr int kSnowRipplesEvery = 7;    // ridges the wind left
+constexpr int kShrubsEvery = 9;         // and low evergreen shrubs under their snow
+constexpr float kPuddleLift = 0.02f;    // a puddle's pale rim, over the patches and under the paths
+constexpr float kIceCrackLift = 0.045f; // the cracks over a puddle's clear core
 
 // Two dark stones showing through the snow, each with a cap of snow.
 void SnowStones(MeshBuilder& b, const Palette& p, vec3 at) {
@@ -414,6 +435,41 @@ void SnowStones(MeshBuilder& b, const Palette& p, vec3 at) {
     b.Sphere(0.5f, stone, Place(at + vec3(0, 0.12f, 0), {0, 25, 0}, {1.3f, 0.6f, 1}), 6, 3);
     b.Sphere(0.32f, lighter, Place(at + vec3(0.6f, 0.08f, 0.25f), {}, {1.2f, 0.55f, 1}), 5, 3);
     b.Sphere(0.36f, p.groundLight, Place(at + vec3(-0.05f, 0.36f, 0), {}, {1.2f, 0.3f, 0.9f}), 5, 2);
+}
+
+// A frozen puddle: a pale rim of rime round a core of clear blue ice, crossed by two white cracks.
+void FrozenPuddle(MeshBuilder& b, const Palette& p, vec3 at, float radius, float yaw) {
+    const vec4 ice = Mix(p.accent, p.edge, 0.3f);
+    b.Disc(radius, p.groundLight, Place(at + vec3(0, kPuddleLift, 0), {0, yaw, 0}, {1, 1, 0.7f}), 12);
+    b.Disc(radius * 0.8f, ice, Place(at + vec3(0, kPoolCoreLift, 0), {0, yaw, 0}, {1, 1, 0.7f}), 12);
+    b.Box({radius * 1.1f, 0.004f, 0.05f}, p.edgeRim, Place(at + vec3(0, kIceCrackLift, 0), {0, yaw + 25.0f, 0}));
+    b.Box({radius * 0.6f, 0.004f, 0.04f}, p.edgeRim,
+          Place(at + vec3(radius * 0.2f, kIceCrackLift, 0.1f), {0, yaw - 40.0f, 0}));
+}
+
+// A tuft of frozen grass standing out of the snow, the field's one warm colour.
+void FrozenGrass(MeshBuilder& b, const Palette& p, vec3 at) {
+    const vec4 straw = Rgb(0xb8914e);
+    for (int k = 0; k < 5; ++k) {
+        float lean = -28.0f + 14.0f * static_cast<float>(k);
+        b.Cone(0.07f, 0.75f, k % 2 ? straw : Mix(straw, p.wood, 0.45f),
+               Place(at + vec3(0.08f * static_cast<float>(k - 2), 0.33f, 0.04f * static_cast<float>(k % 2)),
+                     {lean * 0.3f, 0, lean}),
+               4);
+    }
+}
+
+// A low evergreen shrub under a cap of snow.
+void SnowyShrub(MeshBuilder& b, const Palette& p, vec3 at) {
+    b.Sphere(0.45f, p.leafDark, Place(at + vec3(0, 0.3f, 0), {}, {1.2f, 0.8f, 1}), 7, 4);
+    b.Sphere(0.3f, p.leaf, Place(at + vec3(0.25f, 0.25f, -0.15f), {}, {1, 0.8f, 1}), 6, 3);
+    b.Sphere(0.38f, p.edgeRim, Place(at + vec3(-0.05f, 0.55f, 0), {}, {1.2f, 0.4f, 1}), 7, 3);
+}
+
+// A soft hump of drifted snow with its shadowed side.
+void SnowHump(MeshBuilder& b, const Palette& p, vec3 at, float radius) {
+    b.Sphere(radius, p.groundDark, Place(at + vec3(radius * 0.25f, 0, radius * 0.2f), {}, {1.5f, 0.4f, 1.1f}), 9, 3);
+    b.Sphere(radius, p.groundLight, Place(at, {}, {1.4f, 0.45f, 1}), 9, 3);
 }
 
 // A few leaning shards of clear blue ice.
@@ -468,8 +524,8 @@ constexpr int kAshEvery = 5;          // soft grey drifts of ash
 constexpr int kObsidianEvery = 12;    // and a few black shards
 constexpr vec4 kAsh = Rgb(0x6a5e5c);
 
-// Two or three pale curved ridges of sand, side by side.
-void SandRipples(MeshBuilder& b, const Palette& p, vec3 at, float yaw) {
+// Two or three pale curved ridges the wind left in the sand or the snow, side by side.
+void WindRipples(MeshBuilder& b, const Palette& p, vec3 at, float yaw) {
     for (int k = 0; k < 3; ++k) {
         float along = 0.35f * static_cast<float>(k);
         for (int piece = -1; piece <= 1; ++piece)
@@ -544,21 +600,27 @@ void GroundDetail(MeshBuilder& b, const Palette& p, rw::MapType land, float size
                 b.Box({dice.Range(1.0f, 2.5f), 0.02f, 0.12f}, p.detail,
                       Place(at + vec3(0, kCrackLift, 0), {0, dice.Range(0.f, 180.f), 0}));
             else if (i % kRipplesEvery == 1)
-                SandRipples(b, p, at, dice.Range(0.f, 30.f));
+                WindRipples(b, p, at, dice.Range(0.f, 30.f));
             else if (i % kDryGrassEvery == 2)
                 DryGrass(b, p, at);
             else if (i % kDesertStonesEvery == 4)
                 DesertStones(b, p, at);
             break;
-        case rw::MapType::Blue: // frozen puddles, snow humps, dark stones through the snow, ice shards
-            if (i % 3 == 0)
-                b.Disc(dice.Range(0.6f, 1.4f), Rgb(0x9fd2ec), Place(at + vec3(0, 0.02f, 0), {}, {1, 1, 0.7f}), 10);
+        case rw::MapType::Blue: // frozen puddles, dark stones and frozen grass through the snow, humps, shards
+            if (i % kPuddlesEvery == 0)
+                FrozenPuddle(b, p, at, dice.Range(0.6f, 1.4f), dice.Range(0.f, 180.f));
             else if (i % kStonesEvery == 1)
                 SnowStones(b, p, at);
             else if (i % kShardsEvery == 2)
                 IceShards(b, p, at);
+            else if (i % kFrozenGrassEvery == 3)
+                FrozenGrass(b, p, at);
+            else if (i % kSnowRipplesEvery == 4)
+                WindRipples(b, p, at, dice.Range(0.f, 30.f));
+            else if (i % kShrubsEvery == 5)
+                SnowyShrub(b, p, at);
             else
-                b.Sphere(dice.Range(0.2f, 0.5f), p.groundLight, Place(at, {}, {1.4f, 0.45f, 1}), 6, 3);
+                SnowHump(b, p, at, dice.Range(0.25f, 0.55f));
             break;
         case rw::MapType::Purple: // bog pools with lily pads, rushes, moss and now and then toadstools
             if (i % 3 == 0)
@@ -623,6 +685,25 @@ void Shore(MeshBuilder& b, const Palette& p, engine::Random& dice, float half, f
     }
 }
 
+constexpr int kFloesPerSide = 14;
+constexpr float kFloeTop = -0.38f; // units: every floe's top at one height, over the surf
+
+// Floes of snow-covered ice drifting on the dark sea round the ice field, each with a blue flank.
+void IceFloes(MeshBuilder& b, const Palette& p, engine::Random& dice, float half, float outer) {
+    constexpr float kThickness = 0.3f;
+    for (int side = 0; side < 4; ++side) {
+        const glm::mat4 turn = Place({}, {0, 90.0f * static_cast<float>(side), 0});
+        for (int i = 0; i < kFloesPerSide; ++i) {
+            vec3 at(dice.Range(-outer * 0.8f, outer * 0.8f), kFloeTop - kThickness * 0.5f,
+                    half + dice.Range(6.0f, 26.0f));
+            float r = dice.Range(1.0f, 3.2f);
+            glm::mat4 floe = turn * Place(at, {0, dice.Range(0.f, 60.f), 0}, {1, 1, dice.Range(0.6f, 1.0f)});
+            b.HexPrism(r * 1.06f, kThickness * 0.9f, Mix(p.accent, p.edge, 0.45f), floe * Place({0, -0.04f, 0}));
+            b.HexPrism(r, kThickness, p.edgeRim, floe);
+        }
+    }
+}
+
 void Edge(MeshBuilder& b, const Palette& p, rw::MapType land, float half) {
     constexpr float kReach = 60.0f; // how far beyond the field the edge goes
     float outer = half + kReach;
@@ -636,6 +717,7 @@ void Edge(MeshBuilder& b, const Palette& p, rw::MapType land, float half) {
     }
     engine::Random dice(static_cast<uint64_t>(land) + 101);
     Shore(b, p, dice, half, outer);
+    if (land == rw::MapType::Blue) IceFloes(b, p, dice, half, outer);
     for (int i = 0; i < 96; ++i) { // what stands along the edge, just outside the field
         float along = dice.Range(-outer * 0.8f, outer * 0.8f);
         float out = half + dice.Range(0.5f, 3.5f);
