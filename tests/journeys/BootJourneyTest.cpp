@@ -6,6 +6,7 @@
 #include "core/save/SaveManager.h"
 #include "core/save/SaveRecord.h"
 #include "engine/data/Json.h"
+#include "engine/ui/RectTransform.h"
 #include "menus/economy/StatsManager.h"
 #include "playtest/driver/Driver.h"
 #include "services/playservices/GameServices.h"
@@ -74,6 +75,33 @@ TEST(BootJourney, FirstStartAsksForTheTermsThenOpensTheTutorial) {
     EXPECT_TRUE(stored.AcceptTerm);
     EXPECT_TRUE(stored.IsLocal);
     EXPECT_EQ(driver.Errors(), 0) << (driver.ErrorLines().empty() ? "" : driver.ErrorLines().front());
+}
+
+engine::ui::UiRect ScreenRectOf(const playtest::Driver& driver, const char* path) {
+    const engine::SceneObject* object = driver.Find(path);
+    const auto* rect = object ? object->GetComponent<engine::ui::RectTransform>() : nullptr;
+    return rect ? rect->ScreenRect() : engine::ui::UiRect{};
+}
+
+// The terms of a first start sit between the game's name and the bar, on a phone of 9:16 and a
+// taller one, and the name is drawn over the popup's dim so that it reads at full brightness.
+TEST(BootJourney, FirstStartShowsTheGamesNameAboveTheTerms) {
+    for (int height : {960, 1260}) {
+        playtest::Driver driver({.viewWidth = 540, .viewHeight = height});
+        driver.Boot();
+        driver.RunFor(1.0f);
+        const engine::ui::UiRect screen = ScreenRectOf(driver, "Canvas/StartLoadingScreen");
+        const engine::ui::UiRect title = ScreenRectOf(driver, "Canvas/StartLoadingScreen/Band/Title");
+        const engine::ui::UiRect terms = ScreenRectOf(driver, "Canvas/StartLoadingScreen/Terms/Body");
+        const engine::ui::UiRect bar = ScreenRectOf(driver, "Canvas/StartLoadingScreen/LoadingBar");
+        ASSERT_GT(terms.Height(), 0.0f) << height;
+        EXPECT_TRUE(screen.Contains(title.min) && screen.Contains(title.max)) << height;
+        EXPECT_FALSE(title.Overlaps(terms)) << height;
+        EXPECT_FALSE(bar.Overlaps(terms)) << height;
+        EXPECT_GT(driver.Find("Canvas/StartLoadingScreen/Band")->SiblingIndex(),
+                  driver.Find("Canvas/StartLoadingScreen/Terms")->SiblingIndex())
+            << "the name lies over the dim";
+    }
 }
 
 TEST(BootJourney, DamagedStoredRecordIsKeptAsideAndTheGameGoesOn) {

@@ -26,6 +26,11 @@ constexpr float kLoadingSpeed = 45.0f;       // bar units per second
 constexpr float kBarMax = 100.0f;
 constexpr glm::vec2 kBarSize{1800.0f, 120.0f};
 constexpr glm::vec2 kTermsBodySize{2200.0f, 1700.0f};
+// The title band keeps to the top of the screen and the terms popup sits under it, above the bar,
+// so that the game's name reads while the terms are asked for, at 9:16 and taller.
+constexpr float kBandTopGap = 160.0f; // canvas units from the top of the screen
+constexpr glm::vec2 kBandSize{2600.0f, 1300.0f};
+constexpr float kTermsDrop = 380.0f; // canvas units the popup sits below the middle of the screen
 constexpr glm::vec2 kConnectionBodySize{2200.0f, 1100.0f};
 constexpr glm::vec2 kCheckSize{170.0f, 170.0f};
 constexpr float kTitleScale = 2.0f; // the game's name, larger than any title of a screen
@@ -104,6 +109,7 @@ void BuildTermsPopup(RectTransform& parent, rw::StartLoadingScreen& screen) {
     kit::ButtonParts accept = kit::button(popup.content, "AcceptButton", "Accept", kit::ButtonRole::Act);
     accept.rect.Place({0.5f, 0.0f}, accept.rect.sizeDelta);
     screen.buttonView = accept.rect.Owner().AddComponent<rw::TermsButtonView>();
+    popup.body.anchoredPosition.y = -kTermsDrop;
     screen.popupBackground = popup.dim;
     screen.popupRectTransform = popup.body;
     popup.root.Owner().SetActive(false);
@@ -119,7 +125,7 @@ rw::StartLoadingScreen& BuildBootScreen() {
 
     screen.backgroundImage = fill(screenRect, "Background", kNight);
     RectTransform& band = kit::node(screenRect, "Band");
-    band.Place({0.5f, 0.58f}, {2600.0f, 1500.0f});
+    band.Place({0.5f, 1.0f}, kBandSize, {0.0f, -kBandTopGap});
     auto& bandImage = band.Owner().AddComponent<engine::ui::Image>();
     bandImage.color = kBand;
     bandImage.raycastTarget = false;
@@ -149,6 +155,8 @@ rw::StartLoadingScreen& BuildBootScreen() {
     result.color.a = 0.45f;
     screen.debugText = result;
     BuildTermsPopup(screenRect, screen);
+    // Over the popup's dim: the name stays bright while the terms are up.
+    band.Owner().SetSiblingIndex(static_cast<int>(screenRect.Owner().ChildCount()) - 1);
     return screen;
 }
 
