@@ -11,6 +11,7 @@
 #include "core/flow/GameManager.h"
 #include "core/save/SaveRecord.h"
 #include "engine/data/Json.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "interface/tutorial/TutorialManager.h"
 #include "interface/tutorial/TutorialMenu.h"
@@ -154,6 +155,9 @@ TEST(FirstMinutesJourney, ANewPlayerPlaysTheBattleTutorialAndTheMenuGuideByTouch
 
     // The loading bar waits for the connection, then goes on to the menu.
     ASSERT_TRUE(driver.RunUntil([&] { return Shown(driver, "Canvas/TutorialStartPanel/LoadingBar"); }, 10.0f));
+    const engine::SceneObject* picture = driver.Find("Canvas/TutorialStartPanel/Curtain/Picture");
+    EXPECT_TRUE(picture && picture->ActiveInHierarchy() && picture->GetComponent<engine::ui::Image>()->sprite)
+        << "the curtain shows the squad setting out";
     driver.Network().SetOnline(false);
     driver.RunFor(6.0f);
     EXPECT_EQ(driver.SceneName(), "TUTORIAL");

@@ -58,7 +58,11 @@ constexpr glm::vec2 kCardSize{680.0f, 900.0f};
 constexpr glm::vec2 kLoadingBarSize{1800.0f, 150.0f};
 constexpr float kLoadingSpeed = 50.0f; // bar units per second: two seconds to the menu
 constexpr float kCurtainOverhang = 60.0f;
-constexpr float kCurtainTitleY = 300.0f;
+// The curtain's picture: the squad setting out across the meadow island for its first portal, the
+// title over it and the bar under it.
+constexpr float kCurtainPictureSize = 2200.0f;
+constexpr float kCurtainPictureY = 350.0f;
+constexpr float kCurtainTitleY = kCurtainPictureY + kCurtainPictureSize * 0.5f + 200.0f;
 constexpr float kLoadingTextSize = 110.0f;
 
 // Formation slots around the circle's centre: the archer in front, the mushrooms beside it.
@@ -204,6 +208,8 @@ void BuildLoadingBar(RectTransform& canvas, rw::TutorialManager& tutorial) {
     auto& view = holder.Owner().AddComponent<rw::TutorialStartPanelView>();
     RectTransform& curtain = kit::panel(holder, "Curtain", kit::PanelTone::Body);
     curtain.Stretch(-kCurtainOverhang); // its rounded corners lie off the screen
+    engine::ui::Image& picture = kit::icon(curtain, "Picture", "adventure", kCurtainPictureSize);
+    engine::ui::RectOf(picture.Owner())->anchoredPosition.y = kCurtainPictureY;
     engine::ui::Label& title = kit::label(curtain, "Title", "Your adventure begins", kit::TextStyle::Title);
     engine::ui::RectOf(title.Owner())->Place({0.5f, 0.5f}, kHintSize, {0.0f, kCurtainTitleY});
     kit::ProgressBarParts bar = kit::progressBar(holder, "LoadingBar", kLoadingBarSize);
