@@ -330,9 +330,12 @@ void BuildMapCards(rw::MapPanelViews& map, RectTransform& content) {
     RectTransform& picture = kit::node(templ.rect, "Picture", kMapCardSize * 0.7f);
     card.mapImage = picture.Owner().AddComponent<engine::ui::RawImage>();
     RectTransform& shade = kit::node(templ.rect, "Closed", kMapCardSize * 0.7f);
-    auto& dim = shade.Owner().AddComponent<engine::ui::Image>();
-    dim.color = {0.0f, 0.0f, 0.0f, 0.55f};
-    card.closeImage = dim;
+    // A land still to be opened shows an island under fog: the lock says how it stands.
+    auto& fog = shade.Owner().AddComponent<engine::ui::Image>();
+    fog.sprite = engine::ui::IconCache::Get("land_unknown", kMapPicturePixels);
+    fog.preserveAspect = true;
+    fog.raycastTarget = false;
+    card.closeImage = fog;
     card.lockImage = kit::icon(templ.rect, "Lock", "lock", 400.0f);
     map.mapContainer = cards.content.Owner();
     map.mapTemplate = card;
