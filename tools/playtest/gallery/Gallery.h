@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace rw {
+class GameManager;
+}
+
 namespace playtest {
 
 struct GalleryShot {
@@ -43,6 +47,9 @@ void BootNewRun(Driver& driver, int language = 0);
 void PickBuiltHero(Driver& driver);
 // The same run a few seconds after the player took a hero: the squad fights its first wave.
 void BootFighting(Driver& driver, int language = 0);
+// Lets a run's fight go on for `seconds`, its heroes standing (`harmless` ones dealing no damage),
+// the first card of every level-up offer taken as it comes, so that no offer covers the shot.
+void FightOn(Driver& driver, rw::GameManager& game, float seconds, bool harmless = false);
 
 // Registers the gallery's shots; each screen's file contributes through one of these.
 void RegisterEngineShots(Gallery& gallery);

@@ -2,9 +2,9 @@
 // data) would bring it up.
 #include "playtest/gallery/Gallery.h"
 
-#include "battlefield/maps/MapGenerator.h"
 #include "characters/draft/CardManager.h"
 #include "core/events/EventManager.h"
+#include "core/events/PoolTypeArgs.h"
 #include "core/events/StringArgs.h"
 #include "core/flow/GameManager.h"
 #include "core/presentation/UIManager.h"
@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "interface/battle/GamePanelView.h"
 #include "interface/battle/ItemPanelView.h"
+#include "playtest/driver/RevivedRun.h"
 
 #include <string>
 #include <vector>
@@ -31,18 +32,20 @@ void AskInGame(Driver& driver, rw::EventTypes request, const char* productId) {
     rw::EventManager::InvokeEvent(request, args);
 }
 
-// The run moved to one of the five lands, as its portal would take it there; at the edge, the squad
-// walks to the field's far corner, where the land's border comes into view.
+// A run's first chapter on one of the five lands, as a portal of its colour leads there: a squad of
+// three fights the chapter's first enemies. At the edge, the squad walks to the field's far corner,
+// where the land's border comes into view.
 void OnLand(Driver& driver, rw::MapType land, bool edge) {
     constexpr glm::vec2 kStick{270.0f, 800.0f};
     constexpr glm::vec2 kFarCorner{90.0f, -110.0f}; // view pixels of the stick's pull: ahead and right
     constexpr float kReachSeconds = 0.3f;           // the finger reaches its pull, then holds it
     constexpr float kWalkSeconds = 9.0f;
-    BootNewRun(driver);
-    PickBuiltHero(driver);
-    if (rw::GameManager* game = rw::GameManager::Instance.Get(); game && game->MapGenerator)
-        game->MapGenerator->SelectMap(land);
-    driver.RunFor(edge ? 1.0f : 6.0f);
+    constexpr float kFightSeconds = 6.0f;
+    rw::GameManager* game = BootIntoRevivedRun(driver, 1, land);
+    if (!game) return;
+    for (rw::ObjectType hero : {rw::ObjectType::Archer, rw::ObjectType::FireMage, rw::ObjectType::Mushroom})
+        rw::EventManager::InvokeEvent(rw::EventTypes::CreatePlayer, rw::PoolTypeArgs(hero));
+    FightOn(driver, *game, edge ? 1.0f : kFightSeconds);
     if (edge) driver.Drag(kStick, kStick + kFarCorner, kReachSeconds, kWalkSeconds);
 }
 
@@ -90,6 +93,7 @@ void RegisterGameShots(Gallery& gallery) {
     gallery.Add({"run-portal-room-921", PortalRoom, tall});
     gallery.Add({"boot", [](Driver& driver) { driver.RunFor(0.5f); }, {}});
     gallery.Add({"boot-terms", [](Driver& driver) { driver.RunFor(1.2f); }, {}});
+    gallery.Add({"boot-terms-921", [](Driver& driver) { driver.RunFor(1.2f); }, tall});
     gallery.Add({"game-no-connection",
                  [](Driver& driver) {
                      StartWith(driver, kReturningPlayer, 0, 0);

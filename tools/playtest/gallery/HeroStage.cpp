@@ -114,6 +114,7 @@ Sheet sheetStage(Driver& driver, const std::string& name, glm::vec3 eye, glm::ve
     sheet.templates->SetActive(false);
     sheet.forward = glm::normalize(glm::vec3(look.x - eye.x, 0.0f, look.z - eye.z));
     sheet.right = {sheet.forward.z, 0.0f, -sheet.forward.x};
+    sheet.camera = &lens;
     return sheet;
 }
 

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Camera;
+}
+
 namespace rw {
 class EnemyController;
 class EnemyManager;
@@ -39,6 +43,7 @@ struct Sheet {
     engine::SceneObject* templates = nullptr;
     glm::vec3 forward{0.0f, 0.0f, 1.0f}; // along the ground, away from the camera
     glm::vec3 right{1.0f, 0.0f, 0.0f};
+    engine::Camera* camera = nullptr;
 };
 Sheet sheetStage(Driver& driver, const std::string& name, glm::vec3 eye, glm::vec3 look, float fieldOfView,
                  float meadowRadius);

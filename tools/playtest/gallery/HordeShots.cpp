@@ -9,8 +9,6 @@
 #include "core/events/PoolTypeArgs.h"
 #include "core/flow/GameManager.h"
 #include "core/pool/ObjectPool.h"
-#include "interface/battle/CharacterSelectPanelView.h"
-#include "interface/battle/SquadCardButtonView.h"
 #include "playtest/driver/RevivedRun.h"
 #include "playtest/gallery/Gallery.h"
 
@@ -26,7 +24,7 @@ namespace {
 using rw::MapType;
 using rw::ObjectType;
 
-constexpr float kFightSeconds = 9.0f;  // the horde has closed in and the field is strewn with orbs
+constexpr float kFightSeconds = 18.0f; // the horde has closed in and the field is strewn with orbs
 constexpr float kBuffedSeconds = 0.6f; // the buff's embers have risen
 
 struct HordeShot {
@@ -35,32 +33,17 @@ struct HordeShot {
     int chapter;
 };
 
-// A level-up offer pauses the fight: the player takes its first card.
-void TakeAnOffer(Driver& driver) {
-    auto* offer = driver.World().FindObjectOfType<rw::CharacterSelectPanelView>();
-    if (!offer || !offer->Owner().ActiveInHierarchy() || offer->CardButtons.empty()) return;
-    if (rw::SquadCardButtonView* card = offer->CardButtons.front().Button.Get()) driver.TapObject(card->Owner());
-}
-
-void Fight(Driver& driver, rw::GameManager& game, float seconds) {
-    for (float t = 0.0f; t < seconds; t += driver.FrameSeconds()) {
-        KeepHeroesStanding(game, false);
-        TakeAnOffer(driver);
-        driver.Step();
-    }
-}
-
 void ShowHorde(Driver& driver, const HordeShot& shot) {
     rw::GameManager* game = BootIntoRevivedRun(driver, shot.chapter, shot.land);
     if (!game) return;
     for (ObjectType hero :
          {ObjectType::Archer, ObjectType::Drummer, ObjectType::Tank, ObjectType::FireMage, ObjectType::Mushroom})
         rw::EventManager::InvokeEvent(rw::EventTypes::CreatePlayer, rw::PoolTypeArgs(hero));
-    Fight(driver, *game, kFightSeconds);
+    FightOn(driver, *game, kFightSeconds);
     // The Drummer's beat: the whole squad's power buff, as its ultimate gives it.
     for (auto& hero : game->SquadManager->Players)
         if (hero) hero->DamageBuff();
-    Fight(driver, *game, kBuffedSeconds);
+    FightOn(driver, *game, kBuffedSeconds);
 }
 
 // The orbs a wave leaves just beyond the squad's reach, close up: each dropped where an enemy

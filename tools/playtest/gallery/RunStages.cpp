@@ -4,6 +4,7 @@
 #include "core/pool/ObjectPool.h"
 #include "interface/battle/CharacterSelectPanelView.h"
 #include "interface/battle/SquadCardButtonView.h"
+#include "playtest/driver/RevivedRun.h"
 #include "playtest/gallery/Gallery.h"
 
 #include <string>
@@ -41,7 +42,29 @@ const rw::SquadCardButtonView* BuiltHeroCard(const rw::CharacterSelectPanelView&
     return nullptr;
 }
 
+// A level-up offer pauses the fight: the player takes its first card.
+void TakeAnOffer(Driver& driver) {
+    auto* offer = driver.World().FindObjectOfType<rw::CharacterSelectPanelView>();
+    if (!offer || !offer->Owner().ActiveInHierarchy() || offer->CardButtons.empty()) return;
+    if (rw::SquadCardButtonView* card = offer->CardButtons.front().Button.Get()) driver.TapObject(card->Owner());
+}
+
 } // namespace
+
+void FightOn(Driver& driver, rw::GameManager& game, float seconds, bool harmless) {
+    constexpr float kOfferCloseSeconds = 0.6f; // an offer taken at the end has gone before the shot
+    for (float t = 0.0f; t < seconds; t += driver.FrameSeconds()) {
+        KeepHeroesStanding(game, harmless);
+        TakeAnOffer(driver);
+        driver.Step();
+    }
+    auto* offer = driver.World().FindObjectOfType<rw::CharacterSelectPanelView>();
+    for (float t = 0.0f; offer && offer->Owner().ActiveInHierarchy() && t < kOfferCloseSeconds;
+         t += driver.FrameSeconds()) {
+        TakeAnOffer(driver);
+        driver.Step();
+    }
+}
 
 void StartWith(Driver& driver, const std::string& record, int saved, int waveCount) {
     std::string text = record;

@@ -11,6 +11,7 @@
 #include "content/characters/CharacterPool.h"
 #include "content/characters/MageTemplates.h"
 #include "content/characters/ShooterTemplates.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/gallery/HeroStage.h"
@@ -36,6 +37,8 @@ void ZeusNova(Driver& driver) {
 }
 
 // Every hero that shoots, in each of its skins, with its shot floating before it in that skin's look.
+// The camera looks down at the battle's angle without perspective, so that the far rows stand as
+// large and as far apart as the near ones and no caption runs into the row behind it.
 void ShotSkins(Driver& driver) {
     constexpr struct {
         rw::ObjectType hero, shot;
@@ -52,17 +55,20 @@ void ShotSkins(Driver& driver) {
         {rw::ObjectType::Havoc, rw::ObjectType::HavocProjectile},
     };
     constexpr int kPerRow = 2;
-    constexpr float kKindGap = 5.4f;
-    constexpr float kSkinGap = 1.4f;
-    constexpr float kRowGap = 5.0f;
-    constexpr float kShotScale = 2.2f;
-    constexpr float kSlimShotScale = 4.0f; // arrows and bullets are thin
-    constexpr float kBoltScale = 2.4f;
-    constexpr float kShotHeight = 0.5f; // floating low in front of the hero
-    constexpr float kShotAhead = 1.0f;  // toward the camera
-    constexpr float kCaptionAhead = 1.9f;
+    constexpr float kViewHalfHeight = 13.0f; // metres of the orthographic view above its middle
+    constexpr float kKindGap = 7.0f;         // metres between the two kinds of a row
+    constexpr float kSkinGap = 2.2f;         // between the two skins of a kind
+    constexpr float kRowGap = 6.6f;          // between rows, along the ground
+    constexpr float kShotScale = 2.4f;
+    constexpr float kSlimShotScale = 6.5f; // arrows and bullets are thin
+    constexpr float kBoltScale = 2.6f;
+    constexpr float kShotHeight = 0.6f;   // floating low in front of the hero
+    constexpr float kShotAhead = 1.7f;    // toward the camera, clear of the hero's feet
+    constexpr float kCaptionAhead = 3.3f; // under the shots
     engine::World& world = driver.World();
-    Sheet sheet = sheetStage(driver, "ShotSkinSheet", {-17, 25, -18}, {-1.2f, 0.6f, -1.2f}, 44.0f, 18.0f);
+    Sheet sheet = sheetStage(driver, "ShotSkinSheet", {-14.9f, 24.4f, -15.8f}, {-1.2f, 0.6f, -1.2f}, 44.0f, 20.0f);
+    sheet.camera->orthographic = true;
+    sheet.camera->orthographicSize = kViewHalfHeight;
     const rw::CharacterTuning tuning = rw::CharacterTuning::Load();
     std::vector<rw::ObjectPool::Pool> entries = rw::shooterHeroPoolEntries(*sheet.templates, tuning);
     for (auto builds : {rw::shotPoolEntries(*sheet.templates), rw::magePoolEntries(*sheet.templates, tuning),

@@ -1,17 +1,21 @@
 // The five map traps and the box's pick-ups as the battle camera sees them: each trap on a patch of
-// its own land with a few heroes in reach, and the crate beside its four power-ups and a landing mark.
+// its own land with a squad of three in reach, and the crate beside its four power-ups and a landing mark.
 #include "battlefield/traps/TrapTuning.h"
-#include "content/kit/MeshBuilder.h"
+#include "content/characters/CharacterPool.h"
+#include "content/characters/MageTemplates.h"
+#include "content/characters/ShooterTemplates.h"
 #include "content/maps/LandLooks.h"
 #include "content/maps/TrapLooks.h"
 #include "engine/animation/Animator.h"
 #include "engine/data/TuningLoader.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/gallery/HeroStage.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace playtest {
 
@@ -39,14 +43,19 @@ void Stage(engine::World& world, rw::MapType land, glm::vec3 cameraAt) {
     content::maps::DressGround(world.CreateObject("Ground"), land, kGroundSize); // the land's own ground
 }
 
-void Heroes(engine::World& world, std::initializer_list<glm::vec3> places) {
+// The squad in the trap's reach: an archer, a fire mage and a mushroom, as a run brings them.
+void Heroes(engine::World& world, SceneObject& shelf, std::initializer_list<glm::vec3> places) {
+    const rw::CharacterTuning tuning = rw::CharacterTuning::Load();
+    std::vector<rw::ObjectPool::Pool> entries = rw::shooterHeroPoolEntries(shelf, tuning);
+    for (auto builds : {rw::mageHeroPoolEntries(shelf, tuning), rw::characterPoolEntries(shelf, tuning)})
+        entries.insert(entries.end(), builds.begin(), builds.end());
+    const rw::ObjectType kinds[] = {rw::ObjectType::Archer, rw::ObjectType::FireMage, rw::ObjectType::Mushroom};
+    SceneObject& squad = world.CreateObject("Squad");
+    size_t next = 0;
     for (glm::vec3 at : places) {
-        SceneObject& hero = world.CreateObject("Hero");
-        hero.SetPosition(at);
-        content::MeshBuilder figure;
-        figure.Capsule(0.4f, 1.2f, {0.2f, 0.55f, 1, 1}, content::Place({0, 0.6f, 0}))
-            .Sphere(0.45f, {1, 0.82f, 0.66f, 1}, content::Place({0, 1.5f, 0}));
-        hero.AddComponent<engine::MeshRenderer>(figure.Build(), engine::Material(glm::vec4(1.0f))).blobShadow = true;
+        const rw::ObjectType kind = kinds[next++ % std::size(kinds)];
+        auto found = std::ranges::find_if(entries, [kind](const auto& e) { return e.Type == kind; });
+        if (found != entries.end() && found->Template) placeFigure(world, squad, *found->Template, at, "Movement");
     }
 }
 
@@ -69,7 +78,8 @@ void ShowTrap(Driver& driver, const TrapShot& shot) {
     PlayAll(trap);
     if (auto* animator = trap.GetComponent<engine::Animator>(); animator && shot.state)
         animator->Play(shot.state, 0.45f);
-    Heroes(world, {{2.0f, 0, -2.0f}, {3.0f, 0, -1.0f}, {1.0f, 0, -3.0f}});
+    // Spread across the view, not lined up along it.
+    Heroes(world, shelf, {{2.0f, 0, -2.0f}, {3.4f, 0, -3.3f}, {1.8f, 0, -3.6f}});
     if (shot.land == rw::MapType::Green) {
         SceneObject& mark = world.Instantiate(*content::maps::BuildPickupTemplates(world, shelf, tuning).back().object);
         mark.SetParent(nullptr, false);
