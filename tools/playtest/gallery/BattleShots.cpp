@@ -7,6 +7,7 @@
 #include "core/flow/GameManager.h"
 #include "core/presentation/UIManager.h"
 #include "interface/battle/GamePanelView.h"
+#include "interface/battle/ItemPanelView.h"
 #include "playtest/gallery/Gallery.h"
 
 #include <string>
@@ -79,9 +80,13 @@ void GameEnd(Driver& driver, int language) {
     driver.RunFor(2.0f);
 }
 
+// The first chapter won and its shop left by the next-chapter button: the curtain closes over the
+// field on its way to the portal room (no advertisement comes after a first won chapter).
 void Curtain(Driver& driver, int language) {
-    BootFighting(driver, language);
-    EventManager::InvokeEvent(EventTypes::ChapterUp);
+    ItemShop(driver, language);
+    if (ItemPanelView* shop = GameManager::Instance->UIManager->GetGamePanelView()->ItemShop();
+        shop && shop->NextWaveButton)
+        driver.TapObject(shop->NextWaveButton->Owner());
     driver.RunFor(0.8f);
 }
 

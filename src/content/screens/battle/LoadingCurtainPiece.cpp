@@ -8,13 +8,36 @@ constexpr float kHalfWidth = 1400.0f; // each half covers a little more than hal
 constexpr glm::vec4 kCurtainColour{0.09f, 0.13f, 0.36f, 1.0f};
 constexpr glm::vec4 kBackdrop{0.02f, 0.03f, 0.10f, 0.0f};
 constexpr glm::vec2 kBarSize{1600.0f, 120.0f};
+constexpr glm::vec4 kCurtainShade{0.05f, 0.07f, 0.22f, 1.0f};
+constexpr glm::vec4 kTrimGold{1.0f, 0.8f, 0.28f, 1.0f};
+constexpr float kShadeWidth = 150.0f; // canvas units of the darker seam along the meeting edge
+constexpr float kTrimInset = 60.0f;   // from the edge to the gold trim
+constexpr float kTrimWidth = 34.0f;
 
+// A vertical band of one colour along a half's edge at `side` (0 left, 1 right), `inset` units in.
+void band(RectTransform& half, const std::string& name, float side, float inset, float width, glm::vec4 colour) {
+    RectTransform& rect = kit::node(half, name);
+    rect.SetAnchors({side, 0.0f}, {side, 1.0f});
+    rect.pivot = {side, 0.5f};
+    rect.sizeDelta = {width, 0.0f};
+    rect.anchoredPosition.x = side > 0.5f ? -inset : inset;
+    auto& image = rect.Owner().AddComponent<engine::ui::Image>();
+    image.color = colour;
+    image.raycastTarget = false;
+}
+
+// A half of the curtain; where the two meet, each carries a gold trim inside a darker seam, so
+// that the closed curtain reads as two heavy doors rather than one flat sheet.
 RectTransform& half(RectTransform& body, const std::string& name, float parkedX) {
     RectTransform& rect = kit::panel(body, name, kit::PanelTone::Header);
     rect.SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f});
     rect.sizeDelta = {kHalfWidth, 200.0f};
     rect.anchoredPosition.x = parkedX;
     rect.Owner().GetComponent<engine::ui::Image>()->color = kCurtainColour;
+    const float inner = parkedX > 0.0f ? 0.0f : 1.0f; // the side that meets the other half
+    band(rect, "Shade", inner, 0.0f, kShadeWidth, kCurtainShade);
+    band(rect, "Trim", inner, kTrimInset, kTrimWidth, kTrimGold);
+    band(rect, "OuterTrim", 1.0f - inner, kTrimInset, kTrimWidth * 0.5f, kTrimGold);
     rect.Owner().SetActive(false);
     return rect;
 }
