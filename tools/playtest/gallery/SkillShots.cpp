@@ -1,21 +1,18 @@
-// The squad's seven skills at work on a patch of meadow with a ring of enemies round the squad:
-// each skill at its max level, the blade ring also in the middle of its growth.
-#include "battlefield/enemies/EnemyManager.h"
+// The squad's seven skills at work on a patch of meadow, a ring of the chapter's enemies round the
+// squad's ring: each skill at its max level, the blade ring also in the middle of its growth.
 #include "battlefield/skills/SkillTuning.h"
 #include "characters/draft/CardManager.h"
 #include "characters/draft/InGameSaveableCards.h"
 #include "characters/enemies/EnemyController.h"
 #include "characters/squad/CircleAreaController.h"
 #include "characters/squad/SquadManager.h"
-#include "content/kit/MeshBuilder.h"
+#include "content/maps/SquadRing.h"
 #include "content/skills/SquadSkills.h"
 #include "core/events/EventManager.h"
 #include "core/events/PoolTypeArgs.h"
 #include "core/flow/GameManager.h"
 #include "core/pool/ObjectPool.h"
 #include "engine/data/TuningLoader.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/gallery/HeroStage.h"
 
@@ -28,76 +25,36 @@ namespace playtest {
 
 namespace {
 
-using engine::SceneObject;
 using rw::ObjectType;
 
-constexpr float kEnemyHealth = 1e6f; // they stand and take it, so that every shot shows its hits
+constexpr float kCircleRadius = 3.0f; // metres: the squad ring the skills work round
 
 struct SkillScene {
     rw::GameManager* game = nullptr;
     content::skills::SquadSkills skills;
 };
 
-void Enemy(engine::World& world, rw::EnemyManager& registry, glm::vec3 at) {
-    SceneObject& body = world.CreateObject("Enemy");
-    body.SetActive(false);
-    auto& data = body.AddComponent<rw::Variables>();
-    const glm::vec3 corners[] = {{-0.45f, 0, -0.45f}, {0.45f, 0, -0.45f}, {0.45f, 0, 0.45f}};
-    for (const glm::vec3& corner : corners) {
-        SceneObject& c = world.CreateObject("Corner", &body);
-        c.SetLocalPosition(corner);
-        data.Corners.emplace_back(c);
+// The chapter's enemies in a ring round the squad, facing it: skeletons and hounds as a run sends them.
+void Horde(HeroStage& stage) {
+    constexpr int kEnemies = 14;
+    for (int i = 0; i < kEnemies; ++i) {
+        float a = glm::radians(25.7f * static_cast<float>(i) + 8.0f);
+        float r = kCircleRadius + 0.8f + 1.0f * static_cast<float>(i % 3);
+        rw::EnemyController& enemy = standingEnemy(stage, i % 3 == 1 ? ObjectType::Dog : ObjectType::Skeleton,
+                                                   {r * std::cos(a), 0, r * std::sin(a)});
+        enemy.Owner().LookAt({0, 0, 0});
     }
-    content::MeshBuilder look;
-    look.Capsule(0.35f, 1.0f, {0.32f, 0.26f, 0.4f, 1}, content::Place({0, 0.5f, 0}));
-    look.Sphere(0.32f, {0.45f, 0.6f, 0.35f, 1}, content::Place({0, 1.2f, 0}));
-    look.Sphere(0.07f, {1.0f, 0.9f, 0.3f, 1}, content::Place({0.12f, 1.27f, -0.27f}));
-    look.Sphere(0.07f, {1.0f, 0.9f, 0.3f, 1}, content::Place({-0.12f, 1.27f, -0.27f}));
-    auto& renderer = body.AddComponent<engine::MeshRenderer>(look.Build(), engine::Material(glm::vec4(1.0f)));
-    renderer.blobShadow = true;
-    auto& enemy = body.AddComponent<rw::EnemyController>();
-    enemy.Variables = data;
-    enemy.health = enemy.maxHeath = kEnemyHealth;
-    enemy.isSpawned = true;
-    enemy.canKnockBack = true;
-    body.SetPosition(at);
-    body.LookAt({0, 0, 0});
-    body.SetActive(true);
-    registry.SetEnemyList(enemy);
 }
 
 SkillScene Stage(Driver& driver) {
     engine::World& world = driver.World();
-    // A scene of its own, away from the boot screen.
-    world.RegisterScene("SkillShowcase", [](engine::Scene&) {});
-    world.LoadSceneNow("SkillShowcase");
-    SceneObject& camera = world.CreateObject("Camera");
-    camera.SetPosition({0, 15, -11});
-    camera.LookAt({0, 0, 1.0f});
-    auto& lens = camera.AddComponent<engine::Camera>();
-    lens.fieldOfView = 45.0f;
-    lens.clearColor = kMeadowSea;
-    meadow(world, nullptr, 14.0f);
+    HeroStage stage = heroStage(driver, {.eye = {0, 15, -11}, .look = {0, 0, 1.0f}, .fieldOfView = 45.0f}, {});
+    rw::CircleAreaController& circle = *stage.squad->CircleAreaController;
+    circle.radius = kCircleRadius;
+    content::maps::BuildSquadRing(world, circle.Owner(), kCircleRadius); // the battle's own ring
 
     SkillScene scene;
-    scene.game = &world.CreateObject("GameManager").AddComponent<rw::GameManager>();
-    rw::GameManager::Instance = scene.game;
-    scene.game->isGameStart = true;
-    SceneObject& poolObject = world.CreateObject("Pool");
-    poolObject.SetActive(false);
-    auto& pool = poolObject.AddComponent<rw::ObjectPool>();
-    scene.game->ObjectPool = pool;
-    auto& squad = world.CreateObject("Squad").AddComponent<rw::SquadManager>();
-    auto& circle = world.CreateObject("Circle").AddComponent<rw::CircleAreaController>();
-    circle.radius = 3.0f;
-    squad.CircleAreaController = circle;
-    scene.game->SquadManager = squad;
-    content::MeshBuilder ring;
-    ring.Torus(3.0f, 0.05f, {1, 1, 1, 0.6f}, content::Place({0, 0.03f, 0}), 40, 3);
-    world.CreateObject("CircleLook", &circle.Owner())
-        .AddComponent<engine::MeshRenderer>(ring.Build(), engine::Material(glm::vec4(1.0f)));
-    auto& registry = world.CreateObject("Enemies").AddComponent<rw::EnemyManager>();
-    scene.game->EnemyManager = registry;
+    scene.game = stage.game;
     auto& draft = world.CreateObject("Draft").AddComponent<rw::CardManager>();
     auto& picks = draft.Owner().AddComponent<rw::InGameSaveableCards>();
     draft.Cards = picks;
@@ -112,14 +69,9 @@ SkillScene Stage(Driver& driver) {
         }
 
     auto tuning = loader.Load<rw::SkillTuning>(rw::SkillTuning::kFile);
-    scene.skills = content::skills::BuildSquadSkills(world, circle.Owner(), pool, tuning);
-    poolObject.SetActive(true);
-
-    for (int i = 0; i < 14; ++i) {
-        float a = glm::radians(25.7f * static_cast<float>(i) + 8.0f);
-        float r = 3.8f + 1.0f * static_cast<float>(i % 3);
-        Enemy(world, registry, {r * std::cos(a), 0, r * std::sin(a)});
-    }
+    scene.skills = content::skills::BuildSquadSkills(world, circle.Owner(), *stage.pool, tuning);
+    stage.pool->Initialize(); // the skills' kinds join the characters' queues
+    Horde(stage);
     driver.RunFor(0.1f);
     return scene;
 }
