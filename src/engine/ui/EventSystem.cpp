@@ -13,6 +13,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
+
 namespace engine::ui {
 
 namespace {
@@ -36,6 +38,16 @@ template <class... H> SceneObject* NearestWith(SceneObject* hit) {
     for (SceneObject* o = hit; o; o = o->Parent()) {
         if (HasAny<H...>(*o)) return o;
         if (o->GetComponent<Canvas>() && (!o->Parent() || !RectOf(*o->Parent()))) break; // the canvas is the top
+    }
+    return nullptr;
+}
+
+// From `object` upwards, the first object with a drag handler that takes a drag of `travel`.
+SceneObject* DragTakerFrom(SceneObject* object, glm::vec2 travel) {
+    for (SceneObject* o = object; o; o = o->Parent() ? NearestWith<IDragHandler>(o->Parent()) : nullptr) {
+        std::vector<IDragHandler*> handlers = HandlersOn<IDragHandler>(*o);
+        if (std::any_of(handlers.begin(), handlers.end(), [&](IDragHandler* h) { return h->TakesDrag(travel); }))
+            return o;
     }
     return nullptr;
 }
@@ -127,13 +139,18 @@ void EventSystem::Move(glm::vec2 position) {
     Hover(NearestWith<IPointerEnterHandler, IPointerExitHandler>(hit ? &hit->Owner() : nullptr), event);
     float threshold = kDragThresholdOfWidth * float(world_.Get<Screen>().Width());
     if (!dragging_ && dragged_ && glm::length(position - pressPosition_) >= threshold) {
-        dragging_ = true;
-        Send<IBeginDragHandler>(dragged_.Get(), [&](auto& h) { h.OnBeginDrag(event); });
-        // Dragging something else (a list under a button) ends the press without a click.
-        if (pressed_.Get() != dragged_.Get()) {
-            Send<IPointerUpHandler>(pressed_.Get(), [&](auto& h) { h.OnPointerUp(event); });
-            pressed_ = nullptr;
-            eligibleForClick_ = false;
+        // A list that scrolls only across the finger's way hands the drag to the one around it.
+        SceneObject* taker = DragTakerFrom(dragged_.Get(), position - pressPosition_);
+        dragged_ = taker && CanTakePointer(*taker) ? taker : nullptr;
+        if (dragged_) {
+            dragging_ = true;
+            Send<IBeginDragHandler>(dragged_.Get(), [&](auto& h) { h.OnBeginDrag(event); });
+            // Dragging something else (a list under a button) ends the press without a click.
+            if (pressed_.Get() != dragged_.Get()) {
+                Send<IPointerUpHandler>(pressed_.Get(), [&](auto& h) { h.OnPointerUp(event); });
+                pressed_ = nullptr;
+                eligibleForClick_ = false;
+            }
         }
     }
     if (dragging_) Send<IDragHandler>(dragged_.Get(), [&](auto& h) { h.OnDrag(event); });

@@ -58,6 +58,12 @@ class IDragHandler {
 public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(const PointerEvent& event) = 0;
+    // Whether a drag that has travelled `travel` screen pixels when it begins is this handler's;
+    // one that is not goes to the nearest handler further up.
+    virtual bool TakesDrag(glm::vec2 travel) const {
+        (void)travel;
+        return true;
+    }
 };
 
 class IEndDragHandler {

@@ -129,6 +129,13 @@ void ScrollRect::OnBeginDrag(const PointerEvent& event) {
     contentStart_ = previousPosition_ = content->anchoredPosition;
 }
 
+bool ScrollRect::TakesDrag(glm::vec2 travel) const {
+    if (horizontal == vertical) return true;
+    const float along = std::abs(horizontal ? travel.x : travel.y);
+    const float across = std::abs(horizontal ? travel.y : travel.x);
+    return along >= across;
+}
+
 void ScrollRect::OnDrag(const PointerEvent& event) {
     if (!dragging_ || !content) return;
     std::optional<glm::vec2> at = PointerInView(event.position);

@@ -52,6 +52,8 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
+    // A view that scrolls along one axis only leaves a drag mostly across it to the view around it.
+    bool TakesDrag(glm::vec2 travel) const override;
     void OnEndDrag(const PointerEvent& event) override;
     void LateUpdate() override;
 

@@ -1,5 +1,5 @@
-// Scroll views: the band pulls overscrolled content back, a flick glides on, and the normalized
-// position reads back what was set.
+// Scroll views: the band pulls overscrolled content back, a flick glides on, the normalized
+// position reads back what was set, and a row inside a column leaves the column's drags to it.
 #include "UiFixture.h"
 
 #include "engine/scene/SceneObject.h"
@@ -87,6 +87,38 @@ TEST_F(ScrollFixture, ScrollbarAndContentFollowEachOther) {
     Step();
     EXPECT_NEAR(bar.Value(), 0.5f, 1e-4f);
     EXPECT_EQ(heard, (std::vector<float>{1.0f, 0.25f, 0.5f}));
+}
+
+// A sideways row inside the column: a drag along the row scrolls the row alone, a drag up or down
+// that starts on the row scrolls the column.
+TEST_F(ScrollFixture, ARowInsideTheColumnLeavesItTheDragsAcrossIt) {
+    RectTransform& rowView = Make("row", content);
+    rowView.SetAnchors({0, 1}, {1, 1});
+    rowView.pivot = {0.5f, 1};
+    rowView.sizeDelta = {0, 600};
+    rowView.anchoredPosition = {0, -700};
+    rowView.Owner().AddComponent<Image>().color.a = 0.0f;
+    auto& row = rowView.Owner().AddComponent<ScrollRect>();
+    row.horizontal = true;
+    row.vertical = false;
+    row.inertia = false;
+    RectTransform& strip = Make("strip", &rowView);
+    strip.SetAnchors({0, 0}, {0, 1});
+    strip.pivot = {0, 0.5f};
+    strip.sizeDelta = {4000, 0};
+    row.content = strip;
+    scroll->inertia = false;
+    Step();
+    const glm::vec2 onRow = RectOf(rowView.Owner())->ScreenRect().Center();
+    Drag(onRow, onRow + glm::vec2(-100.0f, 10.0f));
+    Step();
+    EXPECT_LT(strip.anchoredPosition.x, -50.0f);
+    EXPECT_NEAR(content->anchoredPosition.y, 0.0f, 0.01f) << "the column stays";
+    const float rowAt = strip.anchoredPosition.x;
+    Drag(onRow, onRow + glm::vec2(10.0f, -100.0f));
+    Step();
+    EXPECT_GT(content->anchoredPosition.y, 50.0f) << "a drag up on the row scrolls the column";
+    EXPECT_FLOAT_EQ(strip.anchoredPosition.x, rowAt);
 }
 
 } // namespace uitest
