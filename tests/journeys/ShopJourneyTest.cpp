@@ -1,12 +1,15 @@
-// Journeys by touch through the shop: the top bar's shortcuts open its areas; an exchange, an energy
-// pack, a skin and a chest are bought through the confirmation popup, a pack through the store and a
-// chest by its advertisement; a double tap pays once, too little money buys nothing, a chest's
-// cool-down runs on across a restart, and every balance survives a restart.
+// Journeys by touch through the shop: the top bar's shortcuts open its areas; the skins' row turns
+// one hero page per swipe or tap of its bar and stops at its ends; an exchange, an energy pack, a
+// skin and a chest are bought through the confirmation popup, a pack through the store and a chest
+// by its advertisement; a double tap pays once, too little money buys nothing, a chest's cool-down
+// runs on across a restart, and every balance survives a restart.
 #include "core/flow/GameManager.h"
 #include "core/save/SaveRecord.h"
 #include "engine/data/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "interface/scroll/SwipeHeroePanelView.h"
 #include "menus/economy/StatsManager.h"
 #include "menus/heroes/SkinManager.h"
 #include "playtest/driver/Driver.h"
@@ -33,9 +36,26 @@ constexpr const char* kCancel = "Canvas/ShopSurePanel/Body/Content/Cancel";
 constexpr const char* kSurePanel = "Canvas/ShopSurePanel";
 constexpr const char* kStoreBuy = "ServicesModal/StoreSheet/Buy";
 constexpr const char* kCloseAd = "ServicesModal/AdCard/Close";
+constexpr const char* kSkinView = "Canvas/Menu/Tabs/Shop/Content/List/Content/Skins/View";
+constexpr const char* kSkinPages = "Canvas/Menu/Tabs/Shop/Content/List/Content/Skins/View/Pages";
+constexpr const char* kSkinBar = "Canvas/Menu/Tabs/Shop/Content/List/Content/Skins/PageBar";
+constexpr const char* kShopView = "Canvas/Menu/Tabs/Shop/Content/List";
 
 std::string Cell(const std::string& path) {
     return kList + path;
+}
+
+std::string SkinPage(const std::string& skin) {
+    std::string path = kSkinPages;
+    path += '/';
+    path += skin;
+    return path;
+}
+
+engine::ui::UiRect ScreenRectOf(const playtest::Driver& driver, const std::string& path) {
+    engine::SceneObject* object = driver.Find(path);
+    auto* rect = object ? engine::ui::RectOf(*object) : nullptr;
+    return rect ? rect->ScreenRect() : engine::ui::UiRect{};
 }
 
 class ShopJourney : public ::testing::Test {
@@ -93,6 +113,40 @@ protected:
         driver.RunFor(kSettleSeconds);
     }
     static constexpr int kMaxRewards = 8;
+
+    // --- the skins' row
+    // The shop's column dragged up, as a finger would, until the skins' row stands whole in view.
+    void ShowSkinRow() {
+        constexpr int kMostDrags = 12;
+        for (int drag = 0; drag < kMostDrags; ++drag) {
+            const engine::ui::UiRect view = ScreenRectOf(driver, kShopView);
+            const engine::ui::UiRect row = ScreenRectOf(driver, kSkinBar);
+            if (row.max.y <= view.max.y) return;
+            const glm::vec2 from = view.Center() + glm::vec2(0.0f, view.Height() * 0.3f);
+            driver.Drag(from, from - glm::vec2(0.0f, view.Height() * 0.4f), 0.3f, 0.2f);
+            driver.RunFor(0.5f);
+        }
+    }
+    // A swipe across the row: `forward` moves the finger right to left, toward the next page.
+    void SwipeSkins(bool forward) {
+        const engine::ui::UiRect view = ScreenRectOf(driver, kSkinView);
+        const glm::vec2 reach{view.Width() * 0.2f, 0.0f};
+        const glm::vec2 middle = view.Center();
+        driver.Drag(forward ? middle + reach : middle - reach, forward ? middle - reach : middle + reach, 0.25f);
+        driver.RunFor(kSettleSeconds);
+    }
+    // Whether the skin's page stands in the middle of the row (a page is some 260 pixels wide).
+    static constexpr float kCentredPixels = 5.0f;
+    bool Centred(const std::string& skin) const {
+        const float page = ScreenRectOf(driver, SkinPage(skin)).Center().x;
+        const float view = ScreenRectOf(driver, kSkinView).Center().x;
+        return std::abs(page - view) < kCentredPixels;
+    }
+    int32_t SkinPageShown() const {
+        engine::SceneObject* pages = driver.Find(kSkinPages);
+        auto* swipe = pages ? pages->GetComponent<rw::SwipeHeroePanelView>() : nullptr;
+        return swipe ? swipe->lastIndex : -1;
+    }
     rw::StatsManager& Stats() const { return *rw::GameManager::Instance->StatsManager; }
     int32_t Gold() const { return Stats().currentGold; }
     int32_t Diamonds() const { return Stats().currentDiamond; }
@@ -183,16 +237,54 @@ TEST_F(ShopJourney, AnEnergyPackAndASkinArePaidInDiamondsAndKept) {
     EXPECT_EQ(Diamonds(), 15 + 500 - 10);
     // The skins close the shop's column, below the exchange.
     ASSERT_TRUE(Tap("Canvas/Menu/TopBar/GoldShortcut"));
-    ASSERT_TRUE(Tap(Cell("Skins/MushroomFrost/Buy")));
+    ShowSkinRow();
+    ASSERT_TRUE(Tap(SkinPage("MushroomFrost") + "/Buy"));
     ASSERT_TRUE(Tap(kPay));
     EXPECT_EQ(Diamonds(), 15 + 500 - 10 - 100);
-    EXPECT_TRUE(Shown(Cell("Skins/MushroomFrost/Owned")));
-    EXPECT_FALSE(Shown(Cell("Skins/MushroomFrost/Buy")));
+    EXPECT_TRUE(Shown(SkinPage("MushroomFrost") + "/Owned"));
+    EXPECT_FALSE(Shown(SkinPage("MushroomFrost") + "/Buy"));
 
     Restart();
     EXPECT_EQ(Diamonds(), 15 + 500 - 10 - 100);
     ASSERT_TRUE(Tap("Canvas/Menu/TopBar/GoldShortcut"));
-    EXPECT_TRUE(Shown(Cell("Skins/MushroomFrost/Owned")));
+    EXPECT_TRUE(Shown(SkinPage("MushroomFrost") + "/Owned"));
+}
+
+// The skins' row turns one hero page per swipe whatever its length and stands still when swiped
+// past either end (its bar cannot go beyond them), takes a tap on its bar as a turn, leaves a drag
+// down the screen on it to the shop's column, and the skin on show is the one its button offers.
+TEST_F(ShopJourney, TheSkinsRowTurnsOneHeroPagePerSwipeAndStopsAtItsEnds) {
+    ASSERT_TRUE(Tap("Canvas/Menu/TopBar/GoldShortcut"));
+    ShowSkinRow();
+    EXPECT_TRUE(Centred("MushroomFrost"));
+    SwipeSkins(false);
+    EXPECT_TRUE(Centred("MushroomFrost")) << "nothing before the first page";
+    SwipeSkins(true);
+    EXPECT_EQ(SkinPageShown(), 1);
+    EXPECT_TRUE(Centred("ArcherVioletHood"));
+    SwipeSkins(false);
+    EXPECT_TRUE(Centred("MushroomFrost"));
+
+    // The bar right of its handle: one page on.
+    const engine::ui::UiRect bar = ScreenRectOf(driver, kSkinBar);
+    driver.Tap({bar.max.x - bar.Width() * 0.1f, bar.Center().y});
+    driver.RunFor(kSettleSeconds);
+    EXPECT_TRUE(Centred("ArcherVioletHood"));
+
+    // A drag down the screen that starts on the row scrolls the column and keeps the page.
+    const engine::ui::UiRect row = ScreenRectOf(driver, kSkinView);
+    const float rowTop = row.min.y;
+    driver.Drag(row.Center(), row.Center() + glm::vec2(0.0f, row.Height() * 0.3f), 0.3f, 0.2f);
+    driver.RunFor(kSettleSeconds);
+    EXPECT_GT(ScreenRectOf(driver, kSkinView).min.y, rowTop + 10.0f);
+    EXPECT_TRUE(Centred("ArcherVioletHood"));
+
+    // The page on show sells its own skin: 60 diamonds, more than the 15 held.
+    ASSERT_TRUE(Tap(SkinPage("ArcherVioletHood") + "/Buy"));
+    ASSERT_TRUE(Shown(kSurePanel));
+    EXPECT_FALSE(Interactable(kPay));
+    ASSERT_TRUE(Tap(kCancel));
+    EXPECT_EQ(Diamonds(), 15);
 }
 
 TEST_F(ShopJourney, AChestOpenedByItsAdvertisementCoolsDownAcrossARestart) {

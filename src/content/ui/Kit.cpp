@@ -279,6 +279,51 @@ CarouselParts carousel(RectTransform& parent, const std::string& name, glm::vec2
     return {view, scroll, snapping, content};
 }
 
+PagedRowParts pagedRow(RectTransform& parent, const std::string& name, glm::vec2 pageSize, float width,
+                       float barHeight) {
+    const float gap = T().spacing;
+    RectTransform& rect = node(parent, name, {width, pageSize.y + gap + barHeight});
+    RectTransform& view = node(rect, "View", {width, pageSize.y});
+    view.Place({0.5f, 1.0f}, {width, pageSize.y});
+    view.pivot = {0.5f, 1.0f};
+    view.Owner().AddComponent<engine::ui::Image>().color.a = 0.0f;
+    view.Owner().AddComponent<Mask>();
+    auto& scroll = view.Owner().AddComponent<ScrollRect>();
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    // The page bar alone moves the row once the finger lifts: no flight, no rubber band to fight it.
+    scroll.inertia = false;
+    scroll.movementType = MovementType::Clamped;
+    RectTransform& content = node(view, "Pages");
+    content.SetAnchors({0, 0}, {0, 1});
+    content.pivot = {0.0f, 0.5f};
+    content.sizeDelta = glm::vec2(0.0f);
+    auto& row = content.Owner().AddComponent<HorizontalLayoutGroup>();
+    row.childAlignment = ChildAlignment::MiddleLeft;
+    row.spacing = gap;
+    // Half a view less half a page at each end: every page, the first and last too, can be centred,
+    // and the pages lie evenly over the bar's range.
+    const float side = std::max(0.0f, (width - pageSize.x) * 0.5f);
+    row.padding = {side, side, 0.0f, 0.0f};
+    content.Owner().AddComponent<ContentSizeFitter>().horizontalFit = FitMode::PreferredSize;
+    scroll.content = content;
+
+    RectTransform& barRect = node(rect, "PageBar", {pageSize.x, barHeight});
+    barRect.Place({0.5f, 0.0f}, {pageSize.x, barHeight});
+    barRect.pivot = {0.5f, 0.0f};
+    barRect.Owner().AddComponent<engine::ui::Image>().color.a = 0.0f; // the whole height takes the finger
+    RectTransform& track = node(barRect, "Track", {pageSize.x, T().barHeight * 0.5f});
+    Sliced(track, T().Bar()).color = T().barBack;
+    RectTransform& handle = node(track, "Handle");
+    auto& face = Sliced(handle, T().Bar());
+    face.color = T().barFill;
+    face.raycastTarget = false;
+    auto& bar = barRect.Owner().AddComponent<engine::ui::Scrollbar>();
+    bar.handleRect = handle;
+    scroll.horizontalScrollbar = bar;
+    return {rect, scroll, content, bar};
+}
+
 JoystickParts joystick(RectTransform& parent, const std::string& name, float areaHeightShare) {
     RectTransform& area = node(parent, name);
     area.SetAnchors({0, 0}, {1, areaHeightShare});

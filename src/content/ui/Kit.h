@@ -122,6 +122,18 @@ struct CarouselParts {
 };
 CarouselParts carousel(RectTransform& parent, const std::string& name, glm::vec2 size);
 
+// A clipped row of pages the finger turns one at a time, and under it a bar whose handle shows, and
+// drags, the place in the row. Pages go under `content`, `pageSize` each, the one on show centred;
+// the bar's touch area stands `barHeight` high around its thin track.
+struct PagedRowParts {
+    RectTransform& rect; // the row and its bar
+    engine::ui::ScrollRect& scroll;
+    RectTransform& content;
+    engine::ui::Scrollbar& bar;
+};
+PagedRowParts pagedRow(RectTransform& parent, const std::string& name, glm::vec2 pageSize, float width,
+                       float barHeight);
+
 // The battle's joystick: it takes the lower part of `parent`; ring and knob appear under the finger.
 struct JoystickParts {
     RectTransform& area;

@@ -1,5 +1,8 @@
 // The shop in the gallery: each of its areas as its top-bar shortcut shows it, the confirmation
-// popup, a chest cooling down and an owned skin, in both languages on a 9:16 and a 9:21 screen.
+// popup, a chest cooling down, the skins' row turned by two swipes and an owned skin, in both
+// languages on a 9:16 and a 9:21 screen.
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "playtest/gallery/Gallery.h"
 
 #include <string>
@@ -14,7 +17,10 @@ constexpr float kMenuSeconds = 2.0f;
 constexpr float kSettleSeconds = 1.0f;
 constexpr const char* kExchangeSwap = "Canvas/Menu/Tabs/Shop/Content/List/Content/Exchange/Offer0/Swap";
 constexpr const char* kSilverAd = "Canvas/Menu/Tabs/Shop/Content/List/Content/Chests/low_chest/Ad";
-constexpr const char* kSkinBuy = "Canvas/Menu/Tabs/Shop/Content/List/Content/Skins/MushroomFrost/Buy";
+constexpr const char* kShopView = "Canvas/Menu/Tabs/Shop/Content/List";
+constexpr const char* kSkinRow = "Canvas/Menu/Tabs/Shop/Content/List/Content/Skins/View";
+constexpr const char* kSkinBar = "Canvas/Menu/Tabs/Shop/Content/List/Content/Skins/PageBar";
+constexpr const char* kSkinBuy = "Canvas/Menu/Tabs/Shop/Content/List/Content/Skins/View/Pages/MushroomFrost/Buy";
 
 void OpenMenu(Driver& driver, int language) {
     driver.Preferences().SetString("SaveData", R"({"TutorialCount":2,"AcceptTerm":true,"currentLevel":1,)"
@@ -31,6 +37,33 @@ void OpenMenu(Driver& driver, int language) {
 void Tap(Driver& driver, const std::string& path) {
     driver.TapObject(path);
     driver.RunFor(kSettleSeconds);
+}
+
+engine::ui::UiRect ScreenRectOf(Driver& driver, const char* path) {
+    engine::SceneObject* object = driver.Find(path);
+    auto* rect = object ? engine::ui::RectOf(*object) : nullptr;
+    return rect ? rect->ScreenRect() : engine::ui::UiRect{};
+}
+
+// The shop's column dragged up by a finger until the skins' row, which closes it, stands in view.
+void ToSkins(Driver& d) {
+    constexpr int kMostDrags = 12;
+    Tap(d, "Canvas/Menu/TopBar/GoldShortcut");
+    for (int drag = 0; drag < kMostDrags; ++drag) {
+        const engine::ui::UiRect view = ScreenRectOf(d, kShopView);
+        if (ScreenRectOf(d, kSkinBar).max.y <= view.max.y) break;
+        const glm::vec2 from = view.Center() + glm::vec2(0.0f, view.Height() * 0.3f);
+        d.Drag(from, from - glm::vec2(0.0f, view.Height() * 0.4f), 0.3f, 0.2f);
+        d.RunFor(0.5f);
+    }
+}
+
+// A finger's swipe from right to left across the skins' row: the next hero's page.
+void SwipeSkins(Driver& d) {
+    const engine::ui::UiRect row = ScreenRectOf(d, kSkinRow);
+    const glm::vec2 reach{row.Width() * 0.2f, 0.0f};
+    d.Drag(row.Center() + reach, row.Center() - reach, 0.25f);
+    d.RunFor(kSettleSeconds);
 }
 
 struct Scene {
@@ -67,9 +100,15 @@ const Scene kScenes[] = {
          d.AdvanceClock(75); // part of the cool-down has run
          d.RunFor(0.5f);
      }},
+    {"skins-turned",
+     [](Driver& d) {
+         ToSkins(d);
+         SwipeSkins(d);
+         SwipeSkins(d);
+     }},
     {"skin-owned",
      [](Driver& d) {
-         Tap(d, "Canvas/Menu/TopBar/GoldShortcut");
+         ToSkins(d);
          Tap(d, kSkinBuy);
          Tap(d, "Canvas/ShopSurePanel/Body/Content/Pay");
      }},

@@ -1,5 +1,6 @@
 // The shop tab: a scrolling column of five sections (chests, gem and gold packs, energy packs,
-// exchange, skins), each a hidden cell template and the container its clones go in; the shop's
+// exchange, and the skins as a row of hero pages turned one at a time), each a hidden cell template
+// and the container its clones go in; the shop's
 // confirmation popup; the top bar's shortcuts into the shop and the map tab's chest shortcuts with
 // their cool-down bars.
 #include "content/screens/battle/BattlePieces.h"
@@ -15,6 +16,7 @@
 #include "interface/menu/OpenEnergyAreaButtonView.h"
 #include "interface/menu/OpenExchangeAreaButtonView.h"
 #include "interface/menu/SurePanelCancelButtonView.h"
+#include "interface/scroll/SwipeHeroePanelView.h"
 #include "menus/frame/BottomPanelView.h"
 #include "menus/frame/MenuPanelView.h"
 #include "menus/frame/TopPanelView.h"
@@ -49,6 +51,10 @@ constexpr glm::vec2 kPackCell{720.0f, 1260.0f};
 constexpr glm::vec2 kExchangeCell{kColumnWidth, 420.0f};
 constexpr int kChestColumns = 2;
 constexpr int kPackColumns = 3;
+// The skins' row: one hero in the skin on each page, its neighbours showing at the sides.
+constexpr glm::vec2 kSkinPage{1240.0f, 1300.0f};
+constexpr float kSkinIconSize = 600.0f;
+constexpr float kPageBarHeight = 350.0f; // a finger's width on the narrowest screens
 constexpr float kChestIconSize = 420.0f;
 constexpr float kPackIconSize = 340.0f;
 constexpr float kGoodHeight = 150.0f;
@@ -209,7 +215,7 @@ ShopTransitionPanelView& ExchangeTemplate(RectTransform& grid, const ConfirmPopu
     kit::icon(row, "Arrow", "play", kLittleIconSize);
     view.translateIcon = kit::icon(row, "Get", "coin", kExchangeIconSize);
     view.translateText = Amount(row, "GetAmount");
-    const glm::vec2 button{700.0f, kCellButtonHeight - 20.0f};
+    const glm::vec2 button{700.0f, kCellButtonHeight};
     kit::ButtonParts swap = kit::button(cell, "Swap", "Swap", kit::ButtonRole::Act, button);
     swap.rect.Place({1.0f, 0.5f}, button, {-kGap, 0.0f});
     swap.rect.pivot = {1.0f, 0.5f};
@@ -223,16 +229,18 @@ ShopTransitionPanelView& ExchangeTemplate(RectTransform& grid, const ConfirmPopu
     return view;
 }
 
-SkinShopPanelView& SkinTemplate(RectTransform& grid, const ConfirmPopupParts& sure) {
-    RectTransform& cell = Cell(grid, "SkinTemplate", kPackCell);
+// The skin page template; it waits beside the row's pages, so that only the skins on offer are pages.
+SkinShopPanelView& SkinTemplate(RectTransform& shelf, const ConfirmPopupParts& sure) {
+    RectTransform& cell = Cell(shelf, "SkinTemplate", kSkinPage);
     auto& view = cell.Owner().AddComponent<SkinShopPanelView>();
-    view.skinIcon = kit::icon(cell, "Picture", "mushroom", kPackIconSize);
-    engine::ui::RectOf(view.skinIcon->Owner())->Place({0.5f, 1.0f}, glm::vec2(kPackIconSize), {0.0f, -kGap});
+    view.skinIcon = kit::icon(cell, "Picture", "mushroom", kSkinIconSize);
+    engine::ui::RectOf(view.skinIcon->Owner())->Place({0.5f, 1.0f}, glm::vec2(kSkinIconSize), {0.0f, -kGap});
     engine::ui::Label& name = bilingualLabel(cell, "Name", "", "", kit::TextStyle::Body);
     engine::ui::RectOf(name.Owner())
-        ->Place({0.5f, 1.0f}, {kPackCell.x - kGap, 2 * kGoodHeight}, {0.0f, -kPackIconSize - 1.5f * kGap});
+        ->Place({0.5f, 1.0f}, {kSkinPage.x - 2 * kGap, 2 * kGoodHeight}, {0.0f, -kSkinIconSize - 1.5f * kGap});
+    shrinkToFit(name);
     view.skinName = name;
-    const glm::vec2 button{kPackCell.x - 2 * kGap, kCellButtonHeight};
+    const glm::vec2 button{kSkinPage.x - 4 * kGap, kCellButtonHeight};
     Offer buy = OfferButton(cell, "Buy", button, sure);
     buy.parts.rect.Place({0.5f, 0.0f}, button, {0.0f, kGap});
     buy.parts.rect.pivot = {0.5f, 0.0f};
@@ -245,6 +253,14 @@ SkinShopPanelView& SkinTemplate(RectTransform& grid, const ConfirmPopupParts& su
     view.ownedText = owned.Owner();
     cell.Owner().SetActive(false);
     return view;
+}
+
+// The skins' row: swiped or dragged by its bar, it turns one page and wraps at its ends.
+kit::PagedRowParts SkinPages(RectTransform& column) {
+    kit::PagedRowParts row = kit::pagedRow(column, "Skins", kSkinPage, kColumnWidth, kPageBarHeight);
+    auto& pages = row.content.Owner().AddComponent<SwipeHeroePanelView>();
+    pages.scrollbar = row.bar.Owner();
+    return row;
 }
 
 ConfirmPopupParts BuildSurePopup(RectTransform& canvas, ShopPanelView& shop, MenuPanelView& host) {
@@ -280,7 +296,7 @@ ShopExtent MeasureShop(const ShopPanelView& shop, float spacing) {
     at.currency = section(GridHeight(shop.shopSettings.size(), kPackColumns, kPackCell.y));
     at.energy = section(GridHeight(shop.energySettings.size(), kPackColumns, kPackCell.y));
     at.exchange = section(GridHeight(shop.translateSettings.size(), 1, kExchangeCell.y));
-    section(GridHeight(shop.skinShopSettings.size(), kPackColumns, kPackCell.y));
+    section(shop.skinShopSettings.empty() ? 0.0f : kSkinPage.y + spacing + kPageBarHeight);
     at.total = y;
     return at;
 }
@@ -413,7 +429,7 @@ ShopPanelView& shopTab(RectTransform& canvas, MenuPanelView& host, ChestTimerMan
     SectionHeader(column, "ExchangeHeader", "Exchange", "Takas");
     RectTransform& exchange = Grid(column, "Exchange", kExchangeCell, 1);
     SectionHeader(column, "SkinsHeader", "Skins", "Kostümler");
-    RectTransform& skins = Grid(column, "Skins", kPackCell, kPackColumns);
+    kit::PagedRowParts skins = SkinPages(column);
 
     shop.chestContainer = chests.Owner();
     shop.chestOrderTemplate = ChestTemplate(chests, timers, sure);
@@ -423,8 +439,8 @@ ShopPanelView& shopTab(RectTransform& canvas, MenuPanelView& host, ChestTimerMan
     shop.energyOrderTemplate = PackTemplate(energy, "EnergyTemplate", sure);
     shop.translateContainer = exchange.Owner();
     shop.translateTemplate = ExchangeTemplate(exchange, sure);
-    shop.skinContainer = skins.Owner();
-    shop.skinTemplate = SkinTemplate(skins, sure);
+    shop.skinContainer = skins.content.Owner();
+    shop.skinTemplate = SkinTemplate(skins.rect, sure);
     BuildShortcuts(host, shop, list.scroll, timers);
     return shop;
 }
