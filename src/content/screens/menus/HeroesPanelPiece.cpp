@@ -54,20 +54,20 @@ constexpr glm::vec2 kClassSize{2200.0f, 150.0f};
 constexpr float kCarouselTop = 420.0f;     // below the name and class lines
 constexpr float kCarouselBottom = 1000.0f; // above the strip and the offers
 constexpr glm::vec2 kPageSize{2600.0f, 1800.0f};
-constexpr float kInfoButtonSize = 300.0f;
+constexpr float kInfoButtonSize = 360.0f;
 constexpr float kSpotlightSize = 1900.0f;
 constexpr glm::vec4 kSpotlight{0.5f, 0.68f, 1.0f, 0.28f};
 constexpr float kEdge = 80.0f;
-constexpr glm::vec2 kStripSize{2600.0f, 360.0f};
+constexpr glm::vec2 kStripSize{2600.0f, 400.0f};
 constexpr float kStripLift = 580.0f;
-constexpr glm::vec2 kCellSize{330.0f, 330.0f};
-constexpr float kCellIcon = 240.0f;
+constexpr glm::vec2 kCellSize{360.0f, 360.0f};
+constexpr float kCellIcon = 260.0f;
 constexpr float kLockIcon = 130.0f;
-constexpr glm::vec2 kOfferSize{1050.0f, 300.0f};
+constexpr glm::vec2 kOfferSize{1050.0f, 360.0f};
 constexpr float kOfferLift = 160.0f;
 constexpr float kOfferGap = 60.0f;
 constexpr glm::vec2 kDescriptionBody{2400.0f, 3300.0f};
-constexpr glm::vec2 kPageButtonSize{1000.0f, 240.0f};
+constexpr glm::vec2 kPageButtonSize{1000.0f, 360.0f};
 constexpr float kInfoTabX = 0.27f; // the page buttons' places across the popup
 constexpr float kSkinTabX = 0.73f;
 constexpr float kTabMarkShare = 0.8f; // of a page button's width
@@ -81,7 +81,7 @@ constexpr glm::vec2 kSkinNameSize{kSkinCellSize.x + kSkinGap, 260.0f}; // two li
 constexpr float kSkinNameDrop = 24.0f;
 constexpr float kSkinNameShrink = 0.6f; // of the text's size, for the longest names
 constexpr glm::vec2 kSureBody{2200.0f, 1300.0f};
-constexpr glm::vec2 kSureButton{900.0f, 300.0f};
+constexpr glm::vec2 kSureButton{900.0f, 360.0f};
 constexpr int kPricePixels = 96;
 
 RectTransform& TopBand(RectTransform& parent, const std::string& name, glm::vec2 size, float fromTop) {

@@ -25,7 +25,7 @@ constexpr glm::vec2 kCellsSize{1340.0f, 250.0f};
 constexpr glm::vec2 kCellSize{400.0f, 250.0f};
 constexpr float kCellIconSize = 150.0f;
 constexpr float kMarkSize = 110.0f;
-constexpr float kGiftSize = 330.0f;
+constexpr float kGiftSize = 360.0f; // a finger's width on the narrowest screens
 constexpr float kMiddleLeft = kEdge + kBadgeSize + 60.0f;
 constexpr int kIconPixels = 128;
 constexpr glm::vec4 kFrameGlow{1.0f, 0.93f, 0.45f, 0.9f};

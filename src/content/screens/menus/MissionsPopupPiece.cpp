@@ -13,7 +13,7 @@ namespace {
 
 constexpr glm::vec2 kBodySize{2400.0f, 3400.0f};
 constexpr glm::vec2 kListSize{2240.0f, 2950.0f};
-constexpr glm::vec2 kRowSize{2200.0f, 460.0f};
+constexpr glm::vec2 kRowSize{2200.0f, 600.0f};
 constexpr float kBadgeSize = 280.0f;
 // Pieces are placed by their edge at the anchor (the pivot follows the anchor).
 constexpr float kBadgeLeft = 60.0f;   // from the row's left edge
@@ -22,7 +22,10 @@ constexpr float kRightEdge = -60.0f;  // from the row's right edge
 constexpr float kRewardIconSize = 150.0f;
 constexpr glm::vec2 kDescriptionSize{1240.0f, 200.0f};
 constexpr glm::vec2 kBarSize{1240.0f, 110.0f};
-constexpr glm::vec2 kClaimSize{440.0f, 170.0f};
+constexpr glm::vec2 kClaimSize{440.0f, 360.0f}; // a finger's width high on the narrowest screens
+// The reward sits over the claim button at the row's right end.
+constexpr float kRewardLift = 190.0f;
+constexpr float kClaimDrop = 100.0f;
 // League badges: bronze, silver, gold.
 constexpr glm::vec4 kLeagueTints[] = {
     {0.85f, 0.55f, 0.3f, 1.0f}, {0.82f, 0.86f, 0.92f, 1.0f}, {1.0f, 0.82f, 0.2f, 1.0f}};
@@ -40,11 +43,11 @@ void leagueBadges(RectTransform& row, MissionPanelView& view) {
 
 void progress(RectTransform& row, MissionPanelView& view) {
     engine::ui::Label& description = kit::label(row, "Description", "", kit::TextStyle::Body);
-    description.Owner().GetComponent<RectTransform>()->Place({0.0f, 0.5f}, kDescriptionSize, {kMiddleLeft, 80.0f});
+    description.Owner().GetComponent<RectTransform>()->Place({0.0f, 0.5f}, kDescriptionSize, {kMiddleLeft, 100.0f});
     battlescreen::shrinkToFit(description);
     view.descriptionText = &description;
     kit::ProgressBarParts bar = kit::progressBar(row, "Progress", kBarSize);
-    bar.rect.Place({0.0f, 0.5f}, kBarSize, {kMiddleLeft, -110.0f});
+    bar.rect.Place({0.0f, 0.5f}, kBarSize, {kMiddleLeft, -130.0f});
     bar.slider.interactable = false;
     view.completionSlider = &bar.slider;
     view.sliderText = &bar.text;
@@ -52,7 +55,7 @@ void progress(RectTransform& row, MissionPanelView& view) {
 
 void reward(RectTransform& row, MissionPanelView& view) {
     RectTransform& holder = kit::node(row, "Reward", {kClaimSize.x, 180.0f});
-    holder.Place({1.0f, 0.5f}, {kClaimSize.x, 180.0f}, {kRightEdge, 110.0f});
+    holder.Place({1.0f, 0.5f}, {kClaimSize.x, 180.0f}, {kRightEdge, kRewardLift});
     for (const char* name : kRewardIcons) {
         engine::ui::Image& image = kit::icon(holder, "RewardImage", name, kRewardIconSize);
         image.Owner().GetComponent<RectTransform>()->anchoredPosition = {-110.0f, 0.0f};
@@ -63,7 +66,7 @@ void reward(RectTransform& row, MissionPanelView& view) {
     view.rewardText = &amount;
 
     kit::ButtonParts claim = kit::button(row, "Claim", "CLAIM", kit::ButtonRole::Act, kClaimSize);
-    claim.rect.Place({1.0f, 0.5f}, kClaimSize, {kRightEdge, -100.0f});
+    claim.rect.Place({1.0f, 0.5f}, kClaimSize, {kRightEdge, -kClaimDrop});
     battlescreen::bilingualCaption(*claim.label, "CLAIM", "ÖDÜL AL");
     battlescreen::shrinkToFit(*claim.label);
     auto& button = claim.rect.Owner().AddComponent<MissionClaimButtonView>();
