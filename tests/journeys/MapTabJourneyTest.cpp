@@ -1,9 +1,11 @@
 // Journeys by touch through the map tab's own buttons: the carousel's arrows turn it and hide at its
-// ends, the popups shrink away when closed, the removal of advertisements is bought from its popup
+// ends, the heroes' parade under the card never runs out under a flicking finger, the popups shrink
+// away when closed, the removal of advertisements is bought from its popup
 // and its button leaves for good, and the settings popup's music and sound switches silence their
 // sounds across a restart.
 #include "journeys/MenuJourney.h"
 
+#include "content/scenes/HeroRoster.h"
 #include "core/flow/GameManager.h"
 #include "core/presentation/AudioManager.h"
 #include "core/presentation/UIManager.h"
@@ -20,6 +22,8 @@ constexpr const char* kMap = "Canvas/Menu/Tabs/Map";
 constexpr const char* kBack = "Canvas/Menu/Tabs/Map/Content/ScrollBack";
 constexpr const char* kForward = "Canvas/Menu/Tabs/Map/Content/ScrollForward";
 constexpr const char* kTitle = "Canvas/Menu/Tabs/Map/Content/MapTitle";
+constexpr const char* kParade = "Canvas/Menu/Tabs/Map/Content/HeroParade";
+constexpr const char* kParadeBand = "Canvas/Menu/Tabs/Map/Content/HeroParade/Band";
 constexpr const char* kNoAdsButton = "Canvas/Menu/Tabs/Map/NoAdsButton";
 constexpr const char* kNoAdsPopup = "Canvas/NoAdsPopup";
 constexpr const char* kStoreBuy = "ServicesModal/StoreSheet/Buy";
@@ -62,6 +66,29 @@ TEST_F(MapTabJourney, TheCarouselsArrowsTurnItOneCardAndHideAtItsEnds) {
     EXPECT_EQ(driver.LabelText(kTitle), "Meadow Isle");
     EXPECT_FALSE(Shown(driver, kBack));
     EXPECT_TRUE(Shown(driver, kForward));
+}
+
+// Flicked along from right to left, the parade gains another round of every hero each time its end
+// comes into view, so that the finger never reaches an end; the land card above stays where it is.
+TEST_F(MapTabJourney, TheHeroesParadeNeverRunsOutUnderAFlickingFinger) {
+    engine::SceneObject* band = driver.Find(kParadeBand);
+    ASSERT_TRUE(band);
+    ASSERT_EQ(band->ChildCount(), 1u) << "one round to begin with";
+    const size_t heroes = band->Child(0).ChildCount();
+    EXPECT_EQ(heroes, content::HeroUnlocks().size()) << "every hero marches";
+    const engine::ui::UiRect view = engine::ui::RectOf(*driver.Find(kParade))->ScreenRect();
+    const glm::vec2 reach{view.Width() * 0.4f, 0.0f};
+    constexpr int kFlicks = 12;
+    for (int flick = 0; flick < kFlicks; ++flick) {
+        driver.Drag(view.Center() + reach, view.Center() - reach, 0.2f, 0.1f);
+        driver.RunFor(0.3f);
+    }
+    EXPECT_GE(band->ChildCount(), 3u) << "rounds joined as the end came into view";
+    for (const auto& round : band->Children())
+        EXPECT_EQ(round->ChildCount(), heroes);
+    const engine::ui::UiRect last = engine::ui::RectOf(*band->Children().back())->ScreenRect();
+    EXPECT_GT(last.max.x, view.max.x) << "more of the parade waits beyond the right edge";
+    EXPECT_EQ(driver.LabelText(kTitle), "Meadow Isle") << "the card above stays";
 }
 
 // Each popup of the tab shrinks away over a quarter of a second rather than vanishing.

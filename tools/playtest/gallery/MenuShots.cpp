@@ -1,13 +1,12 @@
-// The menu's screens in the gallery: the map tab and its second card, the settings and no-ads
-// popups, and the heroes tab with its description popup, in both languages, on a 9:16 and a 9:21
-// screen, as a returning player opens them.
+// The menu's screens in the gallery: the map tab, its second card and its heroes' parade flicked
+// along, the settings and no-ads popups, and the heroes tab with its description popup, in both languages, on a 9:16
+// and a 9:21 screen, as a returning player opens them.
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Carousel.h"
+#include "engine/ui/RectTransform.h"
 #include "interface/views/ButtonViewBase.h"
 #include "menus/heroes/HeroePanelView.h"
 #include "playtest/gallery/Gallery.h"
-
-#include "engine/scene/SceneObject.h"
 
 #include <string>
 
@@ -22,6 +21,7 @@ constexpr const char* kNoAdsButton = "Canvas/Menu/Tabs/Map/NoAdsButton";
 constexpr const char* kScrollForward = "Canvas/Menu/Tabs/Map/Content/ScrollForward";
 constexpr const char* kHeroesTab = "Canvas/Menu/BottomBar/Heroes";
 constexpr const char* kSkinsPage = "Canvas/HeroDescription/Body/Content/SkinTab";
+constexpr const char* kParade = "Canvas/Menu/Tabs/Map/Content/HeroParade";
 constexpr float kMenuSeconds = 2.0f; // the start overlay has lifted
 
 void OpenMenu(Driver& driver, int language) {
@@ -41,6 +41,22 @@ void TapOnMap(Driver& driver, int language, const char* path, float seconds) {
     }
     driver.TapObject(path);
     driver.RunFor(seconds);
+}
+
+// The parade under the land card flicked along from right to left a few times.
+void FlickParade(Driver& driver, int language) {
+    constexpr int kFlicks = 4;
+    TapOnMap(driver, language, kParade, 0.3f);
+    engine::SceneObject* parade = driver.Find(kParade);
+    auto* rect = parade ? engine::ui::RectOf(*parade) : nullptr;
+    if (!rect) return;
+    const engine::ui::UiRect view = rect->ScreenRect();
+    const glm::vec2 reach{view.Width() * 0.4f, 0.0f};
+    for (int flick = 0; flick < kFlicks; ++flick) {
+        driver.Drag(view.Center() + reach, view.Center() - reach, 0.2f, 0.1f);
+        driver.RunFor(0.3f);
+    }
+    driver.RunFor(1.0f);
 }
 
 void OpenSettings(Driver& driver, int language) {
@@ -120,6 +136,7 @@ void RegisterMenuShots(Gallery& gallery) {
             options.viewWidth = kWidth;
             std::string suffix = std::string("-") + languages[language] + (tall ? "-tall" : "");
             gallery.Add({"menu-map" + suffix, [language](Driver& driver) { OpenMenu(driver, language); }, options});
+            gallery.Add({"menu-map-parade" + suffix, [language](Driver& d) { FlickParade(d, language); }, options});
             gallery.Add(
                 {"menu-settings" + suffix, [language](Driver& driver) { OpenSettings(driver, language); }, options});
             gallery.Add(

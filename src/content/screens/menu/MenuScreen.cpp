@@ -1,13 +1,19 @@
 #include "content/screens/menu/MenuScreen.h"
 
+#include "characters/draft/DraftTuning.h"
+#include "content/scenes/HeroRoster.h"
 #include "content/screens/menus/MenuPieces.h"
 #include "content/tuning/GameTuning.h"
 #include "content/ui/Kit.h"
 #include "core/flow/GameManager.h"
 #include "core/presentation/UIManager.h"
+#include "engine/data/TuningLoader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/IconCache.h"
+#include "engine/ui/Mask.h"
 #include "interface/labels/DiamondTextView.h"
 #include "interface/labels/EnergyTextView.h"
 #include "interface/labels/GoldMenuTextView.h"
@@ -30,6 +36,7 @@
 #include "interface/menu/StatsPopupCloseButtonView.h"
 #include "interface/menu/UpgradeButtonView.h"
 #include "interface/scroll/ImplementEventScrollUI.h"
+#include "interface/scroll/InfiniteScrollUI.h"
 #include "interface/settings/LanguageToggleView.h"
 #include "interface/settings/SettingsMusicSliderView.h"
 #include "interface/settings/SettingsMusicToggle.h"
@@ -68,26 +75,38 @@ constexpr glm::vec4 kMenuBackground{0.17f, 0.27f, 0.44f, 1.0f}; // a quiet deep 
 constexpr glm::vec2 kCounterSize{760.0f, 180.0f};
 constexpr glm::vec2 kLevelBarSize{1500.0f, 110.0f};
 constexpr float kLevelBarLift = 40.0f;
-constexpr glm::vec2 kTabSize{300.0f, 300.0f};
+constexpr glm::vec2 kTabSize{360.0f, 360.0f}; // a finger's width on the narrowest screens
+constexpr float kTabLift = 30.0f;             // from the bar's lower edge
 constexpr glm::vec2 kMapCardSize{1900.0f, 1900.0f};
 constexpr float kMapFrameShare = 0.9f; // of a card's page: the card's frame
 constexpr int kMapPicturePixels = 512;
 constexpr float kArrowSize = 350.0f; // a finger's width on the narrowest screens
 constexpr float kArrowInset = 40.0f; // from the card's frame
 constexpr glm::vec2 kBattleSize{1500.0f, 380.0f};
-constexpr glm::vec2 kSettingsBodySize{2200.0f, 2100.0f};
-constexpr glm::vec2 kSettingRowSize{1900.0f, 260.0f};
-constexpr glm::vec2 kSwitchSize{360.0f, 200.0f};
-constexpr glm::vec2 kVolumeBarSize{700.0f, 120.0f};
-constexpr float kSwitchGap = 60.0f; // between a volume slider and its switch
+// The heroes' parade between the land card and the battle button; its middle sits halfway between
+// the two on every screen shape (the card's middle at 0.6 of the tab, 0.6 / 2 less half the gap).
+constexpr glm::vec2 kParadeSize{2400.0f, 320.0f};
+constexpr float kParadeAnchor = 0.3f;
+constexpr float kParadeDrop = 200.0f;
+constexpr float kParadePlate = 280.0f;
+constexpr float kParadePortrait = 230.0f;
+constexpr float kParadeGap = 40.0f;
+constexpr glm::vec2 kSettingsBodySize{2200.0f, 2600.0f};
+constexpr glm::vec2 kSettingRowSize{1900.0f, 380.0f};
+constexpr float kSettingRowStep = 420.0f; // from one row's top to the next
+constexpr float kSettingLabelWidth = 760.0f;
+constexpr glm::vec2 kSwitchSize{400.0f, 360.0f}; // a finger's width high on the narrowest screens
+constexpr glm::vec2 kVolumeBarSize{660.0f, 120.0f};
+constexpr float kLanguageStep = 0.24f; // of the row's width, between the two language switches
+constexpr float kSwitchGap = 60.0f;    // between a volume slider and its switch
 constexpr int kBattleEnergy = 5;
-constexpr float kBattleLift = 200.0f; // above the tab panel's lower edge
-constexpr float kTabIconRest = 57.0f;
+constexpr float kBattleLift = 200.0f;  // above the tab panel's lower edge
+constexpr float kTabIconRest = 170.0f; // an unselected tab's icon, a little under its middle
 constexpr float kTabTitleHeight = 380.0f;
-constexpr float kTabIconRaised = 182.0f;
+constexpr float kTabIconRaised = 260.0f;    // the selected tab's, a little over the middle of its bigger button
 constexpr float kCornerButtonStep = 380.0f; // between the map tab's stacked corner buttons
 constexpr glm::vec2 kNoAdsBodySize{2200.0f, 1800.0f};
-constexpr glm::vec2 kNoAdsButtonSize{900.0f, 300.0f};
+constexpr glm::vec2 kNoAdsButtonSize{900.0f, 360.0f};
 constexpr glm::vec2 kNoAdsPitchSize{1900.0f, 400.0f};
 constexpr float kNoAdsPitchDrop = 80.0f; // below the middle, under the picture
 constexpr float kNoAdsPicture = 520.0f;
@@ -178,7 +197,7 @@ RectTransform& TabPanel(RectTransform& tabs, const TabSpec& entry) {
 template <class Tab> Tab& TabButton(RectTransform& bar, const TabSpec& entry, int index) {
     kit::ButtonParts tab = kit::iconButton(bar, entry.name, entry.icon, kit::ButtonRole::Neutral, kTabSize.x);
     float share = (static_cast<float>(index) + 0.5f) / static_cast<float>(std::size(kTabs));
-    tab.rect.Place({share, 0.0f}, kTabSize, {0.0f, kEdge});
+    tab.rect.Place({share, 0.0f}, kTabSize, {0.0f, kTabLift});
     tab.rect.pivot = {0.5f, 0.0f};
     // The icon is the button's first child: the bar raises it on the selected tab.
     tab.icon->Owner().SetSiblingIndex(0);
@@ -225,7 +244,7 @@ RectTransform& SettingRow(RectTransform& content, const std::string& name, const
     row.Place({0.5f, 1.0f}, kSettingRowSize, {0.0f, y});
     engine::ui::Label& label = Translated(row, "Label", title);
     label.alignment = engine::ui::TextAlign::Left;
-    engine::ui::RectOf(label.Owner())->Place({0.0f, 0.5f}, {800.0f, kSettingRowSize.y});
+    engine::ui::RectOf(label.Owner())->Place({0.0f, 0.5f}, {kSettingLabelWidth, kSettingRowSize.y});
     engine::ui::RectOf(label.Owner())->pivot = {0.0f, 0.5f};
     return row;
 }
@@ -274,27 +293,28 @@ rw::SettingsPanelView& BuildSettingsPopup(RectTransform& canvas) {
     VolumeRow music = VolumeControls<rw::SettingsMusicSliderView, rw::SettingsMusicToggle>(
         popup.content, "Music", {"Music", "Müzik"}, "music", 0.0f);
     VolumeRow sound = VolumeControls<rw::SettingsSoundSliderView, rw::SettingsSoundToggle>(
-        popup.content, "Sound", {"Sound", "Ses"}, "sound", -300.0f);
+        popup.content, "Sound", {"Sound", "Ses"}, "sound", -kSettingRowStep);
     settings.musicSliderView = music.slider;
     settings.soundSliderView = sound.slider;
-    RectTransform& vibration = SettingRow(popup.content, "Vibration", {"Vibration", "Titreşim"}, -600.0f);
+    RectTransform& vibration =
+        SettingRow(popup.content, "Vibration", {"Vibration", "Titreşim"}, -2.0f * kSettingRowStep);
     settings.vibrationToggle =
         Switch(vibration, "Switch", "vibration", {1.0f, 0.5f}).Owner().AddComponent<rw::SettingsVibrationToggle>();
-    RectTransform& language = SettingRow(popup.content, "Language", {"Language", "Dil"}, -900.0f);
+    RectTransform& language = SettingRow(popup.content, "Language", {"Language", "Dil"}, -3.0f * kSettingRowStep);
     auto& languages = language.Owner().AddComponent<rw::LanguagePanelView>();
     auto& group = language.Owner().AddComponent<engine::ui::ToggleGroup>();
     const char* names[] = {"English", "Turkish"};
     const char* shown[] = {"EN", "TR"};
     for (int k = 0; k < 2; ++k) {
         engine::ui::Toggle& toggle =
-            Switch(language, names[k], "globe", {1.0f - 0.22f * static_cast<float>(1 - k), 0.5f});
+            Switch(language, names[k], "globe", {1.0f - kLanguageStep * static_cast<float>(1 - k), 0.5f});
         toggle.SetGroup(&group);
         engine::ui::Label& code =
             kit::label(*engine::ui::RectOf(toggle.Owner()), "Code", shown[k], kit::TextStyle::Button);
         code.raycastTarget = false;
         languages.languages.push_back(toggle.Owner().AddComponent<rw::LanguageToggleView>());
     }
-    rw::menuscreen::quitButton(popup.content, -1250.0f);
+    rw::menuscreen::quitButton(popup.content, -4.0f * kSettingRowStep - kSettingRowStep * 0.25f);
     popup.close.Owner().AddComponent<rw::SettingsPopupCloseButtonView>();
     settings.closeButton = popup.close.Owner().GetComponent<rw::SettingsPopupCloseButtonView>();
     settings.languagePanelView = languages;
@@ -353,9 +373,54 @@ void BuildMapCards(rw::MapPanelViews& map, RectTransform& content) {
     map.scrollForwardButton = CarouselArrow<rw::ScrollForwardButtonView>(content, cards, "ScrollForward", 1).Owner();
 }
 
+// Every hero's portrait on its plate, in the unlock record's order: one round of the parade.
+void ParadeRound(RectTransform& band) {
+    RectTransform& round = kit::node(band, "Round", glm::vec2(0.0f, kParadePlate));
+    auto& row = round.Owner().AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.spacing = kParadeGap;
+    row.padding = {kParadeGap * 0.5f, kParadeGap * 0.5f, 0.0f, 0.0f};
+    row.childAlignment = engine::ui::ChildAlignment::MiddleLeft;
+    round.Owner().AddComponent<engine::ui::ContentSizeFitter>().horizontalFit = engine::ui::FitMode::PreferredSize;
+    const rw::DraftTuning draft = rw::DraftTuning::Load(engine::TuningLoader());
+    for (const rw::CharacterCards& hero : content::HeroUnlocks()) {
+        auto card = draft.SquadCards.find(hero.Card);
+        if (card == draft.SquadCards.end() || card->second.Icon.empty()) continue;
+        RectTransform& plate = kit::panel(round, card->first, kit::PanelTone::Inset);
+        plate.sizeDelta = glm::vec2(kParadePlate);
+        plate.Owner().GetComponent<engine::ui::Image>()->raycastTarget = false;
+        kit::icon(plate, "Portrait", card->second.Icon, kParadePortrait).raycastTarget = false;
+    }
+}
+
+// The heroes' parade: a band of every hero's portrait that a finger flicks along and that never runs
+// out, another round of the heroes joining at its end whenever the end comes into view.
+void BuildHeroParade(RectTransform& content) {
+    RectTransform& view = kit::node(content, "HeroParade", kParadeSize);
+    view.Place({0.5f, kParadeAnchor}, kParadeSize, {0.0f, -kParadeDrop});
+    view.Owner().AddComponent<engine::ui::Image>().color.a = 0.0f; // the finger can drag anywhere on it
+    view.Owner().AddComponent<engine::ui::Mask>();
+    auto& scroll = view.Owner().AddComponent<engine::ui::ScrollRect>();
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    RectTransform& band = kit::node(view, "Band");
+    band.SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+    band.pivot = {0.0f, 0.5f};
+    band.sizeDelta = glm::vec2(0.0f);
+    auto& row = band.Owner().AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.childAlignment = engine::ui::ChildAlignment::MiddleLeft;
+    band.Owner().AddComponent<engine::ui::ContentSizeFitter>().horizontalFit = engine::ui::FitMode::PreferredSize;
+    scroll.content = band;
+    ParadeRound(band);
+    auto& endless = view.Owner().AddComponent<rw::InfiniteScrollUI>();
+    endless.scrollRect = scroll;
+    endless.container = band;
+    endless.template_ = band.Owner().Child(0);
+}
+
 void BuildMapTab(rw::MapPanelViews& map, RectTransform& panel, rw::SettingsPanelView& settings) {
     RectTransform& content = *engine::ui::RectOf(panel.Owner().Child(1));
     BuildMapCards(map, content);
+    BuildHeroParade(content);
     kit::ButtonParts battle = kit::button(content, "BattleButton", "Battle", kit::ButtonRole::Battle, kBattleSize);
     battle.rect.Place({0.5f, 0.0f}, kBattleSize, {0.0f, kBattleLift});
     battle.label->Owner().AddComponent<rw::TextViewBase>().names = {"Battle", "Savaş"};
