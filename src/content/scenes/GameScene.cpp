@@ -44,6 +44,9 @@
 #include "menus/statistics/MapStatsPopUpPanelView.h"
 #include "menus/upgrades/UpgradePanelView.h"
 
+#include <string>
+#include <vector>
+
 namespace content {
 
 using engine::ui::RectTransform;
@@ -58,6 +61,7 @@ constexpr glm::vec3 kBattleCameraAngles{56.0f, 0.0f, 0.0f};
 constexpr float kBattleFieldOfView = 40.0f; // degrees, a high and narrow view over the ring
 constexpr glm::vec3 kPreviewCameraPosition{0.0f, 1.6f, -6.0f};
 constexpr glm::vec2 kContinueBodySize{2200.0f, 1300.0f};
+constexpr glm::vec2 kContinuePitchSize{1900.0f, 420.0f};
 constexpr glm::vec2 kSaveIndicatorSize{620.0f, 180.0f};
 constexpr float kEdge = 80.0f; // canvas units kept clear at the screen's edges
 
@@ -104,6 +108,15 @@ void BuildContinueOffer(RectTransform& canvas, rw::UIManager& ui, engine::SceneO
     resume.rawCamera = rawCamera;
     ui.ContinueButton = resume;
     ui.CancelButton = no.rect.Owner().AddComponent<rw::ResetGameButtonView>();
+    // What each answer does, above the two buttons.
+    const std::vector<std::string> pitchTexts{
+        "Pick up the run where you left it, or give it up and collect what it earned.",
+        "Koşuya kaldığın yerden devam et ya da vazgeç ve kazandıklarını topla."};
+    engine::ui::Label& pitch = kit::label(popup.content, "Pitch", pitchTexts.front(), kit::TextStyle::Body);
+    engine::ui::RectOf(pitch.Owner())->Place({0.5f, 1.0f}, kContinuePitchSize);
+    engine::ui::RectOf(pitch.Owner())->pivot = {0.5f, 1.0f};
+    pitch.wrap = true;
+    pitch.Owner().AddComponent<rw::TextViewBase>().names = pitchTexts;
     // Either answer closes the panel; the labels follow the language.
     yes.label->Owner().AddComponent<rw::TextViewBase>().names = {"Continue", "Devam et"};
     no.label->Owner().AddComponent<rw::TextViewBase>().names = {"Give up", "Vazgeç"};
