@@ -125,7 +125,8 @@ TextLayout Label::LayoutAt(float size, float widthLimit, float heightLimit) cons
             TextLayout::Line next;
             if (space != line->glyphs.rend()) {
                 auto first = space.base(); // the character after the space
-                float shift = first != line->glyphs.end() ? first->x : 0.0f;
+                // A space that ends the line leaves nothing to carry over: the new line starts empty.
+                float shift = first != line->glyphs.end() ? first->x : line->width;
                 for (auto it = first; it != line->glyphs.end(); ++it)
                     next.glyphs.push_back({it->character, it->x - shift, it->colour});
                 next.width = line->width - shift;

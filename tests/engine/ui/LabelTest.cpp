@@ -55,6 +55,26 @@ TEST_F(LabelFixture, WrapsAtSpacesWithinTheWidth) {
     EXPECT_TRUE(layout.fits);
 }
 
+// Whatever the width, and so also where a line ends just after a space, words move whole to the
+// next line and each line starts at its left edge.
+TEST_F(LabelFixture, WrappingNeverSplitsAWordAtAnyWidth) {
+    const std::string text = "Pick up the run where you left it, or give it up and collect what it earned.";
+    Label& label = MakeLabel({400, 4000}, text);
+    label.fontSize = 80;
+    label.wrap = true;
+    for (float width = 400.0f; width <= 2000.0f; width += 5.0f) {
+        RectOf(label.Owner())->sizeDelta.x = width;
+        TextLayout layout = label.Layout();
+        std::string joined;
+        for (auto& line : layout.lines) {
+            ASSERT_FALSE(line.glyphs.empty()) << width;
+            EXPECT_FLOAT_EQ(line.glyphs.front().x, 0.0f) << width << ": " << LineText(line);
+            joined += (joined.empty() ? "" : " ") + LineText(line);
+        }
+        EXPECT_EQ(joined, text) << width;
+    }
+}
+
 TEST_F(LabelFixture, ShrinksToFitBetweenItsLimits) {
     struct Case {
         glm::vec2 box;
