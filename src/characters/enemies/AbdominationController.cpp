@@ -61,6 +61,21 @@ void AbdominationController::ClearFall() {
         warning->Owner().SetParent(&Owner(), false);
         warning->Owner().SetActive(false);
     }
+    HideLobWarning();
+}
+
+void AbdominationController::ShowLobWarning(glm::vec3 at) {
+    if (!lobWarning) return;
+    lobWarning->SetParent(nullptr, true);
+    lobWarning->SetPosition({at.x, 0.0f, at.z});
+    lobWarning->SetActive(true);
+}
+
+void AbdominationController::HideLobWarning() {
+    if (!lobWarning) return;
+    lobWarning->SetParent(&Owner(), false);
+    lobWarning->SetLocalPosition(glm::vec3(0.0f));
+    lobWarning->SetActive(false);
 }
 
 bool AbdominationController::OnClipEvent(std::string_view name) {
@@ -103,22 +118,29 @@ void AbdominationController::AbdominationRangedAttack() {
     PlayerController* hero = ClosestHero();
     if (!hero) return;
     glm::vec3 target = hero->Owner().Position();
+    ShowLobWarning(target);
     engine::Ref<AbdominationController> self(this);
     for (int i = 0; i < kLobs; ++i)
-        Keep(engine::Tweens::DelayedCall(kLobGap * static_cast<float>(i), [self, target] {
-            ObjectPool* pool = self ? self->Pool() : nullptr;
-            if (!pool || !self->mouthPostion) return;
-            engine::SceneObject* shot = pool->SpawnFromPool(ObjectType::AbdoProjectile, glm::vec3(0.0f),
-                                                            glm::vec3(0.0f), self->mouthPostion.Get());
-            if (!shot) return;
+        Keep(engine::Tweens::DelayedCall(kLobGap * static_cast<float>(i), [self, target, last = i == kLobs - 1] {
+            if (!self) return;
+            ObjectPool* pool = self->Pool();
+            engine::SceneObject* shot = pool && self->mouthPostion
+                                            ? pool->SpawnFromPool(ObjectType::AbdoProjectile, glm::vec3(0.0f),
+                                                                  glm::vec3(0.0f), self->mouthPostion.Get())
+                                            : nullptr;
+            if (!shot) {
+                if (last) self->HideLobWarning(); // no lob left to land on it
+                return;
+            }
             shot->SetParent(nullptr, true);
             engine::Ref<engine::SceneObject> held(*shot);
             std::erase_if(self->lobs_, [](const auto& lob) { return !lob || !lob->ActiveSelf(); });
             self->lobs_.push_back(held);
             self->Keep(engine::Tweens::Jump(*shot, target, kLobHeight, 1, kLobSeconds)
                            .SetEase(engine::Ease::Linear)
-                           .OnComplete([self, held] {
+                           .OnComplete([self, held, last] {
                                if (!self || !held) return;
+                               if (last) self->HideLobWarning();
                                self->Splash(*held);
                                std::erase_if(self->lobs_, [&](const auto& lob) { return lob.Get() == held.Get(); });
                                if (ObjectPool* p = self->Pool()) p->ReturnToPool(ObjectType::AbdoProjectile, *held);

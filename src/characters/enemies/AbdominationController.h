@@ -1,5 +1,6 @@
 // The Abomination: a boss that lobs slime at the squad from middle range, rains slime from the
-// sky as its ulti (each fall marked on the ground in warm red first) and bites up close.
+// sky as its ulti (each lob's and each fall's spot marked on the ground in warm red first) and
+// bites up close.
 #pragma once
 #include "characters/enemies/BossControllers.h"
 
@@ -16,6 +17,8 @@ public:
     std::vector<engine::Ref<CharacterEffect>> particles; // ground warnings, one per fall
     std::vector<glm::vec3> fallPos;
     std::vector<engine::Ref<engine::SceneObject>> projectiles;
+    // The warm-red disc where the lobs will land, shown from the throw until the last has landed.
+    engine::Ref<engine::SceneObject> lobWarning;
 
     void Initialize(int level) override;
     void Die() override;
@@ -32,6 +35,8 @@ public:
 
 private:
     void ClearFall();
+    void ShowLobWarning(glm::vec3 at);
+    void HideLobWarning();
     void Splash(engine::SceneObject& shot);
 
     std::vector<engine::Ref<engine::SceneObject>> lobs_; // ranged shots in the air

@@ -73,6 +73,7 @@ void BossControllers::OnDisable() {
 
 void BossControllers::MarkChapterOver() {
     chapterOver_ = true;
+    HideWindUpMarks(); // a lost chapter leaves no mark of an ability that would come
 }
 
 engine::Routine BossControllers::UltimateCooldown() {
@@ -98,7 +99,11 @@ bool BossControllers::OnClipEvent(std::string_view name) {
                                {"SpiralMovementRoutine", &BossControllers::SpiralMovementRoutine},
                                {"LaserUlti", &BossControllers::LaserUlti},
                                {"RotateToPlayer", &BossControllers::RotateToPlayer},
-                               {"RotateWolfToPlayer", &BossControllers::RotateWolfToPlayer}}))
+                               {"RotateWolfToPlayer", &BossControllers::RotateWolfToPlayer},
+                               {"WarnFanEvent", &BossControllers::WarnFanEvent},
+                               {"WarnSpiralEvent", &BossControllers::WarnSpiralEvent},
+                               {"WarnSummonEvent", &BossControllers::WarnSummonEvent},
+                               {"WarnBuffEvent", &BossControllers::WarnBuffEvent}}))
         return true;
     if (name == "CreateProjectile") {
         CreateProjectile(ObjectType::Bomb);
@@ -156,7 +161,13 @@ void BossControllers::ReattachAbilityObjects() {
     if (projectileImpact) projectileImpact->Stop();
     if (UltiParticle) UltiParticle->Stop();
     if (laserWarning) laserWarning->SetActive(false);
+    HideWindUpMarks();
     SetLine(0.0f, 0.0f);
+}
+
+void BossControllers::HideWindUpMarks() {
+    for (const engine::Ref<engine::SceneObject>& mark : {fanWarning, spiralWarning, summonWarning, buffWarning})
+        if (mark) mark->SetActive(false);
 }
 
 void BossControllers::CancelAbilities() {

@@ -61,6 +61,13 @@ public:
     engine::Ref<BaseProjectileController> EyeprojectileController;
     // Where the laser's warm-red lane shows before the strike; part of the laser effect.
     engine::Ref<engine::SceneObject> laserWarning;
+    // Shown from the start of their clips up to the ability itself: the warm-red lanes of a fan
+    // volley and the spiral's reach (its shots' lanes and the push round the boss), and the modest
+    // marks of the summons' landing spots and of the self-buff.
+    engine::Ref<engine::SceneObject> fanWarning;
+    engine::Ref<engine::SceneObject> spiralWarning;
+    engine::Ref<engine::SceneObject> summonWarning;
+    engine::Ref<engine::SceneObject> buffWarning;
 
     // --- overrides of the enemy base
     void Initialize(int level) override;
@@ -86,6 +93,12 @@ public:
     virtual void ThrowObjectEvent();
     virtual void ThrowProjectileEvent();
 
+    // Clip events at the start of an ability's wind-up: each shows that ability's mark.
+    void WarnFanEvent();
+    void WarnSpiralEvent();
+    void WarnSummonEvent();
+    void WarnBuffEvent();
+
     void UseUlti(const Ulti& ulti);
     void UpdateUltiAnimation(const Ulti& ulti);
     void CanChangeAnimation();
@@ -110,6 +123,9 @@ public:
 
     // The direction of projectile i of a fan volley of n, in degrees off the boss's forward.
     static float FanAngle(int i, int n);
+    // The direction of projectile i of a spiral of n, in degrees off the boss's forward: whole
+    // steps of 360 / n.
+    static float SpiralAngle(int i, int n);
 
     // Delayed calls and tweens of abilities still to come; the boss's death cancels them.
     size_t PendingAbilityCount() const;
@@ -150,6 +166,8 @@ private:
     void FanVolley();
     void SetLine(float from, float to);
     void ReattachAbilityObjects();
+    // Hides the marks of the abilities still winding up.
+    void HideWindUpMarks();
     void MarkChapterOver();
 
     std::vector<engine::Tween> pending_;

@@ -1,5 +1,5 @@
 // The boss's summons, minions jumping from its spawn points onto the navigation mesh, and its
-// timed self-buff.
+// timed self-buff; each is shown by a modest mark from the start of its clip.
 #include "characters/enemies/BossControllers.h"
 
 #include "battlefield/enemies/EnemyManager.h"
@@ -20,8 +20,18 @@ constexpr float kSummonJumpHeight = 2.0f;
 constexpr float kSummonJumpSeconds = 1.0f;
 } // namespace
 
+void BossControllers::WarnSummonEvent() {
+    if (summonWarning) summonWarning->SetActive(true);
+}
+
 void BossControllers::SpawnUnitsEvent() {
     CreateEnemy(spawnEnemyType, Owner());
+    if (!summonWarning) return;
+    // The landing spots stay marked while the minions are in the air.
+    engine::Ref<BossControllers> self(this);
+    Keep(engine::Tweens::DelayedCall(kSummonJumpSeconds, [self] {
+        if (self && self->summonWarning) self->summonWarning->SetActive(false);
+    }));
 }
 
 void BossControllers::CreateEnemy(rw::ObjectType type, engine::SceneObject& transform) {
@@ -46,7 +56,12 @@ void BossControllers::CreateEnemy(rw::ObjectType type, engine::SceneObject& tran
     }
 }
 
+void BossControllers::WarnBuffEvent() {
+    if (buffWarning) buffWarning->SetActive(true);
+}
+
 void BossControllers::BuffHimSelfEvent() {
+    if (buffWarning) buffWarning->SetActive(false);
     StartRoutine("BuffTimeRoutine", BuffTimeRoutine());
 }
 

@@ -1,5 +1,6 @@
 // The boss's projectiles: three fan volleys spread over 160 degrees, a spiral that also pushes
-// the squad away, and a bomb held in hand.
+// the squad away, each shown by its warm-red lanes from the start of its clip until it fires, and
+// a bomb held in hand.
 #include "characters/enemies/BossControllers.h"
 
 #include "battlefield/projectiles/BaseProjectileController.h"
@@ -39,6 +40,11 @@ float BossControllers::FanAngle(int i, int n) {
     return kFanSpread / static_cast<float>(n - 1) * static_cast<float>(i) - kFanHalf;
 }
 
+float BossControllers::SpiralAngle(int i, int n) {
+    if (n <= 0) return 0.0f;
+    return static_cast<float>(i * (360 / n));
+}
+
 void BossControllers::FanVolley() {
     int n = EyeProjectileCount;
     for (int i = 0; i < n; ++i) {
@@ -47,22 +53,31 @@ void BossControllers::FanVolley() {
     }
 }
 
+void BossControllers::WarnFanEvent() {
+    if (fanWarning) fanWarning->SetActive(true);
+}
+
 void BossControllers::ThrowProjectileEvent() {
     isAttacking = true;
     engine::Ref<BossControllers> self(this);
     for (int v = 0; v < kVolleys; ++v)
-        Keep(engine::Tweens::DelayedCall(kVolleyGap * static_cast<float>(v), [self] {
-            if (self) self->FanVolley();
+        Keep(engine::Tweens::DelayedCall(kVolleyGap * static_cast<float>(v), [self, last = v == kVolleys - 1] {
+            if (!self) return;
+            self->FanVolley();
+            // The lanes stay until the last volley is off: the shots flying down them mark them then.
+            if (last && self->fanWarning) self->fanWarning->SetActive(false);
         }));
 }
 
+void BossControllers::WarnSpiralEvent() {
+    if (spiralWarning) spiralWarning->SetActive(true);
+}
+
 void BossControllers::SpiralMovementRoutine() {
-    if (EyeSpiralCount > 0) {
-        int step = 360 / EyeSpiralCount;
-        for (int i = 0; i < EyeSpiralCount; ++i) {
-            BaseProjectileController* shot = TakeProjectile(EyeProjectileControllerType, kSpiralDamage);
-            if (shot) shot->Movement(Turned(Owner().Forward(), static_cast<float>(i * step)));
-        }
+    if (spiralWarning) spiralWarning->SetActive(false);
+    for (int i = 0; i < EyeSpiralCount; ++i) {
+        BaseProjectileController* shot = TakeProjectile(EyeProjectileControllerType, kSpiralDamage);
+        if (shot) shot->Movement(Turned(Owner().Forward(), SpiralAngle(i, EyeSpiralCount)));
     }
     SquadManager* squad = Squad();
     if (!squad) return;

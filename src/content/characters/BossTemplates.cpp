@@ -7,6 +7,7 @@
 #include "characters/enemies/SkeletonBossController.h"
 #include "content/characters/EnemyParts.h"
 #include "content/characters/FigureLook.h"
+#include "content/characters/RangedEnemyTemplates.h"
 #include "content/kit/rigs/BlobRig.h"
 #include "content/kit/rigs/BossRig.h"
 #include "content/kit/rigs/FloaterRig.h"
@@ -17,6 +18,7 @@
 #include "engine/data/TuningLoader.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <map>
 #include <stdexcept>
@@ -29,6 +31,11 @@ constexpr glm::vec4 kWarning = kEnemyWarning;
 constexpr float kBossBarHeight = 4.2f; // metres over the boss
 constexpr float kBossEffects = 1.6f;   // a boss's puffs and embers against an ordinary enemy's
 constexpr float kAbominationScale = 2.2f;
+constexpr float kVolleyLaneWidth = 1.2f;        // world units: a glob hits the heroes whose footprint it passes through
+constexpr float kSummonMarkRadius = 0.8f;       // world units round a minion's landing spot
+constexpr float kBuffMarkMargin = 0.8f;         // world units the self-buff's ring stands out from the body
+constexpr glm::vec2 kKingFootprint{0.9f, 0.7f}; // half sizes, metres: the skeleton king's
+constexpr glm::vec2 kDemonFootprint{1.0f, 1.0f};
 
 const EffectStyle kWarningGlow{
     .color = kWarning, .rate = 30.0f, .speed = 0.2f, .size = 0.5f, .lifetime = 0.6f, .radius = 1.0f};
@@ -74,6 +81,26 @@ FigureEvents BossMelee() {
     return events;
 }
 
+// The eye bosses' clips. The fan's lanes show from the start and turn with the boss toward the
+// squad; the volley waits 0.6 s after the turn has ended, time enough to step out of a lane. The
+// spiral's reach shows from the start and the spiral waits long enough to leave the push's disc
+// from under the boss at the squad's speed.
+UltiClipSpec FanClip() {
+    return {"Fan",
+            2.0f,
+            {{"WarnFanEvent", 0.0f},
+             {"RotateToPlayer", 0.1f},
+             {"ThrowProjectileEvent", 1.4f},
+             {"CanChangeAnimation", 1.95f}}};
+}
+UltiClipSpec SpiralClip() {
+    return {
+        "Spiral", 2.1f, {{"WarnSpiralEvent", 0.0f}, {"SpiralMovementRoutine", 1.5f}, {"CanChangeAnimation", 2.05f}}};
+}
+UltiClipSpec LaserClip() {
+    return {"Laser", 2.4f, {{"LaserUlti", 0.2f}, {"CanChangeAnimation", 2.3f}}};
+}
+
 template <class Controller>
 Controller& BossBehaviour(engine::SceneObject& figure, ObjectType kind, engine::Animator& animator, float agentRadius,
                           glm::vec3 strikePoint, glm::vec2 footprintHalf, const char* shadowPart) {
@@ -98,6 +125,55 @@ engine::SceneObject& ChargeLane(engine::SceneObject& figure) {
     warningLane(lane, "Line", 2.0f * BossControllers::kChargeSweepReach, glm::vec3(0.0f));
     lane.SetActive(false);
     return lane;
+}
+
+// One warm-red lane from `parent`'s origin, turned `yaw` degrees off its forward, `reach` long: the
+// path of one glob.
+void VolleyLane(engine::SceneObject& parent, float yaw, float reach) {
+    engine::SceneObject& pivot = engine::World::Current().CreateObject("Spoke", &parent);
+    pivot.SetLocalEulerAngles({0.0f, yaw, 0.0f});
+    engine::SceneObject& lane = warningLane(pivot, "Lane", kVolleyLaneWidth, {0.0f, 0.0f, reach * 0.5f});
+    lane.SetLocalScale({1.0f, 1.0f, reach});
+}
+
+// The fan volley's lanes from under the mouth, one per glob, as the boss faces when it fires.
+void FanWarning(engine::SceneObject& figure, BossControllers& boss, glm::vec3 mouthAt) {
+    engine::SceneObject& fan = engine::World::Current().CreateObject("FanWarning", &figure);
+    fan.SetLocalPosition({mouthAt.x, 0.0f, mouthAt.z});
+    for (int i = 0; i < boss.EyeProjectileCount; ++i)
+        VolleyLane(fan, BossControllers::FanAngle(i, boss.EyeProjectileCount), mucusGlobReach());
+    fan.SetActive(false);
+    boss.fanWarning = fan;
+}
+
+// The spiral's reach: the disc round the boss that its push throws the heroes out of, and the lane
+// of each of its globs from under the mouth.
+void SpiralWarning(engine::SceneObject& figure, BossControllers& boss, glm::vec3 mouthAt) {
+    engine::SceneObject& spiral = engine::World::Current().CreateObject("SpiralWarning", &figure);
+    warningDisc(spiral, "Push", BossControllers::kSpiralPushReach, glm::vec3(0.0f));
+    engine::SceneObject& spokes = engine::World::Current().CreateObject("Spokes", &spiral);
+    spokes.SetLocalPosition({mouthAt.x, 0.0f, mouthAt.z});
+    for (int i = 0; i < boss.EyeSpiralCount; ++i)
+        VolleyLane(spokes, BossControllers::SpiralAngle(i, boss.EyeSpiralCount), mucusGlobReach());
+    spiral.SetActive(false);
+    boss.spiralWarning = spiral;
+}
+
+// The summons' landing spots, each a modest ring round its spawn point.
+void SummonWarning(engine::SceneObject& figure, BossControllers& boss) {
+    engine::SceneObject& marks = engine::World::Current().CreateObject("SummonWarning", &figure);
+    for (const auto& point : boss.spawnPositions)
+        noticeRing(marks, "Landing", kSummonMarkRadius, point->LocalPosition());
+    marks.SetActive(false);
+    boss.summonWarning = marks;
+}
+
+// A modest ring round the boss's feet while it winds up its self-buff.
+void BuffWarning(engine::SceneObject& figure, BossControllers& boss, glm::vec2 footprintHalf) {
+    float radius = std::max(footprintHalf.x, footprintHalf.y) + kBuffMarkMargin;
+    engine::SceneObject& ring = noticeRing(figure, "BuffWarning", radius, glm::vec3(0.0f));
+    ring.SetActive(false);
+    boss.buffWarning = ring;
 }
 
 // The mouth a floating boss fires from, with its laser beam, and the warm-red lane the laser
@@ -138,25 +214,34 @@ engine::SceneObject& skeletonBossTemplate(engine::SceneObject& parent) {
         for (float x : {-0.3f, 0.0f, 0.3f}) // a rusty crown
             figurePiece(*head, "Crown", {x, 1.05f, 0.0f}, glm::vec3(0.22f, 0.4f, 0.22f), look.accent,
                         PieceShape::Spike);
-    engine::Animator& animator = BossAnimator(
-        figure, bossClips(body, BossMelee()), biped::kTorso,
-        {{"Summon", 1.6f, {{"SpawnUnitsEvent", 0.6f}, {"BuffHimSelfEvent", 0.7f}, {"CanChangeAnimation", 1.55f}}},
-         {"Slam", 1.8f, {{"SpawnIndicator", 0.2f}, {"GroundSlam", 1.3f}, {"CanChangeAnimation", 1.75f}}},
-         {"Rock",
-          2.6f,
-          {{"CreateRock", 0.1f},
-           {"StartAimTargetEvent", 0.2f},
-           {"ThrowObjectEvent", 2.0f},
-           {"CanChangeAnimation", 2.55f}}},
-         {"Charge", 1.0f, {{"LaunchTargetEvent", 0.1f}}}}); // the charge itself releases the boss
+    engine::Animator& animator =
+        BossAnimator(figure, bossClips(body, BossMelee()), biped::kTorso,
+                     {{"Summon",
+                       1.6f,
+                       {{"WarnSummonEvent", 0.0f},
+                        {"WarnBuffEvent", 0.0f},
+                        {"SpawnUnitsEvent", 0.6f},
+                        {"BuffHimSelfEvent", 0.7f},
+                        {"CanChangeAnimation", 1.55f}}},
+                      {"Slam", 1.8f, {{"SpawnIndicator", 0.2f}, {"GroundSlam", 1.3f}, {"CanChangeAnimation", 1.75f}}},
+                      // The throw waits a second after the marker has settled, time enough to step off it.
+                      {"Rock",
+                       3.0f,
+                       {{"CreateRock", 0.1f},
+                        {"StartAimTargetEvent", 0.2f},
+                        {"ThrowObjectEvent", 2.4f},
+                        {"CanChangeAnimation", 2.95f}}},
+                      {"Charge", 1.0f, {{"LaunchTargetEvent", 0.1f}}}}); // the charge itself releases the boss
     auto& boss = BossBehaviour<SkeletonBossController>(figure, ObjectType::SkeletonBoss, animator, 0.9f,
-                                                       {0.0f, 1.0f, 1.6f}, {0.9f, 0.7f}, biped::kTorso);
+                                                       {0.0f, 1.0f, 1.6f}, kKingFootprint, biped::kTorso);
     boss.spawnEnemyType = ObjectType::Skeleton;
     for (glm::vec3 at : {glm::vec3(-3.0f, 0.0f, 2.0f), glm::vec3(3.0f, 0.0f, 2.0f), glm::vec3(0.0f, 0.0f, -3.0f)}) {
         engine::SceneObject& point = engine::World::Current().CreateObject("SummonPoint", &figure);
         point.SetLocalPosition(at);
         boss.spawnPositions.emplace_back(point);
     }
+    SummonWarning(figure, boss);
+    BuffWarning(figure, boss, kKingFootprint);
     boss.buffSpeed = 4.0f;
     boss.buffDamage = 24;
     boss.launchRotationDuration = 2.0f;
@@ -197,17 +282,17 @@ engine::SceneObject& eyeBossTemplate(engine::SceneObject& parent) {
             tendril.SetLocalEulerAngles({150.0f, yaw, 0.0f});
         }
     FigureEvents melee = BossMelee();
-    engine::Animator& animator = BossAnimator(
-        figure, floaterClips(body, melee), floater::kBody,
-        {{"Fan", 1.4f, {{"RotateToPlayer", 0.1f}, {"ThrowProjectileEvent", 0.8f}, {"CanChangeAnimation", 1.35f}}},
-         {"Spiral", 1.2f, {{"SpiralMovementRoutine", 0.6f}, {"CanChangeAnimation", 1.15f}}},
-         {"Laser", 2.4f, {{"LaserUlti", 0.2f}, {"CanChangeAnimation", 2.3f}}}});
+    engine::Animator& animator =
+        BossAnimator(figure, floaterClips(body, melee), floater::kBody, {FanClip(), SpiralClip(), LaserClip()});
     auto& boss = BossBehaviour<BossControllers>(figure, ObjectType::Eye, animator, 1.2f, {0.0f, 2.0f, 1.8f},
                                                 {1.1f, 1.1f}, floater::kBody);
     boss.EyeProjectileControllerType = ObjectType::MucusProjectile;
     boss.EyeProjectileCount = 5;
     boss.EyeSpiralCount = 8;
-    LaserMouth(figure, boss, {0.0f, 2.0f, 1.4f});
+    constexpr glm::vec3 kMouth{0.0f, 2.0f, 1.4f};
+    LaserMouth(figure, boss, kMouth);
+    FanWarning(figure, boss, kMouth);
+    SpiralWarning(figure, boss, kMouth);
     return figure;
 }
 
@@ -242,7 +327,12 @@ engine::SceneObject& spiderTemplate(engine::SceneObject& parent) {
     }
     engine::Animator& animator = BossAnimator(
         figure, quadrupedClips(body, BossMelee()), quadruped::kBody,
-        {{"Brood", 1.4f, {{"RotateWolfToPlayer", 0.1f}, {"SpawnUnitsEvent", 0.7f}, {"CanChangeAnimation", 1.35f}}},
+        {{"Brood",
+          1.4f,
+          {{"WarnSummonEvent", 0.0f},
+           {"RotateWolfToPlayer", 0.1f},
+           {"SpawnUnitsEvent", 0.7f},
+           {"CanChangeAnimation", 1.35f}}},
          {"Pounce", 1.0f, {{"RotateWolfToPlayer", 0.05f}, {"LaunchTargetEvent", 0.2f}}},
          {"Stomp", 1.8f, {{"SpawnIndicator", 0.2f}, {"GroundSlam", 1.3f}, {"CanChangeAnimation", 1.75f}}}});
     auto& boss = BossBehaviour<BossControllers>(figure, ObjectType::Spider, animator, 1.3f, {0.0f, 0.8f, 2.0f},
@@ -253,9 +343,10 @@ engine::SceneObject& spiderTemplate(engine::SceneObject& parent) {
         point.SetLocalPosition(at);
         boss.spawnPositions.emplace_back(point);
     }
+    SummonWarning(figure, boss);
     boss.launchRotationDuration = 1.6f;
     boss.launchMoveDistance = 16.0f;
-    boss.launchMoveDuration = 0.7f;
+    boss.launchMoveDuration = 0.8f; // a pounce slow enough for the squad beside its lane to step off it
     boss.launchIndicator = ChargeLane(figure);
     return figure;
 }
@@ -282,21 +373,24 @@ engine::SceneObject& eyeDemonTemplate(engine::SceneObject& parent) {
         }
     engine::Animator& animator = BossAnimator(
         figure, floaterClips(body, BossMelee()), floater::kBody,
-        {{"Fan", 1.4f, {{"RotateToPlayer", 0.1f}, {"ThrowProjectileEvent", 0.8f}, {"CanChangeAnimation", 1.35f}}},
-         {"Rage", 1.0f, {{"BuffHimSelfEvent", 0.5f}, {"CanChangeAnimation", 0.95f}}},
+        {FanClip(),
+         {"Rage", 1.0f, {{"WarnBuffEvent", 0.0f}, {"BuffHimSelfEvent", 0.5f}, {"CanChangeAnimation", 0.95f}}},
          {"Charge", 1.0f, {{"LaunchTargetEvent", 0.1f}}},
-         {"Laser", 2.4f, {{"LaserUlti", 0.2f}, {"CanChangeAnimation", 2.3f}}}});
+         LaserClip()});
     auto& boss = BossBehaviour<BossControllers>(figure, ObjectType::EyeDemon, animator, 1.2f, {0.0f, 1.8f, 2.2f},
-                                                {1.0f, 1.0f}, floater::kBody);
+                                                kDemonFootprint, floater::kBody);
     boss.EyeProjectileControllerType = ObjectType::MucusProjectile;
     boss.EyeProjectileCount = 3;
+    BuffWarning(figure, boss, kDemonFootprint);
     boss.buffSpeed = 4.5f;
     boss.buffDamage = 32;
     boss.launchRotationDuration = 2.0f;
     boss.launchMoveDistance = 14.0f;
     boss.launchMoveDuration = 0.8f;
     boss.launchIndicator = ChargeLane(figure);
-    LaserMouth(figure, boss, {0.0f, 1.8f, 1.3f});
+    constexpr glm::vec3 kMouth{0.0f, 1.8f, 1.3f};
+    LaserMouth(figure, boss, kMouth);
+    FanWarning(figure, boss, kMouth);
     return figure;
 }
 
@@ -346,6 +440,10 @@ engine::SceneObject& abominationTemplate(engine::SceneObject& parent) {
         warningDisc(warning.Owner(), "Mark", AbdominationController::kSplashReach / kAbominationScale, glm::vec3(0.0f));
         boss.particles.emplace_back(warning);
     }
+    engine::SceneObject& lobMark =
+        warningDisc(figure, "LobWarning", AbdominationController::kSplashReach / kAbominationScale, glm::vec3(0.0f));
+    lobMark.SetActive(false);
+    boss.lobWarning = lobMark;
     return figure;
 }
 

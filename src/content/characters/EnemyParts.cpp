@@ -144,6 +144,8 @@ constexpr glm::vec4 kWarningRim{0.25f, 0.03f, 0.02f, 0.9f}; // and a dark one ou
 constexpr float kWarningGlow = 0.6f;                        // of its own light, so that shade does not dull it
 constexpr float kEdgeWidth = 0.14f;                         // world units
 constexpr float kRimWidth = 0.08f;
+constexpr glm::vec4 kNotice{1.0f, 0.74f, 0.28f, 0.85f}; // amber: seen, but not a strike
+constexpr float kNoticeWidth = 0.1f;                    // world units
 // Over the ground and its paths and patches, wherever an ability puts the warning down; the edge
 // a hair above the wash.
 constexpr float kWashLift = 0.06f;
@@ -200,6 +202,21 @@ engine::SceneObject& warningLane(engine::SceneObject& parent, const char* name, 
     Blended(WarningPart(lane, "Edge", {0.0f, kEdgeLift, 0.0f}), edges.Build(), kWarningEdge);
     Blended(WarningPart(lane, "Rim", {0.0f, kEdgeLift, 0.0f}), rims.Build(), kWarningRim);
     return lane;
+}
+
+engine::SceneObject& noticeRing(engine::SceneObject& parent, const char* name, float radius, glm::vec3 at) {
+    engine::SceneObject& mark = WarningPart(parent, name, at);
+    Blended(WarningPart(mark, "Ring", {0.0f, kEdgeLift, 0.0f}),
+            content::MeshBuilder()
+                .Torus(radius - kNoticeWidth * 0.5f, kNoticeWidth * 0.5f, glm::vec4(1.0f), glm::mat4(1.0f), 24, 4)
+                .Build(),
+            kNotice);
+    Blended(WarningPart(mark, "Rim", {0.0f, kEdgeLift, 0.0f}),
+            content::MeshBuilder()
+                .Torus(radius + kRimWidth * 0.5f, kRimWidth * 0.5f, glm::vec4(1.0f), glm::mat4(1.0f), 24, 4)
+                .Build(),
+            kWarningRim);
+    return mark;
 }
 
 } // namespace rw

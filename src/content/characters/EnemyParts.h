@@ -84,5 +84,8 @@ engine::ui::Slider& enemyHealthBar(engine::SceneObject& figure, float height);
 engine::SceneObject& warningDisc(engine::SceneObject& parent, const char* name, float radius, glm::vec3 at);
 // A lane `width` wide and one unit long along +z, centred on `at`: its length is its scale along z.
 engine::SceneObject& warningLane(engine::SceneObject& parent, const char* name, float width, glm::vec3 at);
+// A modest mark of what is coming but strikes nobody (minions about to land, a boss about to rage):
+// a thin amber ring of `radius` with its dark rim and no wash, so that it never reads as danger.
+engine::SceneObject& noticeRing(engine::SceneObject& parent, const char* name, float radius, glm::vec3 at);
 
 } // namespace rw

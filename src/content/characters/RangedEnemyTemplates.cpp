@@ -154,6 +154,10 @@ engine::SceneObject& mucusGlobTemplate(engine::SceneObject& parent) {
     return object;
 }
 
+float mucusGlobReach() {
+    return kGlobSeconds * kGlobSpeed;
+}
+
 engine::SceneObject& slimePuddleTemplate(engine::SceneObject& parent) {
     engine::SceneObject& object = engine::World::Current().CreateObject("SlimeFloor", &parent);
     object.SetActive(false);

@@ -19,6 +19,8 @@ engine::SceneObject& mrMucusTemplate(engine::SceneObject& parent, const EnemySet
 engine::SceneObject& skeletonArcherTemplate(engine::SceneObject& parent, const EnemySettings& settings);
 // A glowing green glob that flies straight and passes through one hero.
 engine::SceneObject& mucusGlobTemplate(engine::SceneObject& parent);
+// How far a glob flies before it ends, world units: the reach of the eye bosses' volleys.
+float mucusGlobReach();
 // A flat green puddle of radius 1 that the floor's radius scales.
 engine::SceneObject& slimePuddleTemplate(engine::SceneObject& parent);
 
