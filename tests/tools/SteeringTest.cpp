@@ -43,6 +43,54 @@ TEST(Steering, ChoosesToFightFleeGatherOrWait) {
     }
 }
 
+playtest::Danger Disc(glm::vec2 at, float radius) {
+    playtest::Danger danger;
+    danger.at = at;
+    danger.radius = radius;
+    return danger;
+}
+
+playtest::Danger Lane(glm::vec2 at, glm::vec2 along, float halfLength, float halfWidth) {
+    playtest::Danger danger;
+    danger.shape = playtest::Danger::Shape::Lane;
+    danger.at = at;
+    danger.along = glm::normalize(along);
+    danger.halfLength = halfLength;
+    danger.halfWidth = halfWidth;
+    return danger;
+}
+
+TEST(Steering, StepsOutOfAMarkTheShortWay) {
+    struct Case {
+        const char* what;
+        playtest::Danger danger;
+        std::optional<glm::vec2> heading; // none: the mark is no threat
+    };
+    // The squad stands at the origin; its heroes reach 3.6 units (0.6 of the radius) round it.
+    const Case cases[] = {
+        {"a disc beside the squad", Disc({2, 0}, 3), glm::vec2(-1, 0)},
+        {"a disc far off", Disc({12, 0}, 3), std::nullopt},
+        {"a long lane up the screen, just right of the squad", Lane({1, 0}, {0, 1}, 10, 1.5f), glm::vec2(-1, 0)},
+        {"a long lane across the screen, just above it", Lane({0, 1}, {1, 0}, 10, 1.5f), glm::vec2(0, -1)},
+        {"a lane turned at 45 degrees through the squad's left", Lane({-1, 1}, {1, 1}, 10, 1.5f),
+         glm::vec2(0.7071f, -0.7071f)},
+        {"a short wide lane, left past its near end", Lane({0, 0.5f}, {0, 1}, 1, 4), glm::vec2(0, -1)},
+        {"a lane that ends before the squad", Lane({0, 20}, {0, 1}, 10, 1.5f), std::nullopt},
+        {"a lane beside the squad, wider than its reach", Lane({8, 0}, {0, 1}, 10, 1.5f), std::nullopt},
+    };
+    playtest::Steering steering;
+    for (const Case& c : cases) {
+        BattleView view = Field({});
+        view.dangers = {c.danger};
+        std::optional<glm::vec2> heading = steering.Decide(view);
+        ASSERT_EQ(heading.has_value(), c.heading.has_value()) << c.what;
+        if (heading) {
+            EXPECT_NEAR(heading->x, c.heading->x, 0.05f) << c.what;
+            EXPECT_NEAR(heading->y, c.heading->y, 0.05f) << c.what;
+        }
+    }
+}
+
 TEST(Steering, FarOrbsWaitWhileEnemiesAreAbout) {
     playtest::Steering steering;
     // An enemy close by (outside the circle): a far orb waits, a near one is worth the walk.

@@ -1,11 +1,15 @@
 // Reading the screen: the scene's name, which popups are up, and the battlefield's figures.
 #include "playtest/autoplay/ScreenReader.h"
 
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 
 #include <cctype>
+#include <optional>
+#include <utility>
 
 namespace playtest {
 
@@ -25,6 +29,10 @@ constexpr WarningMark kWarningMarks[] = {
     {"IceRain", "Shadow", 0.5f},
     {"SandStorm", "Warning", 1.0f},
 };
+// The enemies' warnings are a see-through red wash under a bright edge: its outline on the ground
+// gives the marked place, four corners a lane and a round one a disc.
+constexpr std::string_view kWarningWash = "Wash";
+constexpr size_t kRectangleCorners = 4;
 
 engine::SceneObject* FindActive(engine::SceneObject& from, std::string_view name) {
     if (!from.ActiveInHierarchy()) return nullptr;
@@ -38,9 +46,36 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-glm::vec2 Ground(const engine::SceneObject& object) {
-    glm::vec3 at = object.Position();
+glm::vec2 Ground(glm::vec3 at) {
     return {at.x, at.z};
+}
+
+glm::vec2 Ground(const engine::SceneObject& object) {
+    return Ground(object.Position());
+}
+
+// The marked place a warning's wash covers on the ground, none when it draws nothing.
+std::optional<Danger> WashOutline(const engine::SceneObject& wash) {
+    const auto* renderer = wash.GetComponent<engine::MeshRenderer>();
+    if (!renderer || !renderer->mesh || renderer->mesh->VertexCount() == 0) return std::nullopt;
+    const engine::Bounds& box = renderer->mesh->GetBounds();
+    glm::vec3 centre = box.Center();
+    glm::vec2 at = Ground(wash.TransformPoint(centre));
+    glm::vec2 across = Ground(wash.TransformPoint(centre + glm::vec3(box.Extents().x, 0.0f, 0.0f))) - at;
+    Danger danger;
+    danger.at = at;
+    if (renderer->mesh->VertexCount() != kRectangleCorners) {
+        danger.radius = glm::length(across);
+        return danger;
+    }
+    glm::vec2 along = Ground(wash.TransformPoint(centre + glm::vec3(0.0f, 0.0f, box.Extents().z))) - at;
+    if (glm::length(along) < glm::length(across)) std::swap(along, across);
+    if (glm::length(along) <= 0.0f) return std::nullopt;
+    danger.shape = Danger::Shape::Lane;
+    danger.along = glm::normalize(along);
+    danger.halfLength = glm::length(along);
+    danger.halfWidth = glm::length(across);
+    return danger;
 }
 
 // The active children of a top-level object whose names pass `keep`, as ground points.
@@ -170,7 +205,14 @@ void ScreenReader::FindDangers(const engine::SceneObject& object, std::vector<Da
         if (object.Name() != mark.object) continue;
         const engine::SceneObject* drawn = object.Find(mark.drawn);
         if (!drawn || !drawn->ActiveInHierarchy()) continue;
-        dangers.push_back({Ground(*drawn), mark.radius * drawn->LossyScale().x});
+        Danger danger;
+        danger.at = Ground(*drawn);
+        danger.radius = mark.radius * drawn->LossyScale().x;
+        dangers.push_back(danger);
+        return;
+    }
+    if (object.Name() == kWarningWash) {
+        if (std::optional<Danger> danger = WashOutline(object)) dangers.push_back(*danger);
         return;
     }
     for (const auto& child : object.Children())

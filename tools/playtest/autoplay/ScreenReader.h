@@ -31,10 +31,17 @@ enum class Screen {
 
 std::string_view ScreenName(Screen screen);
 
-// A place on the ground marked in warm red: something is about to strike there.
+// A place on the ground marked in warm red: something is about to strike there. A disc round `at`,
+// or a lane: a rectangle centred on `at` that runs `halfLength` each way along `along` and
+// `halfWidth` each way across it.
 struct Danger {
+    enum class Shape { Disc, Lane };
+    Shape shape = Shape::Disc;
     glm::vec2 at{0.0f};
     float radius = 0.0f;
+    glm::vec2 along{0.0f, 1.0f}; // a unit direction on the ground
+    float halfLength = 0.0f;
+    float halfWidth = 0.0f;
 };
 
 // The battlefield as the battle camera shows it, on the ground plane (x, z).

@@ -17,7 +17,32 @@ std::optional<glm::vec2> Unit(glm::vec2 v) {
     return v / length;
 }
 
+// +1 or -1 by the side of zero `x` lies on; zero itself counts as +1.
+float Side(float x) {
+    return x < 0.0f ? -1.0f : 1.0f;
+}
+
 } // namespace
+
+std::optional<glm::vec2> Steering::WayOut(const Danger& danger, glm::vec2 from, float margin) {
+    glm::vec2 gap = from - danger.at;
+    if (danger.shape == Danger::Shape::Disc) {
+        float distance = glm::length(gap);
+        float depth = danger.radius + margin - distance;
+        if (depth <= 0.0f) return std::nullopt;
+        // Straight out from the centre; from the very centre any way will do.
+        return (distance < kTiny ? glm::vec2(1.0f, 0.0f) : gap / distance) * depth;
+    }
+    const glm::vec2 across{-danger.along.y, danger.along.x};
+    float u = glm::dot(gap, danger.along);
+    float v = glm::dot(gap, across);
+    float toSide = danger.halfWidth + margin - std::abs(v);
+    float toEnd = danger.halfLength + margin - std::abs(u);
+    if (toSide <= 0.0f || toEnd <= 0.0f) return std::nullopt;
+    // Out over the nearer edge: a long lane is left across it, a short one maybe past its end.
+    if (toSide <= toEnd) return across * (Side(v) * toSide);
+    return danger.along * (Side(u) * toEnd);
+}
 
 std::optional<glm::vec2> Steering::Toward(glm::vec2 from, glm::vec2 goal, float within) {
     glm::vec2 gap = goal - from;
@@ -51,16 +76,17 @@ glm::vec2 Steering::KeepOnField(glm::vec2 at) const {
 std::optional<glm::vec2> Steering::Dodge(const BattleView& view) const {
     float margin = std::max(view.circleRadius, kMinimumRadius) * tuning_.dangerMarginShare;
     glm::vec2 away(0.0f);
-    bool threatened = false;
+    std::optional<glm::vec2> first;
     for (const Danger& danger : view.dangers) {
-        glm::vec2 gap = view.squad - danger.at;
-        float distance = glm::length(gap);
-        if (distance > danger.radius + margin) continue;
-        threatened = true;
-        // Straight out from the mark's centre; from its very centre, any way out will do.
-        away += distance < kTiny ? glm::vec2(1.0f, 0.0f) : gap / distance;
+        std::optional<glm::vec2> out = WayOut(danger, view.squad, margin);
+        if (!out) continue;
+        if (!first) first = out;
+        // The deeper the squad stands in a mark, the more its way out counts.
+        away += *out;
     }
-    if (!threatened) return std::nullopt;
+    if (!first) return std::nullopt;
+    // Between two marks whose ways out cancel, the first one's still leads out of it.
+    if (glm::length(away) < kTiny) away = *first;
     return Unit(away + KeepOnField(view.squad) * 0.5f).value_or(glm::vec2(0.0f, 1.0f));
 }
 

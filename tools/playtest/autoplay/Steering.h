@@ -29,6 +29,9 @@ public:
     std::optional<glm::vec2> Decide(const BattleView& view, bool gather = false) const;
     // Straight at `goal`, none once the circle's centre is within `within` units of it.
     static std::optional<glm::vec2> Toward(glm::vec2 from, glm::vec2 goal, float within);
+    // The shortest step that takes `from` `margin` units beyond the edge of `danger`, none when it
+    // stands that far out already.
+    static std::optional<glm::vec2> WayOut(const Danger& danger, glm::vec2 from, float margin);
 
 private:
     glm::vec2 Escape(const BattleView& view) const;
