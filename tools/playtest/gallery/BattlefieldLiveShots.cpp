@@ -131,7 +131,7 @@ void ShowLand(Driver& driver, const LandShot& shot) {
 
 void RegisterBattlefieldLiveShots(Gallery& gallery) {
     static const std::vector<BossAbilityShot> abilities = {
-        {"boss-skeleton-summon", 3, MapType::Green, ObjectType::SkeletonBoss, 0, 1.0f},
+        {"boss-skeleton-summon", 3, MapType::Green, ObjectType::SkeletonBoss, 0, 0.5f},
         {"boss-skeleton-slam", 3, MapType::Green, ObjectType::SkeletonBoss, 1, 0.8f},
         {"boss-skeleton-rock", 3, MapType::Green, ObjectType::SkeletonBoss, 2, 1.2f},
         {"boss-skeleton-charge", 3, MapType::Green, ObjectType::SkeletonBoss, 3, 1.2f},
@@ -142,7 +142,7 @@ void RegisterBattlefieldLiveShots(Gallery& gallery) {
         {"boss-spider-pounce", 11, MapType::Purple, ObjectType::Spider, 1, 1.0f},
         {"boss-spider-stomp", 11, MapType::Purple, ObjectType::Spider, 2, 0.8f},
         {"boss-eyedemon-fan", 15, MapType::Red, ObjectType::EyeDemon, 0, 1.0f},
-        {"boss-eyedemon-rage", 15, MapType::Red, ObjectType::EyeDemon, 1, 0.7f},
+        {"boss-eyedemon-rage", 15, MapType::Red, ObjectType::EyeDemon, 1, 0.3f},
         {"boss-eyedemon-charge", 15, MapType::Red, ObjectType::EyeDemon, 2, 1.2f},
         {"boss-eyedemon-laser", 15, MapType::Red, ObjectType::EyeDemon, 3, 1.0f},
         {"boss-abomination-lob", 19, MapType::Yellow, ObjectType::Abdomination, 0, 0.8f},
