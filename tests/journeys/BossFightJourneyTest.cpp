@@ -1,9 +1,11 @@
 // Each boss fought in the real game scene on its own chapter of the wave table: every ulti opens
-// and fires the abilities of its clip, the boss never stays frozen, and its death wins exactly one
+// and fires the abilities of its clip, every ability that hurts is marked on the ground long enough
+// before its first hit to step away, the boss never stays frozen, and its death wins exactly one
 // chapter and leaves nothing of its abilities behind, also when it dies in the middle of one.
 #include "../characters/BossCases.h"
 #include "BattleJourney.h"
 #include "battlefield/enemies/EnemyManager.h"
+#include "battlefield/traps/ShipTrapController.h"
 #include "battlefield/waves/WaveManager.h"
 #include "characters/base/CharacterEffect.h"
 #include "characters/enemies/AbdominationController.h"
@@ -32,7 +34,9 @@ using rw::ObjectType;
 constexpr float kBossArrivalSeconds = 10.0f;
 constexpr float kUltiBound = 6.0f;         // seconds an ulti may hold the boss before it counts as frozen
 constexpr float kStillBound = 8.0f;        // seconds the boss may neither move nor fire a clip event
-constexpr float kFightSeconds = 120.0f;    // enough for every ulti, drawn at random, to come up
+constexpr float kFightSeconds = 240.0f;    // enough for every ulti, drawn at random, to come up
+constexpr float kSettleSeconds = 3.0f;     // after an ulti before the next: its shots, lobs and falls are down
+constexpr float kLeastLead = 0.75f;        // seconds a squad standing in a mark needs to step out of it
 constexpr float kLowHealth = 0.3f;         // of the boss's maximum: every ulti is open below it
 constexpr float kMidAbilitySeconds = 0.6f; // into an ulti: warnings shown, shots in the air
 
@@ -51,6 +55,9 @@ const BossChapter kBossChapters[] = {
     {3, ObjectType::SkeletonBoss}, {7, ObjectType::Eye},           {11, ObjectType::Spider},
     {15, ObjectType::EyeDemon},    {19, ObjectType::Abdomination},
 };
+
+// The ultis that hurt nobody: summons and self-buffs, which show only a modest mark.
+const std::set<std::string> kHarmlessUltis = {"Summon", "Brood", "Rage"};
 
 // The pooled kinds a boss's abilities put in the field.
 constexpr ObjectType kAbilityKinds[] = {ObjectType::CircleIndicator, ObjectType::AbdoProjectile,
@@ -94,7 +101,69 @@ struct BossFight {
     }
 
     bool Fired(const std::string& event) const { return log->Fired(event); }
+
+    // Only the boss's abilities hurt the heroes, so that each hit is one of theirs: the land's trap
+    // leaves, and the other enemies (the chapter's and the summoned) strike and brush for nothing.
+    void LeaveTheBossAlone() const {
+        if (auto* ship = driver.World().FindObjectOfType<rw::ShipTrapController>()) ship->Die();
+        for (auto& enemy : game->EnemyManager->enemies) {
+            if (!enemy) continue;
+            if (enemy.Get() != boss) enemy->damage = 0.0f;
+            if (enemy->enemyVariables)
+                for (rw::EnemyValue& values : enemy->enemyVariables->EnemySettings.EnemyValues)
+                    values.CollisionDamage = 0;
+        }
+    }
+
+    bool HeroHit() const {
+        return std::ranges::any_of(game->SquadManager->Players,
+                                   [](const auto& hero) { return hero && hero->health < playtest::kSturdyHero; });
+    }
+
+    // The name of the ulti whose clip the boss plays.
+    std::string PlayedUlti() const {
+        auto* animator = boss->Owner().GetComponent<engine::Animator>();
+        int index = animator ? static_cast<int>(animator->GetFloat("Ulti")) : -1;
+        return index >= 0 && index < static_cast<int>(boss->ulties.size()) ? boss->ulties[index].UltiName : "";
+    }
 };
+
+// One ulti of the fight, from its start to the next one's: when its warning first showed and when
+// a hero was first hit. It is judged only when it began on a quiet field, with nothing of an
+// earlier ability still out that could strike in its time.
+struct UltiWindow {
+    std::string ulti;
+    bool quiet = false;
+    float warned = -1.0f;
+    float hit = -1.0f;
+    float start = 0.0f;
+};
+
+// The warm-red warnings the boss's abilities show on the ground.
+std::vector<engine::SceneObject*> Warnings(rw::BossControllers& boss) {
+    std::vector<engine::SceneObject*> marks = {boss.launchIndicator.Get(),   boss.laserWarning.Get(),
+                                               boss.indicatorTemplate.Get(), boss.fanWarning.Get(),
+                                               boss.spiralWarning.Get(),     boss.indicator.Get()};
+    if (auto* abomination = boss.Owner().GetComponent<rw::AbdominationController>()) {
+        marks.push_back(abomination->lobWarning.Get());
+        for (auto& fall : abomination->particles)
+            marks.push_back(fall ? &fall->Owner() : nullptr);
+    }
+    std::erase(marks, nullptr);
+    return marks;
+}
+
+// Every mark the boss puts on the ground, the modest ones of its summons and self-buff too.
+std::vector<engine::SceneObject*> Marks(rw::BossControllers& boss) {
+    std::vector<engine::SceneObject*> marks = Warnings(boss);
+    for (engine::SceneObject* mark : {boss.summonWarning.Get(), boss.buffWarning.Get()})
+        if (mark) marks.push_back(mark);
+    return marks;
+}
+
+bool AnyShown(const std::vector<engine::SceneObject*>& marks) {
+    return std::ranges::any_of(marks, [](const engine::SceneObject* m) { return m->ActiveInHierarchy(); });
+}
 
 // Ability objects of the pooled kinds that are out in the field.
 int AbilityObjectsOut(engine::World& world) {
@@ -118,22 +187,43 @@ TEST_P(BossJourney, EveryUltiFiresTheBossNeverFreezesAndItsDeathWinsOneChapterCl
 
     // The fight: the boss picks its ultis at random; each one must fire its clip's abilities and
     // give the boss back within a few seconds, and the boss is never left standing dead still.
-    std::set<std::string> fired;
-    float inUlti = 0.0f, longestUlti = 0.0f, still = 0.0f, longestStill = 0.0f;
+    // Each ulti that hurts shows its warning in time: at least kLeastLead before its first hit.
+    float inUlti = 0.0f, longestUlti = 0.0f, still = 0.0f, longestStill = 0.0f, sinceUlti = 0.0f;
     glm::vec3 last = boss.Owner().Position();
     size_t events = 0;
-    for (float t = 0.0f; t < kFightSeconds && !bosscases::FiredAll(c.Case(), *fight.log);
+    std::vector<UltiWindow> windows;
+    std::set<std::string> judged;
+    auto judgedAll = [&] {
+        for (const auto& [ulti, needed] : c.Case().abilities)
+            if (!kHarmlessUltis.contains(ulti) && !judged.contains(ulti)) return false;
+        return true;
+    };
+    bool wasInUlti = false;
+    for (float t = 0.0f; t < kFightSeconds && !(bosscases::FiredAll(c.Case(), *fight.log) && judgedAll());
          t += driver.World().Time().deltaTime) {
         fight.KeepHeroesStanding();
+        fight.LeaveTheBossAlone();
         boss.health = std::max(boss.health, boss.maxHeath * kLowHealth * 0.5f); // it lasts the whole show
-        if (!boss.isUltiActive) boss.timer = boss.enemyBossSettings.MaxTime;    // the next ulti comes soon
+        if (!boss.isUltiActive && sinceUlti >= kSettleSeconds && AbilityObjectsOut(driver.World()) == 0)
+            boss.timer = boss.enemyBossSettings.MaxTime; // the next ulti comes soon
         if (!fight.game->IsGameStart()) { // a level-up offer: the player takes a card; the pause does not count
             TakeOfferedCard(driver);
             driver.Step();
             continue;
         }
+        const bool quiet =
+            !AnyShown(Warnings(boss)) && boss.PendingAbilityCount() == 0 && AbilityObjectsOut(driver.World()) == 0;
         driver.Step();
         const float dt = driver.World().Time().deltaTime;
+        if (boss.isUltiActive && !wasInUlti) windows.push_back({fight.PlayedUlti(), quiet, -1.0f, -1.0f, t});
+        wasInUlti = boss.isUltiActive;
+        sinceUlti = boss.isUltiActive ? 0.0f : sinceUlti + dt;
+        if (!windows.empty()) {
+            UltiWindow& now = windows.back();
+            if (now.warned < 0.0f && AnyShown(Warnings(boss))) now.warned = t;
+            if (now.hit < 0.0f && fight.HeroHit()) now.hit = t;
+            if (now.quiet && t - now.start > kSettleSeconds) judged.insert(now.ulti);
+        }
         inUlti = boss.isUltiActive ? inUlti + dt : 0.0f;
         longestUlti = std::max(longestUlti, inUlti);
         const bool moved = glm::distance(boss.Owner().Position(), last) > 1e-4f || fight.log->names.size() != events;
@@ -147,6 +237,13 @@ TEST_P(BossJourney, EveryUltiFiresTheBossNeverFreezesAndItsDeathWinsOneChapterCl
             EXPECT_TRUE(fight.Fired(event)) << ulti << " fired " << event;
     EXPECT_LT(longestUlti, kUltiBound) << "an ulti held the boss";
     EXPECT_LT(longestStill, kStillBound) << "the boss froze";
+    EXPECT_TRUE(judgedAll()) << "every ulti that hurts was seen from a quiet field";
+    for (const UltiWindow& w : windows) {
+        if (!w.quiet || kHarmlessUltis.contains(w.ulti)) continue;
+        EXPECT_GE(w.warned, 0.0f) << w.ulti << " shows a warning on the ground";
+        if (w.hit >= 0.0f && w.warned >= 0.0f)
+            EXPECT_GE(w.hit - w.warned, kLeastLead) << w.ulti << ": its warning shows in time to step away";
+    }
 
     // Its death by damage wins exactly this chapter, and nothing of its abilities stays out.
     const int winsBefore = fight.wins->wins;
@@ -157,6 +254,8 @@ TEST_P(BossJourney, EveryUltiFiresTheBossNeverFreezesAndItsDeathWinsOneChapterCl
     EXPECT_FALSE(boss.Owner().ActiveSelf()) << "back in the pool";
     EXPECT_EQ(boss.PendingAbilityCount(), 0u);
     EXPECT_EQ(AbilityObjectsOut(driver.World()), 0) << "nothing of its abilities is left in the field";
+    for (engine::SceneObject* mark : Marks(boss))
+        EXPECT_FALSE(mark->ActiveInHierarchy()) << mark->Name() << " stays shown after the boss's death";
     EXPECT_EQ(driver.Errors(), 0) << (driver.ErrorLines().empty() ? "" : driver.ErrorLines().front());
 }
 
@@ -185,17 +284,12 @@ TEST_P(BossJourney, ADeathInMidAbilityWinsOnceAndLeavesNothingBehind) {
         EXPECT_EQ(fight.game->WaveManager->WaveCount, c.chapter + 1);
         EXPECT_EQ(boss.PendingAbilityCount(), 0u);
         EXPECT_EQ(AbilityObjectsOut(driver.World()), 0) << "nothing of its abilities is left in the field";
-        for (engine::SceneObject* shown : {boss.launchIndicator.Get(), boss.indicatorTemplate.Get(),
-                                           boss.projectileTemplate.Get(), boss.laserWarning.Get()}) {
-            if (shown) {
-                EXPECT_FALSE(shown->ActiveInHierarchy()) << shown->Name() << " stays shown";
-            }
-        }
-        if (auto* abomination = boss.Owner().GetComponent<rw::AbdominationController>()) {
+        std::vector<engine::SceneObject*> shown = Marks(boss);
+        if (boss.projectileTemplate) shown.push_back(boss.projectileTemplate.Get());
+        for (engine::SceneObject* mark : shown)
+            EXPECT_FALSE(mark->ActiveInHierarchy()) << mark->Name() << " stays shown";
+        if (auto* abomination = boss.Owner().GetComponent<rw::AbdominationController>())
             EXPECT_TRUE(abomination->projectiles.empty());
-            for (auto& mark : abomination->particles)
-                EXPECT_FALSE(mark->Owner().ActiveInHierarchy());
-        }
         EXPECT_EQ(driver.Errors(), 0) << (driver.ErrorLines().empty() ? "" : driver.ErrorLines().front());
     }
 }
