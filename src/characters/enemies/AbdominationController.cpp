@@ -61,21 +61,26 @@ void AbdominationController::ClearFall() {
         warning->Owner().SetParent(&Owner(), false);
         warning->Owner().SetActive(false);
     }
-    HideLobWarning();
+    for (auto& mark : lobWarnings)
+        HideLobWarning(mark);
 }
 
-void AbdominationController::ShowLobWarning(glm::vec3 at) {
-    if (!lobWarning) return;
-    lobWarning->SetParent(nullptr, true);
-    lobWarning->SetPosition({at.x, 0.0f, at.z});
-    lobWarning->SetActive(true);
+engine::Ref<engine::SceneObject> AbdominationController::ShowLobWarning(glm::vec3 at) {
+    for (auto& mark : lobWarnings) {
+        if (!mark || mark->ActiveSelf()) continue;
+        mark->SetParent(nullptr, true);
+        mark->SetPosition({at.x, 0.0f, at.z});
+        mark->SetActive(true);
+        return mark;
+    }
+    return {};
 }
 
-void AbdominationController::HideLobWarning() {
-    if (!lobWarning) return;
-    lobWarning->SetParent(&Owner(), false);
-    lobWarning->SetLocalPosition(glm::vec3(0.0f));
-    lobWarning->SetActive(false);
+void AbdominationController::HideLobWarning(const engine::Ref<engine::SceneObject>& mark) {
+    if (!mark) return;
+    mark->SetParent(&Owner(), false);
+    mark->SetLocalPosition(glm::vec3(0.0f));
+    mark->SetActive(false);
 }
 
 bool AbdominationController::OnClipEvent(std::string_view name) {
@@ -118,10 +123,10 @@ void AbdominationController::AbdominationRangedAttack() {
     PlayerController* hero = ClosestHero();
     if (!hero) return;
     glm::vec3 target = hero->Owner().Position();
-    ShowLobWarning(target);
+    engine::Ref<engine::SceneObject> mark = ShowLobWarning(target);
     engine::Ref<AbdominationController> self(this);
     for (int i = 0; i < kLobs; ++i)
-        Keep(engine::Tweens::DelayedCall(kLobGap * static_cast<float>(i), [self, target, last = i == kLobs - 1] {
+        Keep(engine::Tweens::DelayedCall(kLobGap * static_cast<float>(i), [self, target, mark, last = i == kLobs - 1] {
             if (!self) return;
             ObjectPool* pool = self->Pool();
             engine::SceneObject* shot = pool && self->mouthPostion
@@ -129,7 +134,7 @@ void AbdominationController::AbdominationRangedAttack() {
                                                                   glm::vec3(0.0f), self->mouthPostion.Get())
                                             : nullptr;
             if (!shot) {
-                if (last) self->HideLobWarning(); // no lob left to land on it
+                if (last) self->HideLobWarning(mark); // no lob left to land on it
                 return;
             }
             shot->SetParent(nullptr, true);
@@ -138,9 +143,9 @@ void AbdominationController::AbdominationRangedAttack() {
             self->lobs_.push_back(held);
             self->Keep(engine::Tweens::Jump(*shot, target, kLobHeight, 1, kLobSeconds)
                            .SetEase(engine::Ease::Linear)
-                           .OnComplete([self, held, last] {
+                           .OnComplete([self, held, mark, last] {
                                if (!self || !held) return;
-                               if (last) self->HideLobWarning();
+                               if (last) self->HideLobWarning(mark);
                                self->Splash(*held);
                                std::erase_if(self->lobs_, [&](const auto& lob) { return lob.Get() == held.Get(); });
                                if (ObjectPool* p = self->Pool()) p->ReturnToPool(ObjectType::AbdoProjectile, *held);

@@ -17,8 +17,9 @@ public:
     std::vector<engine::Ref<CharacterEffect>> particles; // ground warnings, one per fall
     std::vector<glm::vec3> fallPos;
     std::vector<engine::Ref<engine::SceneObject>> projectiles;
-    // The warm-red disc where the lobs will land, shown from the throw until the last has landed.
-    engine::Ref<engine::SceneObject> lobWarning;
+    // Warm-red discs where the lobs will land, one per throw in the air (a throw may follow the
+    // last before it has landed), each shown from its throw until its last lob is down.
+    std::vector<engine::Ref<engine::SceneObject>> lobWarnings;
 
     void Initialize(int level) override;
     void Die() override;
@@ -35,8 +36,9 @@ public:
 
 private:
     void ClearFall();
-    void ShowLobWarning(glm::vec3 at);
-    void HideLobWarning();
+    // A free lob disc put down at `at`, or empty when all are out.
+    engine::Ref<engine::SceneObject> ShowLobWarning(glm::vec3 at);
+    void HideLobWarning(const engine::Ref<engine::SceneObject>& mark);
     void Splash(engine::SceneObject& shot);
 
     std::vector<engine::Ref<engine::SceneObject>> lobs_; // ranged shots in the air

@@ -31,6 +31,7 @@ constexpr glm::vec4 kWarning = kEnemyWarning;
 constexpr float kBossBarHeight = 4.2f; // metres over the boss
 constexpr float kBossEffects = 1.6f;   // a boss's puffs and embers against an ordinary enemy's
 constexpr float kAbominationScale = 2.2f;
+constexpr int kLobMarks = 3; // throws whose lobs may be in the air at once: each lands 2 s after it, clips last 1.3 s
 constexpr float kVolleyLaneWidth = 1.2f;        // world units: a glob hits the heroes whose footprint it passes through
 constexpr float kSummonMarkRadius = 0.8f;       // world units round a minion's landing spot
 constexpr float kBuffMarkMargin = 0.8f;         // world units the self-buff's ring stands out from the body
@@ -440,10 +441,12 @@ engine::SceneObject& abominationTemplate(engine::SceneObject& parent) {
         warningDisc(warning.Owner(), "Mark", AbdominationController::kSplashReach / kAbominationScale, glm::vec3(0.0f));
         boss.particles.emplace_back(warning);
     }
-    engine::SceneObject& lobMark =
-        warningDisc(figure, "LobWarning", AbdominationController::kSplashReach / kAbominationScale, glm::vec3(0.0f));
-    lobMark.SetActive(false);
-    boss.lobWarning = lobMark;
+    for (int i = 0; i < kLobMarks; ++i) {
+        engine::SceneObject& mark = warningDisc(
+            figure, "LobWarning", AbdominationController::kSplashReach / kAbominationScale, glm::vec3(0.0f));
+        mark.SetActive(false);
+        boss.lobWarnings.emplace_back(mark);
+    }
     return figure;
 }
 
