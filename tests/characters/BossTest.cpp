@@ -12,6 +12,7 @@
 #include "content/characters/BossTemplates.h"
 #include "content/maps/TrapLooks.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -119,10 +120,12 @@ TEST_F(BossFixture, DeathMidAbilityWinsOnceAndLeavesNothingBehind) {
         float into; // seconds into the ulti clip
     };
     const Moment moments[] = {
+        {ObjectType::SkeletonBoss, 0, 0.3f}, // summons' and self-buff's rings shown
         {ObjectType::SkeletonBoss, 1, 0.5f}, // slam circle out
         {ObjectType::SkeletonBoss, 2, 1.0f}, // rock in hand, marker chasing
         {ObjectType::SkeletonBoss, 3, 1.6f}, // mid-charge, agent off
-        {ObjectType::Eye, 0, 0.85f},         // between fan volleys
+        {ObjectType::Eye, 0, 1.45f},         // between fan volleys
+        {ObjectType::Eye, 1, 0.8f},          // spiral's reach shown
         {ObjectType::Eye, 2, 0.8f},          // laser aiming
         {ObjectType::Spider, 1, 1.2f},       // pounce lane out
         {ObjectType::EyeDemon, 2, 0.5f},     // charge aiming
@@ -147,7 +150,9 @@ TEST_F(BossFixture, DeathMidAbilityWinsOnceAndLeavesNothingBehind) {
         EXPECT_EQ(wins->wins, winsBefore + 1) << "no second win from a late call";
         EXPECT_EQ(AbilityObjectsOut(), 0) << "nothing left out";
         for (engine::SceneObject* shown :
-             {boss.launchIndicator.Get(), boss.indicatorTemplate.Get(), boss.projectileTemplate.Get()}) {
+             {boss.launchIndicator.Get(), boss.indicatorTemplate.Get(), boss.projectileTemplate.Get(),
+              boss.laserWarning.Get(), boss.fanWarning.Get(), boss.spiralWarning.Get(), boss.summonWarning.Get(),
+              boss.buffWarning.Get()}) {
             if (shown) {
                 EXPECT_FALSE(shown->ActiveSelf()) << shown->Name() << " stays shown";
             }
@@ -155,6 +160,8 @@ TEST_F(BossFixture, DeathMidAbilityWinsOnceAndLeavesNothingBehind) {
         if (auto* abomination = boss.Owner().GetComponent<rw::AbdominationController>()) {
             EXPECT_TRUE(abomination->projectiles.empty());
             EXPECT_TRUE(abomination->fallPos.empty());
+            for (auto& mark : abomination->lobWarnings)
+                EXPECT_FALSE(mark->ActiveSelf()) << "a lob's spot stays shown";
         }
         // Summoned minions die with the chapter.
         rw::EventManager::InvokeEvent(rw::EventTypes::Win);
@@ -173,6 +180,85 @@ TEST_F(BossFixture, DeathMidAbilityWinsOnceAndLeavesNothingBehind) {
         EXPECT_EQ(wins->wins, winsAfterLoss);
         registry->enemies.clear();
     }
+}
+
+// The abilities without a mark of their own show one from the first frame of their clip through the
+// wind-up, and take it away as they fire (the summons' once the minions have landed).
+TEST_F(BossFixture, EachVolleySummonAndBuffIsMarkedThroughItsWindUpAndUnmarkedAsItFires) {
+    struct Case {
+        ObjectType kind;
+        const char* ulti;
+        engine::Ref<engine::SceneObject> rw::BossControllers::*mark;
+        const char* fires;
+        float after; // seconds after the firing event the mark goes
+    };
+    const Case cases[] = {
+        {ObjectType::Eye, "Fan", &rw::BossControllers::fanWarning, "ThrowProjectileEvent", 0.2f}, // the last volley
+        {ObjectType::Eye, "Spiral", &rw::BossControllers::spiralWarning, "SpiralMovementRoutine", 0.0f},
+        {ObjectType::EyeDemon, "Fan", &rw::BossControllers::fanWarning, "ThrowProjectileEvent", 0.2f},
+        {ObjectType::EyeDemon, "Rage", &rw::BossControllers::buffWarning, "BuffHimSelfEvent", 0.0f},
+        {ObjectType::SkeletonBoss, "Summon", &rw::BossControllers::buffWarning, "BuffHimSelfEvent", 0.0f},
+        {ObjectType::SkeletonBoss, "Summon", &rw::BossControllers::summonWarning, "SpawnUnitsEvent", 1.0f}, // landed
+        {ObjectType::Spider, "Brood", &rw::BossControllers::summonWarning, "SpawnUnitsEvent", 1.0f},
+    };
+    auto& hero = SpawnHero(ObjectType::Mushroom, {0.0f, 0.0f, 0.0f});
+    hero.health = hero.maxHeath = 1e6f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(engine::EnumName(c.kind)) + " " + c.ulti);
+        auto& boss = SpawnBoss(c.kind);
+        engine::SceneObject* mark = (boss.*c.mark).Get();
+        ASSERT_TRUE(mark);
+        EXPECT_FALSE(mark->ActiveInHierarchy()) << "hidden until the ability comes";
+        boss.ReceiveDamage(boss.health * 0.7f, rw::AttackType::Default, 0.0f, 0, false);
+        const auto ulti = std::ranges::find(boss.ulties, std::string(c.ulti), &rw::Ulti::UltiName);
+        ASSERT_NE(ulti, boss.ulties.end());
+        StartUlti(boss, *ulti);
+        auto& log = *boss.Owner().GetComponent<ClipLog>();
+        world->Step(kFrame);
+        int frames = 0;
+        for (; frames < 200 && !log.Fired(c.fires); ++frames) {
+            EXPECT_TRUE(mark->ActiveInHierarchy()) << "shown through the wind-up";
+            world->Step(kFrame);
+        }
+        EXPECT_GT(frames, 10) << "a wind-up to see it in";
+        EXPECT_TRUE(log.Fired(c.fires));
+        if (c.after > 0.0f) {
+            Run(c.after - 0.05f);
+            EXPECT_TRUE(mark->ActiveInHierarchy()) << "shown until it has all come";
+        }
+        Run(0.1f);
+        EXPECT_FALSE(mark->ActiveInHierarchy()) << "gone once it fired";
+        RunUntilReleased(boss);
+        boss.ReceiveDamage(boss.health + 1.0f, rw::AttackType::Default, 0.0f, 0, false);
+        rw::EventManager::InvokeEvent(rw::EventTypes::Win);
+        Run(0.5f);
+        registry->enemies.clear();
+    }
+}
+
+// The Abomination marks where its lobs will land from the throw until the last of them is down.
+TEST_F(BossFixture, TheLobsSpotIsMarkedUntilTheLastLobLands) {
+    auto& hero = SpawnHero(ObjectType::Mushroom, {0.0f, 0.0f, 0.0f});
+    hero.health = hero.maxHeath = 1e6f;
+    auto& boss = dynamic_cast<rw::AbdominationController&>(SpawnBoss(ObjectType::Abdomination));
+    ASSERT_GE(boss.lobWarnings.size(), 2u);
+    engine::SceneObject& first = *boss.lobWarnings[0];
+    engine::SceneObject& second = *boss.lobWarnings[1];
+    boss.AbdominationRangedAttack();
+    EXPECT_TRUE(first.ActiveInHierarchy());
+    EXPECT_NEAR(glm::distance(first.Position(), hero.Owner().Position()), 0.0f, 0.01f) << "at the target";
+    Run(1.3f);
+    hero.Owner().SetPosition({4.0f, 0.0f, 0.0f});
+    boss.AbdominationRangedAttack(); // the next throw, while the first one's lobs are still in the air
+    EXPECT_TRUE(second.ActiveInHierarchy()) << "a spot of its own";
+    EXPECT_NEAR(glm::distance(second.Position(), hero.Owner().Position()), 0.0f, 0.01f);
+    Run(0.6f); // the first throw's first two have landed, its last is still in the air
+    EXPECT_TRUE(first.ActiveInHierarchy());
+    Run(0.3f);
+    EXPECT_FALSE(first.ActiveInHierarchy()) << "gone once its last lob is down";
+    EXPECT_TRUE(second.ActiveInHierarchy()) << "the second throw's spot stays";
+    Run(1.5f);
+    EXPECT_FALSE(second.ActiveInHierarchy());
 }
 
 TEST_F(BossFixture, AWinFromElsewhereKillsTheBossWithoutASecondWin) {
