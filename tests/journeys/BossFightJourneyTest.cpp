@@ -5,6 +5,7 @@
 #include "../characters/BossCases.h"
 #include "BattleJourney.h"
 #include "battlefield/enemies/EnemyManager.h"
+#include "battlefield/projectiles/SlimeFloorController.h"
 #include "battlefield/traps/ShipTrapController.h"
 #include "battlefield/waves/WaveManager.h"
 #include "characters/base/CharacterEffect.h"
@@ -34,9 +35,9 @@ using rw::ObjectType;
 constexpr float kBossArrivalSeconds = 10.0f;
 constexpr float kUltiBound = 6.0f;         // seconds an ulti may hold the boss before it counts as frozen
 constexpr float kStillBound = 8.0f;        // seconds the boss may neither move nor fire a clip event
-constexpr float kFightSeconds = 240.0f;    // enough for every ulti, drawn at random, to come up
-constexpr float kSettleSeconds = 3.0f;     // after an ulti before the next: its shots, lobs and falls are down
+constexpr float kFightSeconds = 120.0f;    // enough for every ulti, drawn at random, to come up
 constexpr float kLeastLead = 0.75f;        // seconds a squad standing in a mark needs to step out of it
+constexpr float kStrikeGrace = 1.6f;       // seconds a shot may fly on after its warning went: a glob's flight
 constexpr float kLowHealth = 0.3f;         // of the boss's maximum: every ulti is open below it
 constexpr float kMidAbilitySeconds = 0.6f; // into an ulti: warnings shown, shots in the air
 
@@ -103,9 +104,12 @@ struct BossFight {
     bool Fired(const std::string& event) const { return log->Fired(event); }
 
     // Only the boss's abilities hurt the heroes, so that each hit is one of theirs: the land's trap
-    // leaves, and the other enemies (the chapter's and the summoned) strike and brush for nothing.
+    // leaves, the other enemies (the chapter's and the summoned) strike and brush for nothing, and
+    // so do the slime puddles, which lie in plain sight for as long as they hurt.
     void LeaveTheBossAlone() const {
         if (auto* ship = driver.World().FindObjectOfType<rw::ShipTrapController>()) ship->Die();
+        for (auto* puddle : driver.World().FindObjectsOfType<rw::SlimeFloorController>())
+            puddle->slimeFloorSettings.Damage = 0;
         for (auto& enemy : game->EnemyManager->enemies) {
             if (!enemy) continue;
             if (enemy.Get() != boss) enemy->damage = 0.0f;
@@ -113,6 +117,12 @@ struct BossFight {
                 for (rw::EnemyValue& values : enemy->enemyVariables->EnemySettings.EnemyValues)
                     values.CollisionDamage = 0;
         }
+    }
+
+    // A melee blow of the boss, which the heroes see coming from the boss itself.
+    bool InMelee() const {
+        auto* animator = boss->Owner().GetComponent<engine::Animator>();
+        return !boss->isUltiActive && animator && animator->IsInState("Attack");
     }
 
     bool HeroHit() const {
@@ -128,15 +138,18 @@ struct BossFight {
     }
 };
 
-// One ulti of the fight, from its start to the next one's: when its warning first showed and when
-// a hero was first hit. It is judged only when it began on a quiet field, with nothing of an
-// earlier ability still out that could strike in its time.
+// One ulti of the fight, from its start to the next one's, and whether a warning showed in it.
 struct UltiWindow {
     std::string ulti;
-    bool quiet = false;
-    float warned = -1.0f;
-    float hit = -1.0f;
     float start = 0.0f;
+    float end = 0.0f;
+    bool warned = false;
+};
+
+// A spell of one or more warnings on show.
+struct Spell {
+    float from = 0.0f;
+    float until = 0.0f;
 };
 
 // The warm-red warnings the boss's abilities show on the ground.
@@ -145,7 +158,8 @@ std::vector<engine::SceneObject*> Warnings(rw::BossControllers& boss) {
                                                boss.indicatorTemplate.Get(), boss.fanWarning.Get(),
                                                boss.spiralWarning.Get(),     boss.indicator.Get()};
     if (auto* abomination = boss.Owner().GetComponent<rw::AbdominationController>()) {
-        marks.push_back(abomination->lobWarning.Get());
+        for (auto& lob : abomination->lobWarnings)
+            marks.push_back(lob.Get());
         for (auto& fall : abomination->particles)
             marks.push_back(fall ? &fall->Owner() : nullptr);
     }
@@ -187,42 +201,45 @@ TEST_P(BossJourney, EveryUltiFiresTheBossNeverFreezesAndItsDeathWinsOneChapterCl
 
     // The fight: the boss picks its ultis at random; each one must fire its clip's abilities and
     // give the boss back within a few seconds, and the boss is never left standing dead still.
-    // Each ulti that hurts shows its warning in time: at least kLeastLead before its first hit.
-    float inUlti = 0.0f, longestUlti = 0.0f, still = 0.0f, longestStill = 0.0f, sinceUlti = 0.0f;
+    // Each ulti that hurts shows a warning, and every blow of an ability lands where a warning has
+    // shown for at least kLeastLead, time enough to step away.
+    float inUlti = 0.0f, longestUlti = 0.0f, still = 0.0f, longestStill = 0.0f;
     glm::vec3 last = boss.Owner().Position();
     size_t events = 0;
     std::vector<UltiWindow> windows;
-    std::set<std::string> judged;
-    auto judgedAll = [&] {
-        for (const auto& [ulti, needed] : c.Case().abilities)
-            if (!kHarmlessUltis.contains(ulti) && !judged.contains(ulti)) return false;
-        return true;
-    };
     bool wasInUlti = false;
-    for (float t = 0.0f; t < kFightSeconds && !(bosscases::FiredAll(c.Case(), *fight.log) && judgedAll());
+    std::vector<Spell> spells;
+    int hits = 0, unwarnedHits = 0;
+    float shortestLead = kFightSeconds;
+    for (float t = 0.0f; t < kFightSeconds && !bosscases::FiredAll(c.Case(), *fight.log);
          t += driver.World().Time().deltaTime) {
         fight.KeepHeroesStanding();
         fight.LeaveTheBossAlone();
         boss.health = std::max(boss.health, boss.maxHeath * kLowHealth * 0.5f); // it lasts the whole show
-        if (!boss.isUltiActive && sinceUlti >= kSettleSeconds && AbilityObjectsOut(driver.World()) == 0)
-            boss.timer = boss.enemyBossSettings.MaxTime; // the next ulti comes soon
+        if (!boss.isUltiActive) boss.timer = boss.enemyBossSettings.MaxTime;    // the next ulti comes soon
         if (!fight.game->IsGameStart()) { // a level-up offer: the player takes a card; the pause does not count
             TakeOfferedCard(driver);
             driver.Step();
             continue;
         }
-        const bool quiet =
-            !AnyShown(Warnings(boss)) && boss.PendingAbilityCount() == 0 && AbilityObjectsOut(driver.World()) == 0;
         driver.Step();
         const float dt = driver.World().Time().deltaTime;
-        if (boss.isUltiActive && !wasInUlti) windows.push_back({fight.PlayedUlti(), quiet, -1.0f, -1.0f, t});
+        if (boss.isUltiActive && !wasInUlti) windows.push_back({fight.PlayedUlti(), t, t});
         wasInUlti = boss.isUltiActive;
-        sinceUlti = boss.isUltiActive ? 0.0f : sinceUlti + dt;
-        if (!windows.empty()) {
-            UltiWindow& now = windows.back();
-            if (now.warned < 0.0f && AnyShown(Warnings(boss))) now.warned = t;
-            if (now.hit < 0.0f && fight.HeroHit()) now.hit = t;
-            if (now.quiet && t - now.start > kSettleSeconds) judged.insert(now.ulti);
+        if (!windows.empty()) windows.back().end = t;
+        if (AnyShown(Warnings(boss))) {
+            if (spells.empty() || spells.back().until < t - dt * 1.5f) spells.push_back({t, t});
+            spells.back().until = t;
+            if (!windows.empty()) windows.back().warned = true;
+        }
+        if (fight.HeroHit() && !fight.InMelee()) {
+            // The blow belongs to the earliest warning still on show or gone a shot's flight ago.
+            ++hits;
+            auto spell = std::ranges::find_if(spells, [&](const Spell& s) { return s.until >= t - kStrikeGrace; });
+            if (spell == spells.end())
+                ++unwarnedHits;
+            else
+                shortestLead = std::min(shortestLead, t - spell->from);
         }
         inUlti = boss.isUltiActive ? inUlti + dt : 0.0f;
         longestUlti = std::max(longestUlti, inUlti);
@@ -237,13 +254,14 @@ TEST_P(BossJourney, EveryUltiFiresTheBossNeverFreezesAndItsDeathWinsOneChapterCl
             EXPECT_TRUE(fight.Fired(event)) << ulti << " fired " << event;
     EXPECT_LT(longestUlti, kUltiBound) << "an ulti held the boss";
     EXPECT_LT(longestStill, kStillBound) << "the boss froze";
-    EXPECT_TRUE(judgedAll()) << "every ulti that hurts was seen from a quiet field";
     for (const UltiWindow& w : windows) {
-        if (!w.quiet || kHarmlessUltis.contains(w.ulti)) continue;
-        EXPECT_GE(w.warned, 0.0f) << w.ulti << " shows a warning on the ground";
-        if (w.hit >= 0.0f && w.warned >= 0.0f)
-            EXPECT_GE(w.hit - w.warned, kLeastLead) << w.ulti << ": its warning shows in time to step away";
+        if (!kHarmlessUltis.contains(w.ulti) && w.end - w.start >= kLeastLead) { // not cut short by the end
+            EXPECT_TRUE(w.warned) << w.ulti << " shows a warning on the ground";
+        }
     }
+    EXPECT_GT(hits, 0) << "the abilities reach the heroes";
+    EXPECT_EQ(unwarnedHits, 0) << "of " << hits << " blows of the boss's abilities";
+    EXPECT_GE(shortestLead, kLeastLead) << "a warning shows in time to step away";
 
     // Its death by damage wins exactly this chapter, and nothing of its abilities stays out.
     const int winsBefore = fight.wins->wins;
@@ -288,8 +306,9 @@ TEST_P(BossJourney, ADeathInMidAbilityWinsOnceAndLeavesNothingBehind) {
         if (boss.projectileTemplate) shown.push_back(boss.projectileTemplate.Get());
         for (engine::SceneObject* mark : shown)
             EXPECT_FALSE(mark->ActiveInHierarchy()) << mark->Name() << " stays shown";
-        if (auto* abomination = boss.Owner().GetComponent<rw::AbdominationController>())
+        if (auto* abomination = boss.Owner().GetComponent<rw::AbdominationController>()) {
             EXPECT_TRUE(abomination->projectiles.empty());
+        }
         EXPECT_EQ(driver.Errors(), 0) << (driver.ErrorLines().empty() ? "" : driver.ErrorLines().front());
     }
 }
