@@ -66,7 +66,9 @@ TEST(Steering, StepsOutOfAMarkTheShortWay) {
         playtest::Danger danger;
         std::optional<glm::vec2> heading; // none: the mark is no threat
     };
-    // The squad stands at the origin; its heroes reach 3.6 units (0.6 of the radius) round it.
+    // The squad stands at the origin; its heroes reach 3.6 units (0.6 of the radius) round it, and
+    // it keeps that far from a mark's edge. A mark narrower than 2.4 units is worth the step only
+    // when it holds a third of the heroes, or, with none in sight, the circle's centre.
     const Case cases[] = {
         {"a disc beside the squad", Disc({2, 0}, 3), glm::vec2(-1, 0)},
         {"a disc far off", Disc({12, 0}, 3), std::nullopt},
@@ -74,9 +76,12 @@ TEST(Steering, StepsOutOfAMarkTheShortWay) {
         {"a long lane across the screen, just above it", Lane({0, 1}, {1, 0}, 10, 1.5f), glm::vec2(0, -1)},
         {"a lane turned at 45 degrees through the squad's left", Lane({-1, 1}, {1, 1}, 10, 1.5f),
          glm::vec2(0.7071f, -0.7071f)},
+        {"a wide lane whose edge the heroes reach", Lane({5, 0}, {0, 1}, 10, 3), glm::vec2(-1, 0)},
+        {"a narrow lane beside the squad's centre", Lane({2, 0}, {0, 1}, 10, 1.5f), std::nullopt},
         {"a short wide lane, left past its near end", Lane({0, 0.5f}, {0, 1}, 1, 4), glm::vec2(0, -1)},
         {"a lane that ends before the squad", Lane({0, 20}, {0, 1}, 10, 1.5f), std::nullopt},
         {"a lane beside the squad, wider than its reach", Lane({8, 0}, {0, 1}, 10, 1.5f), std::nullopt},
+        {"a thin lane three units off, which catches few heroes", Lane({3, 0}, {0, 1}, 10, 0.6f), std::nullopt},
     };
     playtest::Steering steering;
     for (const Case& c : cases) {
@@ -89,6 +94,18 @@ TEST(Steering, StepsOutOfAMarkTheShortWay) {
             EXPECT_NEAR(heading->y, c.heading->y, 0.05f) << c.what;
         }
     }
+}
+
+TEST(Steering, ANarrowMarkIsWorthAStepOnlyOverAShareOfTheHeroes) {
+    playtest::Steering steering;
+    BattleView view = Field({});
+    view.heroes = {{3, 0}, {-3, 0}, {0, -3}};
+    view.dangers = {Disc({3, 0}, 2)};
+    EXPECT_FALSE(steering.Decide(view)) << "one hero of three under a lob's spot: the squad fights on";
+    view.heroes = {{3, 0}, {3, 1}, {0, -3}};
+    std::optional<glm::vec2> heading = steering.Decide(view);
+    ASSERT_TRUE(heading) << "two of three under it";
+    EXPECT_LT(heading->x, -0.9f) << "away from it";
 }
 
 TEST(Steering, FarOrbsWaitWhileEnemiesAreAbout) {

@@ -73,11 +73,25 @@ glm::vec2 Steering::KeepOnField(glm::vec2 at) const {
     return back;
 }
 
+bool Steering::CoversShareOfSquad(const Danger& danger, const BattleView& view) const {
+    if (view.heroes.empty()) return WayOut(danger, view.squad, 0.0f).has_value();
+    auto inside =
+        std::ranges::count_if(view.heroes, [&](glm::vec2 hero) { return WayOut(danger, hero, 0.0f).has_value(); });
+    return static_cast<float>(inside) >= tuning_.coveredShare * static_cast<float>(view.heroes.size());
+}
+
 std::optional<glm::vec2> Steering::Dodge(const BattleView& view) const {
-    float margin = std::max(view.circleRadius, kMinimumRadius) * tuning_.dangerMarginShare;
+    float radius = std::max(view.circleRadius, kMinimumRadius);
+    float margin = radius * tuning_.dangerMarginShare;
     glm::vec2 away(0.0f);
     std::optional<glm::vec2> first;
     for (const Danger& danger : view.dangers) {
+        // A mark narrower than the heroes' spread (a thin lane, a small disc at one hero) catches a
+        // hero or two: it is worth a step aside only when it covers a good share of the squad, for
+        // every step away is time the heroes do not strike. Any mark is left by the heroes' reach.
+        float size = danger.shape == Danger::Shape::Disc ? danger.radius : danger.halfWidth;
+        bool small = size < radius * tuning_.smallMarkShare;
+        if (small && !CoversShareOfSquad(danger, view)) continue;
         std::optional<glm::vec2> out = WayOut(danger, view.squad, margin);
         if (!out) continue;
         if (!first) first = out;

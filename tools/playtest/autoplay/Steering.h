@@ -18,6 +18,8 @@ struct SteeringTuning {
     float fieldHalfSize = 36.0f;    // units from the centre of the field that the squad keeps within
     float orbReachShare = 3.0f;     // of the radius: orbs farther than this wait until the field is calm
     float dangerMarginShare = 0.6f; // of the radius: heroes stand this far out from the circle's centre
+    float smallMarkShare = 0.4f;    // of the radius: a mark or lane narrower than this catches few heroes
+    float coveredShare = 0.34f;     // of the heroes: a narrow mark over this many is worth a step aside
     float strayShare = 1.6f;        // of the radius: a hero this far from the centre is called back
 };
 
@@ -36,6 +38,8 @@ public:
 private:
     glm::vec2 Escape(const BattleView& view) const;
     std::optional<glm::vec2> Dodge(const BattleView& view) const;
+    // Whether `danger` holds enough of the heroes (the circle's centre when none is in sight).
+    bool CoversShareOfSquad(const Danger& danger, const BattleView& view) const;
     glm::vec2 KeepOnField(glm::vec2 at) const;
     // Toward the heroes that strayed far from the circle, none when all stand near it.
     std::optional<glm::vec2> Regroup(const BattleView& view) const;
