@@ -89,14 +89,10 @@ void HavocController::ThrowProjectileEvent() {
 void HavocController::SkillActive() {
     SetAnimation("Skill");
     isUltiActive = true;
-    StopRoutine("TimerRoutine");
-    StartRoutine("TimerRoutine", TimerRoutine());
-    StopRoutine("StartTrackingAndDamage");
-    StartRoutine("StartTrackingAndDamage", StartTrackingAndDamage());
-    StopRoutine("TrackPosition");
-    StartRoutine("TrackPosition", TrackPosition());
-    StopRoutine("ApplyDamage");
-    StartRoutine("ApplyDamage", ApplyDamage());
+    RestartRoutine("TimerRoutine", TimerRoutine());
+    RestartRoutine("StartTrackingAndDamage", StartTrackingAndDamage());
+    RestartRoutine("TrackPosition", TrackPosition());
+    RestartRoutine("ApplyDamage", ApplyDamage());
 }
 
 engine::Routine HavocController::TimerRoutine() {

@@ -104,13 +104,11 @@ void IceMageController::ThrowProjectileEvent() {
 
 void IceMageController::SkillCanStart() {
     // Waits for the next attack, whatever the settings say about running.
-    StopRoutine("SkillRoutine");
-    StartRoutine("SkillRoutine", SkillRoutine());
+    RestartRoutine("SkillRoutine", SkillRoutine());
 }
 
 void IceMageController::SkillEffect() {
-    StopRoutine("IceNadoEffect");
-    StartRoutine("IceNadoEffect", IceNadoEffect());
+    RestartRoutine("IceNadoEffect", IceNadoEffect());
 }
 
 bool IceMageController::RaiseStorm() {
