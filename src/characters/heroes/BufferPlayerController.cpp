@@ -51,12 +51,7 @@ bool BufferPlayerController::OnClipEvent(std::string_view name) {
 
 void BufferPlayerController::ResetAnimationEvent() {
     ultiAnimation = false;
-    if (stateType == CharacterSituationType::Movement) {
-        ResetMovement();
-    } else if (stateType == CharacterSituationType::Attack) {
-        stateType = CharacterSituationType::Movement;
-        Attack();
-    }
+    TakeUpStateAgain();
 }
 
 void BufferPlayerController::ApplyAttackEvent() {

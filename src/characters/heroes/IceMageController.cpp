@@ -72,12 +72,7 @@ void IceMageController::SetAnimation(const std::string& name) {
 
 void IceMageController::ResetAnimationEvent() {
     ultiAnimation = false;
-    if (stateType == CharacterSituationType::Movement) {
-        ResetMovement();
-    } else if (stateType == CharacterSituationType::Attack) {
-        stateType = CharacterSituationType::Movement;
-        Attack();
-    }
+    TakeUpStateAgain();
 }
 
 void IceMageController::LookAtTarget(engine::SceneObject* target) {

@@ -625,6 +625,10 @@ void PlayerController::ManaBuff() {
 
 void PlayerController::SkillDoneEvent() {
     SkillCoolDown();
+    TakeUpStateAgain();
+}
+
+void PlayerController::TakeUpStateAgain() {
     if (stateType == CharacterSituationType::Movement) {
         ResetMovement();
     } else if (stateType == CharacterSituationType::Attack) {
