@@ -23,6 +23,7 @@
 #include "interface/views/PanelViewBase.h"
 #include "menus/economy/StatsManager.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/ReturningPlayer.h"
 #include "services/local/LocalAd.h"
 #include "services/local/LocalServices.h"
 
@@ -53,11 +54,7 @@ const glm::vec2 kStick{270.0f, 800.0f};
 const glm::vec2 kForward{0.0f, -90.0f};
 
 rw::SaveRecord ReturningPlayer(int32_t waveCount) {
-    rw::SaveRecord record;
-    record.TutorialCount = 2;
-    record.AcceptTerm = true;
-    record.currentLevel = 1;
-    record.currentEnergy = 20;
+    rw::SaveRecord record = playtest::ReturningPlayer();
     record.currentGold = kStartGold;
     record.WaveCount = waveCount;
     return record;

@@ -36,7 +36,7 @@ struct MapTabJourney : ::testing::Test {
     playtest::Driver driver;
 
     void SetUp() override {
-        rw::SaveRecord record = Returning();
+        rw::SaveRecord record = ReturningPlayer();
         record.MusicOn = record.SoundOn = true;
         BootWith(driver, record);
         ReachMenu(driver);

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/ReturningPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +30,7 @@ inline bool Shown(playtest::Driver& driver, std::string_view path) {
     return object && object->ActiveInHierarchy();
 }
 
-// A player past both tutorials, on menu level 1 with energy for a run.
-inline rw::SaveRecord Returning() {
-    rw::SaveRecord record;
-    record.TutorialCount = 2;
-    record.AcceptTerm = true;
-    record.currentLevel = 1;
-    record.currentEnergy = 20;
-    return record;
-}
+using playtest::ReturningPlayer;
 
 inline rw::SaveRecord Stored(playtest::Driver& driver) {
     return engine::FromJson<rw::SaveRecord>(driver.Preferences().GetString("SaveData", ""));

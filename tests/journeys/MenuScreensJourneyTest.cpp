@@ -40,7 +40,7 @@ protected:
     }
 
     void SetUp() override {
-        rw::SaveRecord record = Returning();
+        rw::SaveRecord record = ReturningPlayer();
         record.LanguageCount = GetParam().language;
         record.currentGold = 2500;
         record.currentDiamond = 120;

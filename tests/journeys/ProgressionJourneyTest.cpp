@@ -33,7 +33,7 @@ constexpr const char* kCollect = "Canvas/RewardPile/Collect";
 
 TEST(ProgressionJourney, ARunsPayoutFliesInOnceAndShowsAgainInTheLastRunPopup) {
     playtest::Driver driver;
-    rw::SaveRecord record = Returning();
+    rw::SaveRecord record = ReturningPlayer();
     record.currentGold = 100;
     record.killValue = 250; // a tenth of the kills is paid in gold
     record.WaveCount = 2;
@@ -74,7 +74,7 @@ TEST(ProgressionJourney, ARunsPayoutFliesInOnceAndShowsAgainInTheLastRunPopup) {
 
 TEST(ProgressionJourney, KnowledgeGiftsOfReachedLevelsPayOnceAcrossTapsAndARestart) {
     playtest::Driver driver;
-    rw::SaveRecord record = Returning();
+    rw::SaveRecord record = ReturningPlayer();
     record.currentLevel = 2;
     record.currentGold = 0;
     BootWith(driver, record);
@@ -106,7 +106,7 @@ TEST(ProgressionJourney, KnowledgeGiftsOfReachedLevelsPayOnceAcrossTapsAndAResta
 
 TEST(ProgressionJourney, AnUpgradeBoughtByTapIsPaidOnceAndKept) {
     playtest::Driver driver;
-    rw::SaveRecord record = Returning();
+    rw::SaveRecord record = ReturningPlayer();
     content::LoadTuning(engine::FindAssetDir() / "tuning"); // the price is read before the game starts
     const int32_t price = content::Tuning().upgrades[0].Costs[0];
     record.currentGold = price + 10;
@@ -187,7 +187,7 @@ TEST_P(UpgradeInBattle, ALevelBoughtByTapRaisesTheStatTheSquadFightsWith) {
     const auto row = static_cast<size_t>(found - cards.begin());
     ASSERT_GT(card.Costs.size(), 1u) << "more than one level to buy";
     playtest::Driver driver;
-    rw::SaveRecord record = Returning();
+    rw::SaveRecord record = ReturningPlayer();
     record.currentGold = card.Costs[0];
     BootWith(driver, record);
     ReachMenu(driver);

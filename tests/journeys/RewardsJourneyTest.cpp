@@ -74,7 +74,7 @@ int32_t Balance(const rw::SaveRecord& record, ShopType kind) {
 
 TEST(RewardsJourney, AReachedMissionLeagueIsClaimedOnceAndTheRowMovesOn) {
     playtest::Driver driver;
-    rw::SaveRecord record = Returning();
+    rw::SaveRecord record = ReturningPlayer();
     record.currentGold = 0;
     record.enemyKillCount = 120; // the first mission's first league asks for 100
     BootWith(driver, record);
@@ -118,7 +118,7 @@ TEST(RewardsJourney, AReachedMissionLeagueIsClaimedOnceAndTheRowMovesOn) {
 // day starts the second week, and opening again after a missed day starts that week over.
 TEST(RewardsJourney, AWeekOfTheCalendarIsClaimedDayByDayAndAMissedDayStartsItOver) {
     playtest::Driver driver;
-    rw::SaveRecord record = Returning();
+    rw::SaveRecord record = ReturningPlayer();
     BootWith(driver, record);
     ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
     driver.RunFor(kSettleSeconds);

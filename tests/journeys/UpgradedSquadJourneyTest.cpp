@@ -31,7 +31,7 @@ constexpr int kBoughtLevel = 5;
 
 // What the upgrade screen would have written after buying every card up to `level`.
 rw::SaveRecord UpgradedRecord(int level) {
-    rw::SaveRecord record = Returning();
+    rw::SaveRecord record = ReturningPlayer();
     for (const rw::ItemCardSettings& card : content::Tuning().upgrades) {
         record.Levels.push_back(level);
         float total = card.Value * static_cast<float>(level);
