@@ -38,7 +38,7 @@ struct MapTabJourney : ::testing::Test {
     void SetUp() override {
         rw::SaveRecord record = ReturningPlayer();
         record.MusicOn = record.SoundOn = true;
-        BootWith(driver, record);
+        BootWithRecord(driver, record);
         ReachMenu(driver);
     }
     void TearDown() override { ExpectNoErrors(driver); }

@@ -23,7 +23,7 @@ constexpr const char* kSettingsButton = "Canvas/Menu/Tabs/Map/SettingsButton";
 void BootReturningPlayer(playtest::Driver& driver) {
     rw::SaveRecord record = ReturningPlayer();
     record.MusicOn = record.SoundOn = record.VibrationOn = true;
-    BootWith(driver, record);
+    BootWithRecord(driver, record);
 }
 
 // Taps a point of a slider at `fraction` of its width.

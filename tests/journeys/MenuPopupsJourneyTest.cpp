@@ -13,7 +13,7 @@ using namespace menujourney;
 
 TEST(MenuPopupsJourney, MissionsStatisticsAndWeeklyOpenFromTheMapTabAndClose) {
     playtest::Driver driver;
-    BootWith(driver, ReturningPlayer(0));
+    BootWithRecord(driver, ReturningPlayer(0));
     ReachMenu(driver);
     struct Case {
         const char *button, *popup;
@@ -36,7 +36,7 @@ TEST(MenuPopupsJourney, TheLastRunsPayoutComesBeforeTheDaysCalendar) {
     playtest::Driver driver;
     rw::SaveRecord record = ReturningPlayer(0);
     record.killValue = 90;
-    BootWith(driver, record);
+    BootWithRecord(driver, record);
     ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
     driver.RunFor(kSettleSeconds);
     constexpr const char* kCollect = "Canvas/RewardPile/Collect";

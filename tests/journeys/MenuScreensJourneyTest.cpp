@@ -44,7 +44,7 @@ protected:
         record.LanguageCount = GetParam().language;
         record.currentGold = 2500;
         record.currentDiamond = 120;
-        BootWith(driver, record);
+        BootWithRecord(driver, record);
         ReachMenu(driver);
     }
 

@@ -37,7 +37,7 @@ TEST(ProgressionJourney, ARunsPayoutFliesInOnceAndShowsAgainInTheLastRunPopup) {
     record.currentGold = 100;
     record.killValue = 250; // a tenth of the kills is paid in gold
     record.WaveCount = 2;
-    BootWith(driver, record);
+    BootWithRecord(driver, record);
     ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
     driver.RunFor(kSettleSeconds);
     ASSERT_TRUE(Shown(driver, kCollect)) << "the payout waits for a tap";
@@ -77,7 +77,7 @@ TEST(ProgressionJourney, KnowledgeGiftsOfReachedLevelsPayOnceAcrossTapsAndAResta
     rw::SaveRecord record = ReturningPlayer();
     record.currentLevel = 2;
     record.currentGold = 0;
-    BootWith(driver, record);
+    BootWithRecord(driver, record);
     ReachMenu(driver);
     ASSERT_TRUE(Shown(driver, "Canvas/Menu/BottomBar/Knowledge/Marker")) << "a gift waits";
     ASSERT_TRUE(driver.TapObject("Canvas/Menu/BottomBar/Knowledge"));
@@ -110,7 +110,7 @@ TEST(ProgressionJourney, AnUpgradeBoughtByTapIsPaidOnceAndKept) {
     content::LoadTuning(engine::FindAssetDir() / "tuning"); // the price is read before the game starts
     const int32_t price = content::Tuning().upgrades[0].Costs[0];
     record.currentGold = price + 10;
-    BootWith(driver, record);
+    BootWithRecord(driver, record);
     ReachMenu(driver);
     ASSERT_TRUE(driver.TapObject("Canvas/Menu/BottomBar/Upgrade"));
     driver.RunFor(kSettleSeconds);
@@ -189,7 +189,7 @@ TEST_P(UpgradeInBattle, ALevelBoughtByTapRaisesTheStatTheSquadFightsWith) {
     playtest::Driver driver;
     rw::SaveRecord record = ReturningPlayer();
     record.currentGold = card.Costs[0];
-    BootWith(driver, record);
+    BootWithRecord(driver, record);
     ReachMenu(driver);
     ASSERT_TRUE(driver.TapObject("Canvas/Menu/BottomBar/Upgrade"));
     driver.RunFor(kSettleSeconds);

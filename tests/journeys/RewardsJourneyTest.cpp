@@ -77,7 +77,7 @@ TEST(RewardsJourney, AReachedMissionLeagueIsClaimedOnceAndTheRowMovesOn) {
     rw::SaveRecord record = ReturningPlayer();
     record.currentGold = 0;
     record.enemyKillCount = 120; // the first mission's first league asks for 100
-    BootWith(driver, record);
+    BootWithRecord(driver, record);
     ReachMenu(driver);
     EXPECT_TRUE(Shown(driver, kMissionsMarker)) << "a reward waits";
     ASSERT_TRUE(driver.TapObject(kMissionsButton));
@@ -119,7 +119,7 @@ TEST(RewardsJourney, AReachedMissionLeagueIsClaimedOnceAndTheRowMovesOn) {
 TEST(RewardsJourney, AWeekOfTheCalendarIsClaimedDayByDayAndAMissedDayStartsItOver) {
     playtest::Driver driver;
     rw::SaveRecord record = ReturningPlayer();
-    BootWith(driver, record);
+    BootWithRecord(driver, record);
     ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
     driver.RunFor(kSettleSeconds);
     for (int day = 0; day < 7; ++day) {

@@ -98,7 +98,7 @@ TEST(UpgradedSquadJourney, AHeroTakenInARunFightsWithThePermanentUpgrades) {
     ASSERT_GT(record.UpgHealth, 0.0f);
     ASSERT_GT(record.UpgDamage, 0.0f);
     playtest::Driver driver;
-    BootWith(driver, record);
+    BootWithRecord(driver, record);
     ReachMenu(driver);
     StartRunAndTakeAHero(driver);
 

@@ -1,7 +1,8 @@
 // The record most driven starts begin from: a player past both tutorials, the terms accepted, on
-// menu level 1, holding `energy`.
+// menu level 1, holding `energy`; and the way a stored record is put in place before a start.
 #pragma once
 #include "core/save/SaveRecord.h"
+#include "playtest/driver/Driver.h"
 
 #include <cstdint>
 
@@ -17,5 +18,9 @@ inline rw::SaveRecord ReturningPlayer(int32_t energy = kReturningPlayerEnergy) {
     record.currentEnergy = energy;
     return record;
 }
+
+// Stores `record` as an earlier start would have (and, when `restartRun`, the Restart tap of the
+// last run, so that a new run starts at once), then starts the game again.
+void BootWithRecord(Driver& driver, const rw::SaveRecord& record, bool restartRun = false);
 
 } // namespace playtest
