@@ -126,6 +126,22 @@ int TakeTenPicks(playtest::Driver& driver) {
     return picks;
 }
 
+// The game started again, back in the menu.
+void RestartIntoTheMenu(playtest::Driver& driver) {
+    driver.Restart();
+    ASSERT_TRUE(ReachScene(driver, "GAME"));
+    driver.RunFor(1.0f);
+}
+
+// The day's second entry asks for an advertisement and, unwatched, leaves the player in the menu.
+void TheSecondEntryAsksForAnAdvertisement(playtest::Driver& driver) {
+    ASSERT_TRUE(driver.TapObject(kEntryButton));
+    driver.RunFor(0.5f);
+    EXPECT_TRUE(driver.Services().Ads().CardUp()) << "the second entry of the day asked for no advertisement";
+    EXPECT_EQ(driver.SceneName(), "GAME");
+    ASSERT_NO_FATAL_FAILURE(RestartIntoTheMenu(driver));
+}
+
 } // namespace
 
 TEST(GoldDravJourney, AFreeEntryByTouchTenPicksTheArenaTheGoldPaidOnceAndAnAdvertisementForTheSecond) {
@@ -168,13 +184,7 @@ TEST(GoldDravJourney, AFreeEntryByTouchTenPicksTheArenaTheGoldPaidOnceAndAnAdver
     CloseWeeklyRewards(driver);
     Shot(driver, "golddrav-menu-used.png");
 
-    ASSERT_TRUE(driver.TapObject(kEntryButton));
-    driver.RunFor(0.5f);
-    EXPECT_TRUE(driver.Services().Ads().CardUp()) << "the second entry of the day asked for no advertisement";
-    EXPECT_EQ(driver.SceneName(), "GAME");
-    driver.Restart();
-    ASSERT_TRUE(ReachScene(driver, "GAME"));
-    driver.RunFor(1.0f);
+    ASSERT_NO_FATAL_FAILURE(TheSecondEntryAsksForAnAdvertisement(driver));
     EXPECT_EQ(Stored(driver).currentGold, kStartGold + gold) << "the gold was paid twice";
     EXPECT_EQ(driver.Errors(), 0);
 }
@@ -240,25 +250,15 @@ TEST(GoldDravJourney, WithARunStoredTheOfferIsPutAsideByTouchGoldDravLeavesTheRu
     ASSERT_TRUE(driver.TapObject(kPutAside));
     driver.RunFor(0.8f);
     CloseWeeklyRewards(driver);
-    ASSERT_TRUE(driver.TapObject(kEntryButton));
-    driver.RunFor(0.5f);
-    EXPECT_TRUE(driver.Services().Ads().CardUp()) << "the second entry of the day asked for no advertisement";
-    EXPECT_EQ(driver.SceneName(), "GAME");
-    driver.Restart();
-    ASSERT_TRUE(ReachScene(driver, "GAME"));
-    driver.RunFor(1.0f);
+    ASSERT_NO_FATAL_FAILURE(TheSecondEntryAsksForAnAdvertisement(driver));
 
     ASSERT_TRUE(driver.TapObject(kGiveUp)); // the player settles the run
     driver.RunFor(0.5f);
-    driver.Restart();
-    ASSERT_TRUE(ReachScene(driver, "GAME"));
-    driver.RunFor(1.0f);
+    ASSERT_NO_FATAL_FAILURE(RestartIntoTheMenu(driver));
     int32_t paid = Stored(driver).currentGold;
     EXPECT_GE(paid, kStartGold + gold);
     EXPECT_EQ(driver.Preferences().GetInt("GoldDravGold", -1), 0);
-    driver.Restart();
-    ASSERT_TRUE(ReachScene(driver, "GAME"));
-    driver.RunFor(1.0f);
+    ASSERT_NO_FATAL_FAILURE(RestartIntoTheMenu(driver));
     EXPECT_EQ(Stored(driver).currentGold, paid) << "the event gold was paid twice";
     EXPECT_EQ(driver.Errors(), 0);
 }
