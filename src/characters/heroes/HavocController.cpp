@@ -32,15 +32,10 @@ void HavocController::Initialize(int level) {
 }
 
 bool HavocController::OnClipEvent(std::string_view name) {
-    if (name == "CreateProjectile") {
-        CreateProjectile();
-        return true;
-    }
-    if (name == "ThrowProjectileEvent") {
-        ThrowProjectileEvent();
-        return true;
-    }
-    return PlayerController::OnClipEvent(name);
+    return engine::CallClipEvent(name, *this,
+                                 {{"CreateProjectile", &HavocController::CreateProjectile},
+                                  {"ThrowProjectileEvent", &HavocController::ThrowProjectileEvent}}) ||
+           PlayerController::OnClipEvent(name);
 }
 
 // --- the smoke bomb

@@ -10,6 +10,7 @@
 #include "core/flow/GameManager.h"
 #include "core/pool/ObjectPool.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipEventReceiver.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -46,11 +47,8 @@ void IceMageController::ResetNado() {
 }
 
 bool IceMageController::OnClipEvent(std::string_view name) {
-    if (name == "ResetAnimationEvent") {
-        ResetAnimationEvent();
-        return true;
-    }
-    return RangedPlayerController::OnClipEvent(name);
+    return engine::CallClipEvent(name, *this, {{"ResetAnimationEvent", &IceMageController::ResetAnimationEvent}}) ||
+           RangedPlayerController::OnClipEvent(name);
 }
 
 // --- animation
