@@ -27,6 +27,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace chartest {
 
@@ -156,6 +158,17 @@ struct CharacterFixture : ::testing::Test {
         game->ItemSpecificEfects = items;
         managers.SetActive(true);
         game->isGameStart = true;
+    }
+
+    // A hidden holder under which templates are built, as the game scene keeps them for its pool.
+    engine::SceneObject& TemplateHolder(const std::string& name) {
+        engine::SceneObject& holder = world->CreateObject(name);
+        holder.SetActive(false);
+        return holder;
+    }
+    // Puts `entries` into the pool after the ones it has.
+    void AddPools(const std::vector<rw::ObjectPool::Pool>& entries) {
+        pool->Pools.insert(pool->Pools.end(), entries.begin(), entries.end());
     }
 
     // Makes `object` the pool's template of `kind`, in place of the real one when there is one.

@@ -106,6 +106,20 @@ TEST_F(WorldFixture, RoutineRunsFirstStepAtOnceAndCanStopItself) {
     EXPECT_FALSE(s.IsRoutineRunning("count"));
 }
 
+TEST_F(WorldFixture, RestartingARoutineLeavesOnlyTheNewOneOfItsName) {
+    SceneObject& o = world->CreateObject("o");
+    auto& twice = o.AddComponent<Stepper>();
+    twice.StartRoutine("count", twice.Count());
+    twice.StartRoutine("count", twice.Count());
+    auto& once = o.AddComponent<Stepper>();
+    twice.RestartRoutine("count", twice.Count());
+    once.StartRoutine("count", once.Count());
+    for (int i = 0; i < 10; ++i)
+        world->Step(0.05f);
+    EXPECT_EQ(twice.steps - 2, once.steps); // the two first steps, then one routine's pace
+    EXPECT_TRUE(twice.IsRoutineRunning("count"));
+}
+
 TEST_F(WorldFixture, DeactivationEndsRoutinesForGood) {
     SceneObject& o = world->CreateObject("o");
     auto& s = o.AddComponent<Stepper>();

@@ -37,7 +37,7 @@ bool Shown(playtest::Driver& driver, const std::string& path) {
 
 // A returning player, with a reward waiting on today's calendar, who tapped Restart last time.
 void BootIntoRestartedRun(playtest::Driver& driver) {
-    menujourney::BootWith(driver, menujourney::Returning(), true);
+    menujourney::BootWithRecord(driver, menujourney::ReturningPlayer(), true);
     ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
     driver.RunFor(kSettleSeconds);
 }

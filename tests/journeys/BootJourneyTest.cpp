@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "menus/economy/StatsManager.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/ReturningPlayer.h"
 #include "services/playservices/GameServices.h"
 
 #include "services/local/LocalPlayServices.h"
@@ -25,11 +26,7 @@ constexpr const char* kAcceptButton = "Canvas/StartLoadingScreen/Terms/Body/Cont
 
 // A stored record of a player who has played both tutorials and accepted the terms.
 rw::SaveRecord ReturningPlayer(int energy) {
-    rw::SaveRecord record;
-    record.TutorialCount = 2;
-    record.AcceptTerm = true;
-    record.currentLevel = 1;
-    record.currentEnergy = energy;
+    rw::SaveRecord record = playtest::ReturningPlayer(energy);
     record.currentGold = 100;
     return record;
 }

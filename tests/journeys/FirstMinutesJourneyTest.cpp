@@ -16,6 +16,7 @@
 #include "interface/tutorial/TutorialManager.h"
 #include "interface/tutorial/TutorialMenu.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/ReturningPlayer.h"
 #include "playtest/driver/TutorialPlayer.h"
 
 #include <cstdlib>
@@ -137,23 +138,27 @@ void TouchGuide(playtest::Driver& driver) {
     driver.RunFor(0.5f);
 }
 
-} // namespace
-
-TEST(FirstMinutesJourney, ANewPlayerPlaysTheBattleTutorialAndTheMenuGuideByTouch) {
-    playtest::Driver driver;
+// A first start: the terms accepted, the battle tutorial opens.
+void AcceptTheTerms(playtest::Driver& driver) {
     driver.Boot();
     driver.RunFor(1.0f);
     TapTwice(driver, kAcceptButton);
     ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "TUTORIAL"; }, kBootSeconds));
+}
 
+// The terms, then the whole battle tutorial, standing still first.
+void PlayTheBattleTutorial(playtest::Driver& driver) {
+    ASSERT_NO_FATAL_FAILURE(AcceptTheTerms(driver));
     playtest::TutorialPlayer player(driver);
     driver.RunFor(8.0f); // standing still: the hint waits for the first move
     EXPECT_EQ(player.Step(), 1);
     ASSERT_TRUE(player.PlayUntil([&] { return player.Step() >= kFinaleStep; }, kTutorialSeconds))
         << "stuck at step " << player.Step();
     EXPECT_EQ(driver.World().FindObjectOfType<rw::TutorialManager>()->mushroomCount, 3);
+}
 
-    // The loading bar waits for the connection, then goes on to the menu.
+// The loading bar waits for the connection, then goes on to the menu.
+void ReachTheMenuOnceTheConnectionIsBack(playtest::Driver& driver) {
     ASSERT_TRUE(driver.RunUntil([&] { return Shown(driver, "Canvas/TutorialStartPanel/LoadingBar"); }, 10.0f));
     const engine::SceneObject* picture = driver.Find("Canvas/TutorialStartPanel/Curtain/Picture");
     EXPECT_TRUE(picture && picture->ActiveInHierarchy() && picture->GetComponent<engine::ui::Image>()->sprite)
@@ -163,50 +168,54 @@ TEST(FirstMinutesJourney, ANewPlayerPlaysTheBattleTutorialAndTheMenuGuideByTouch
     EXPECT_EQ(driver.SceneName(), "TUTORIAL");
     driver.Network().SetOnline(true);
     ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, 10.0f));
-    rw::SaveRecord record = engine::FromJson<rw::SaveRecord>(driver.Preferences().GetString("SaveData", ""));
-    EXPECT_EQ(record.TutorialCount, 1);
+    EXPECT_EQ(StoredTutorialCount(driver), 1);
+}
 
-    auto guide = [&] { return driver.World().FindObjectOfType<rw::TutorialMenu>(); };
+// The menu guide up to the upgrade screen: a quit on the knowledge screen starts it over, and a
+// connection lost there and back again lets it go on.
+void FollowTheMenuGuideToTheUpgrades(playtest::Driver& driver) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         driver.RunFor(1.0f);
-        ASSERT_NE(guide(), nullptr);
-        ASSERT_EQ(guide()->Count, 1);
+        ASSERT_NE(Guide(driver), nullptr);
+        ASSERT_EQ(Guide(driver)->Count, 1);
         driver.Tap({270.0f, 480.0f});
         driver.Tap({270.0f, 480.0f});
         driver.RunFor(0.3f);
-        EXPECT_EQ(guide()->Count, 2);
+        EXPECT_EQ(Guide(driver)->Count, 2);
         TapTwice(driver, "Canvas/KnowledgeDark/Button");
         driver.RunFor(0.5f);
-        EXPECT_EQ(guide()->Count, 3);
+        EXPECT_EQ(Guide(driver)->Count, 3);
         if (attempt == 0) {
-            driver.Restart(); // quits on the knowledge screen: the guide starts over
+            driver.Restart();
             ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
         }
     }
-    // The connection drops on the knowledge screen and comes back: the guide goes on.
     driver.Network().SetOnline(false);
     driver.RunFor(rw::TutorialMenu::kKnowledgeSeconds);
     driver.Network().SetOnline(true);
     driver.RunFor(1.0f);
-    EXPECT_EQ(guide()->Count, 5);
+    EXPECT_EQ(Guide(driver)->Count, 5);
     TapTwice(driver, "Canvas/UpgradeDark/Button");
     driver.RunFor(0.5f);
-    EXPECT_EQ(guide()->Count, 7);
+    EXPECT_EQ(Guide(driver)->Count, 7);
     EXPECT_TRUE(Shown(driver, "Canvas/Menu/Tabs/Upgrade/BuyUpgradeDark"));
     if (const char* dir = std::getenv("RW_FIRST_SHOTS")) driver.SaveScreenshot(std::string(dir) + "/purchase.png");
+}
 
-    // The first upgrade, bought with the new player's gold, ends the guide for good.
+// The first upgrade, bought with the new player's gold, ends the guide for good.
+void BuyTheFirstUpgrade(playtest::Driver& driver) {
     ASSERT_TRUE(TapFirstRow(driver, kUpgradeRows));
     driver.RunFor(1.0f);
-    record = engine::FromJson<rw::SaveRecord>(driver.Preferences().GetString("SaveData", ""));
-    EXPECT_EQ(record.TutorialCount, 2);
+    EXPECT_EQ(StoredTutorialCount(driver), 2);
     EXPECT_FALSE(Shown(driver, "Canvas/Menu/Tabs/Upgrade/BuyUpgradeDark"));
+}
 
-    // Back to the map, where the week's first gift greets the player, and into battle; a lost
-    // battle leads home, and the player tries again.
+// Back to the map, where the week's first gift greets the player, and into battle; a lost battle
+// leads home, and the player tries again. Sets `won` once the first chapter is won.
+void WinTheFirstChapter(playtest::Driver& driver, bool& won) {
     TapTwice(driver, kMapTab);
     driver.RunFor(0.5f);
-    bool won = false;
+    won = false;
     for (int attempt = 0; attempt < kBattleAttempts && !won; ++attempt) {
         SCOPED_TRACE(attempt);
         if (Shown(driver, "Canvas/WeeklyRewards")) {
@@ -226,6 +235,18 @@ TEST(FirstMinutesJourney, ANewPlayerPlaysTheBattleTutorialAndTheMenuGuideByTouch
         driver.RunFor(1.0f);
     }
     if (const char* dir = std::getenv("RW_FIRST_SHOTS")) driver.SaveScreenshot(std::string(dir) + "/battle.png");
+}
+
+} // namespace
+
+TEST(FirstMinutesJourney, ANewPlayerPlaysTheBattleTutorialAndTheMenuGuideByTouch) {
+    playtest::Driver driver;
+    ASSERT_NO_FATAL_FAILURE(PlayTheBattleTutorial(driver));
+    ASSERT_NO_FATAL_FAILURE(ReachTheMenuOnceTheConnectionIsBack(driver));
+    ASSERT_NO_FATAL_FAILURE(FollowTheMenuGuideToTheUpgrades(driver));
+    ASSERT_NO_FATAL_FAILURE(BuyTheFirstUpgrade(driver));
+    bool won = false;
+    ASSERT_NO_FATAL_FAILURE(WinTheFirstChapter(driver, won));
     ASSERT_TRUE(won) << "the first chapter was never won";
     EXPECT_EQ(driver.Errors(), 0);
 }
@@ -237,10 +258,7 @@ TEST(FirstMinutesJourney, AQuitAtAnyStepOfTheBattleTutorialNeverLeavesThePlayerS
     for (int quitStep : {2, 5, 6, 9, 13, 16, 18}) {
         SCOPED_TRACE(quitStep);
         playtest::Driver driver;
-        driver.Boot();
-        driver.RunFor(1.0f);
-        TapTwice(driver, kAcceptButton);
-        ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "TUTORIAL"; }, kBootSeconds));
+        ASSERT_NO_FATAL_FAILURE(AcceptTheTerms(driver));
         playtest::TutorialPlayer player(driver);
         ASSERT_TRUE(player.PlayUntil([&] { return player.Step() >= quitStep; }, kTutorialSeconds));
         // The player stands still with the connection lost for a while, then quits.
@@ -271,15 +289,11 @@ TEST(FirstMinutesJourney, AQuitOrALostConnectionAtAnyStageOfTheMenuGuideNeverLea
     for (int quitStage : {1, 2, 3, 5, 7}) {
         SCOPED_TRACE(quitStage);
         playtest::Driver driver;
-        driver.Boot();
         rw::SaveRecord record;
         content::FillNewPlayerRecord(record);
         record.AcceptTerm = true;
         record.TutorialCount = 1; // the battle tutorial is behind the player
-        driver.Preferences().SetString("SaveData", engine::ToJson(record));
-        driver.Preferences().Save();
-        driver.Kill();
-        driver.Boot();
+        playtest::BootWithRecord(driver, record);
         ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
         driver.RunFor(1.0f);
         ASSERT_NE(Guide(driver), nullptr);

@@ -3,12 +3,12 @@
 // the battle. Played in the release build only, where a few minutes of battle take seconds.
 #include "core/flow/GameManager.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/ReturningPlayer.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr const char* kReturningPlayer = R"({"TutorialCount":2,"AcceptTerm":true,"currentLevel":1,"currentEnergy":20})";
 constexpr glm::vec2 kMiddleCard{270.0f, 470.0f}; // view pixels of the card pick's middle card
 constexpr float kBattleSeconds = 45.0f;
 constexpr uint64_t kSeeds[] = {3, 5, 8, 13};
@@ -25,12 +25,7 @@ Outcome Play(int framesPerSecond, uint64_t seed) {
     options.frameSeconds = 1.0f / static_cast<float>(framesPerSecond);
     options.seed = seed;
     playtest::Driver driver(options);
-    driver.Boot();
-    driver.Preferences().SetString("SaveData", kReturningPlayer);
-    driver.Preferences().SetInt("Restart", 1);
-    driver.Preferences().Save();
-    driver.Kill();
-    driver.Boot();
+    playtest::BootWithRecord(driver, playtest::ReturningPlayer(), true);
     driver.RunFor(2.0f);
     if (engine::SceneObject* weekly = driver.Find("Canvas/WeeklyRewards"); weekly && weekly->ActiveInHierarchy())
         driver.TapObject("Canvas/WeeklyRewards/Body/Close");

@@ -23,6 +23,7 @@
 #include "interface/views/PanelViewBase.h"
 #include "menus/economy/StatsManager.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/ReturningPlayer.h"
 #include "services/local/LocalAd.h"
 #include "services/local/LocalServices.h"
 
@@ -53,11 +54,7 @@ const glm::vec2 kStick{270.0f, 800.0f};
 const glm::vec2 kForward{0.0f, -90.0f};
 
 rw::SaveRecord ReturningPlayer(int32_t waveCount) {
-    rw::SaveRecord record;
-    record.TutorialCount = 2;
-    record.AcceptTerm = true;
-    record.currentLevel = 1;
-    record.currentEnergy = 20;
+    rw::SaveRecord record = playtest::ReturningPlayer();
     record.currentGold = kStartGold;
     record.WaveCount = waveCount;
     return record;
@@ -129,6 +126,22 @@ int TakeTenPicks(playtest::Driver& driver) {
     return picks;
 }
 
+// The game started again, back in the menu.
+void RestartIntoTheMenu(playtest::Driver& driver) {
+    driver.Restart();
+    ASSERT_TRUE(ReachScene(driver, "GAME"));
+    driver.RunFor(1.0f);
+}
+
+// The day's second entry asks for an advertisement and, unwatched, leaves the player in the menu.
+void TheSecondEntryAsksForAnAdvertisement(playtest::Driver& driver) {
+    ASSERT_TRUE(driver.TapObject(kEntryButton));
+    driver.RunFor(0.5f);
+    EXPECT_TRUE(driver.Services().Ads().CardUp()) << "the second entry of the day asked for no advertisement";
+    EXPECT_EQ(driver.SceneName(), "GAME");
+    ASSERT_NO_FATAL_FAILURE(RestartIntoTheMenu(driver));
+}
+
 } // namespace
 
 TEST(GoldDravJourney, AFreeEntryByTouchTenPicksTheArenaTheGoldPaidOnceAndAnAdvertisementForTheSecond) {
@@ -171,13 +184,7 @@ TEST(GoldDravJourney, AFreeEntryByTouchTenPicksTheArenaTheGoldPaidOnceAndAnAdver
     CloseWeeklyRewards(driver);
     Shot(driver, "golddrav-menu-used.png");
 
-    ASSERT_TRUE(driver.TapObject(kEntryButton));
-    driver.RunFor(0.5f);
-    EXPECT_TRUE(driver.Services().Ads().CardUp()) << "the second entry of the day asked for no advertisement";
-    EXPECT_EQ(driver.SceneName(), "GAME");
-    driver.Restart();
-    ASSERT_TRUE(ReachScene(driver, "GAME"));
-    driver.RunFor(1.0f);
+    ASSERT_NO_FATAL_FAILURE(TheSecondEntryAsksForAnAdvertisement(driver));
     EXPECT_EQ(Stored(driver).currentGold, kStartGold + gold) << "the gold was paid twice";
     EXPECT_EQ(driver.Errors(), 0);
 }
@@ -243,25 +250,15 @@ TEST(GoldDravJourney, WithARunStoredTheOfferIsPutAsideByTouchGoldDravLeavesTheRu
     ASSERT_TRUE(driver.TapObject(kPutAside));
     driver.RunFor(0.8f);
     CloseWeeklyRewards(driver);
-    ASSERT_TRUE(driver.TapObject(kEntryButton));
-    driver.RunFor(0.5f);
-    EXPECT_TRUE(driver.Services().Ads().CardUp()) << "the second entry of the day asked for no advertisement";
-    EXPECT_EQ(driver.SceneName(), "GAME");
-    driver.Restart();
-    ASSERT_TRUE(ReachScene(driver, "GAME"));
-    driver.RunFor(1.0f);
+    ASSERT_NO_FATAL_FAILURE(TheSecondEntryAsksForAnAdvertisement(driver));
 
     ASSERT_TRUE(driver.TapObject(kGiveUp)); // the player settles the run
     driver.RunFor(0.5f);
-    driver.Restart();
-    ASSERT_TRUE(ReachScene(driver, "GAME"));
-    driver.RunFor(1.0f);
+    ASSERT_NO_FATAL_FAILURE(RestartIntoTheMenu(driver));
     int32_t paid = Stored(driver).currentGold;
     EXPECT_GE(paid, kStartGold + gold);
     EXPECT_EQ(driver.Preferences().GetInt("GoldDravGold", -1), 0);
-    driver.Restart();
-    ASSERT_TRUE(ReachScene(driver, "GAME"));
-    driver.RunFor(1.0f);
+    ASSERT_NO_FATAL_FAILURE(RestartIntoTheMenu(driver));
     EXPECT_EQ(Stored(driver).currentGold, paid) << "the event gold was paid twice";
     EXPECT_EQ(driver.Errors(), 0);
 }

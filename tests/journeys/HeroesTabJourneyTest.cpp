@@ -12,6 +12,7 @@
 #include "interface/menu/SkinSelectButtonView.h"
 #include "menus/heroes/HeroePanelView.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/ReturningPlayer.h"
 #include "playtest/gallery/Gallery.h"
 
 #include <gtest/gtest.h>
@@ -44,11 +45,7 @@ constexpr const char* kCards[] = {"Canvas/GamePanel/Body/CardPick/Body/Content/C
 
 // A returning player whose only hero is the Archer, with the day's calendar already seen.
 void BootWithTheArcherAlone(playtest::Driver& driver, int gold, int diamonds) {
-    rw::SaveRecord record;
-    record.TutorialCount = 2;
-    record.AcceptTerm = true;
-    record.currentLevel = 1;
-    record.currentEnergy = 20;
+    rw::SaveRecord record = playtest::ReturningPlayer();
     record.currentGold = gold;
     record.currentDiamond = diamonds;
     for (int row = 0; row < kHeroCount; ++row)

@@ -36,9 +36,9 @@ struct MapTabJourney : ::testing::Test {
     playtest::Driver driver;
 
     void SetUp() override {
-        rw::SaveRecord record = Returning();
+        rw::SaveRecord record = ReturningPlayer();
         record.MusicOn = record.SoundOn = true;
-        BootWith(driver, record);
+        BootWithRecord(driver, record);
         ReachMenu(driver);
     }
     void TearDown() override { ExpectNoErrors(driver); }

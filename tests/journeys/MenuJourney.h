@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/ReturningPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -29,29 +30,11 @@ inline bool Shown(playtest::Driver& driver, std::string_view path) {
     return object && object->ActiveInHierarchy();
 }
 
-// A player past both tutorials, on menu level 1 with energy for a run.
-inline rw::SaveRecord Returning() {
-    rw::SaveRecord record;
-    record.TutorialCount = 2;
-    record.AcceptTerm = true;
-    record.currentLevel = 1;
-    record.currentEnergy = 20;
-    return record;
-}
+using playtest::BootWithRecord;
+using playtest::ReturningPlayer;
 
 inline rw::SaveRecord Stored(playtest::Driver& driver) {
     return engine::FromJson<rw::SaveRecord>(driver.Preferences().GetString("SaveData", ""));
-}
-
-// Stores `record` as an earlier start would have (and, when `restart`, the Restart tap of the last
-// run, so that a new run starts at once), then starts the game again.
-inline void BootWith(playtest::Driver& driver, const rw::SaveRecord& record, bool restart = false) {
-    driver.Boot();
-    driver.Preferences().SetString("SaveData", engine::ToJson(record));
-    if (restart) driver.Preferences().SetInt("Restart", 1);
-    driver.Preferences().Save();
-    driver.Kill();
-    driver.Boot();
 }
 
 // Reaches the menu; the day's weekly reward, if it greets the player, is closed unclaimed.

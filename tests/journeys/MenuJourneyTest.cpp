@@ -21,9 +21,9 @@ constexpr const char* kSettingsButton = "Canvas/Menu/Tabs/Map/SettingsButton";
 
 // Boots a player who has played both tutorials and accepted the terms, with sound and music on.
 void BootReturningPlayer(playtest::Driver& driver) {
-    rw::SaveRecord record = Returning();
+    rw::SaveRecord record = ReturningPlayer();
     record.MusicOn = record.SoundOn = record.VibrationOn = true;
-    BootWith(driver, record);
+    BootWithRecord(driver, record);
 }
 
 // Taps a point of a slider at `fraction` of its width.
@@ -65,10 +65,7 @@ TEST(MenuJourney, LanguageAndVolumesChosenInTheSettingsSurviveARestart) {
 TEST(MenuJourney, GivingUpASavedRunPaysItsGoldOnceHoweverOftenTapped) {
     playtest::Driver driver;
     driver.Boot();
-    rw::SaveRecord record;
-    record.TutorialCount = 2;
-    record.AcceptTerm = true;
-    record.currentLevel = 1;
+    rw::SaveRecord record = ReturningPlayer(0);
     record.currentGold = 100;
     record.killValue = 250; // a tenth of the kills is paid in gold
     record.WaveCount = 2;

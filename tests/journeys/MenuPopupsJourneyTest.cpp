@@ -1,10 +1,7 @@
 // Journey by touch through the map tab's popup buttons: missions, statistics and the weekly
 // calendar each open from their button and close again; and the menu's greeting shows one popup at
 // a time, the last run's payout before the day's calendar.
-#include "core/save/SaveRecord.h"
-#include "engine/data/Json.h"
-#include "engine/scene/SceneObject.h"
-#include "playtest/driver/Driver.h"
+#include "MenuJourney.h"
 
 #include <gtest/gtest.h>
 
@@ -12,31 +9,12 @@
 
 namespace {
 
-constexpr float kBootSeconds = 6.0f;
-constexpr float kSettleSeconds = 2.0f;
-
-bool Shown(playtest::Driver& driver, const char* path) {
-    engine::SceneObject* object = driver.Find(path);
-    return object && object->ActiveInHierarchy();
-}
+using namespace menujourney;
 
 TEST(MenuPopupsJourney, MissionsStatisticsAndWeeklyOpenFromTheMapTabAndClose) {
     playtest::Driver driver;
-    driver.Boot();
-    rw::SaveRecord record;
-    record.TutorialCount = 2;
-    record.AcceptTerm = true;
-    record.currentLevel = 1;
-    driver.Preferences().SetString("SaveData", engine::ToJson(record));
-    driver.Preferences().Save();
-    driver.Kill();
-    driver.Boot();
-    ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
-    driver.RunFor(kSettleSeconds);
-    if (Shown(driver, "Canvas/WeeklyRewards")) {
-        ASSERT_TRUE(driver.TapObject("Canvas/WeeklyRewards/Body/Close"));
-        driver.RunFor(kSettleSeconds);
-    }
+    BootWithRecord(driver, ReturningPlayer(0));
+    ReachMenu(driver);
     struct Case {
         const char *button, *popup;
     };
@@ -56,16 +34,9 @@ TEST(MenuPopupsJourney, MissionsStatisticsAndWeeklyOpenFromTheMapTabAndClose) {
 // The payout of a run with 90 kills flies in first; the day's calendar waits until it is collected.
 TEST(MenuPopupsJourney, TheLastRunsPayoutComesBeforeTheDaysCalendar) {
     playtest::Driver driver;
-    driver.Boot();
-    rw::SaveRecord record;
-    record.TutorialCount = 2;
-    record.AcceptTerm = true;
-    record.currentLevel = 1;
+    rw::SaveRecord record = ReturningPlayer(0);
     record.killValue = 90;
-    driver.Preferences().SetString("SaveData", engine::ToJson(record));
-    driver.Preferences().Save();
-    driver.Kill();
-    driver.Boot();
+    BootWithRecord(driver, record);
     ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
     driver.RunFor(kSettleSeconds);
     constexpr const char* kCollect = "Canvas/RewardPile/Collect";

@@ -40,11 +40,11 @@ protected:
     }
 
     void SetUp() override {
-        rw::SaveRecord record = Returning();
+        rw::SaveRecord record = ReturningPlayer();
         record.LanguageCount = GetParam().language;
         record.currentGold = 2500;
         record.currentDiamond = 120;
-        BootWith(driver, record);
+        BootWithRecord(driver, record);
         ReachMenu(driver);
     }
 

@@ -11,6 +11,7 @@
 #include "engine/data/Json.h"
 #include "menus/economy/StatsManager.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/ReturningPlayer.h"
 #include "services/console/SampleTest.h"
 #include "services/glue/InAppManager.h"
 #include "services/local/LocalAd.h"
@@ -75,12 +76,7 @@ class MonetisationJourney : public ::testing::Test {
 protected:
     void SetUp() override {
         driver.Boot();
-        rw::SaveRecord record;
-        record.TutorialCount = 2;
-        record.AcceptTerm = true;
-        record.currentLevel = 1;
-        record.currentEnergy = 20;
-        driver.Preferences().SetString("SaveData", engine::ToJson(record));
+        driver.Preferences().SetString("SaveData", engine::ToJson(playtest::ReturningPlayer()));
         driver.Preferences().Save();
         driver.Kill();
         BootIntoGame();

@@ -33,11 +33,11 @@ constexpr const char* kCollect = "Canvas/RewardPile/Collect";
 
 TEST(ProgressionJourney, ARunsPayoutFliesInOnceAndShowsAgainInTheLastRunPopup) {
     playtest::Driver driver;
-    rw::SaveRecord record = Returning();
+    rw::SaveRecord record = ReturningPlayer();
     record.currentGold = 100;
     record.killValue = 250; // a tenth of the kills is paid in gold
     record.WaveCount = 2;
-    BootWith(driver, record);
+    BootWithRecord(driver, record);
     ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
     driver.RunFor(kSettleSeconds);
     ASSERT_TRUE(Shown(driver, kCollect)) << "the payout waits for a tap";
@@ -74,10 +74,10 @@ TEST(ProgressionJourney, ARunsPayoutFliesInOnceAndShowsAgainInTheLastRunPopup) {
 
 TEST(ProgressionJourney, KnowledgeGiftsOfReachedLevelsPayOnceAcrossTapsAndARestart) {
     playtest::Driver driver;
-    rw::SaveRecord record = Returning();
+    rw::SaveRecord record = ReturningPlayer();
     record.currentLevel = 2;
     record.currentGold = 0;
-    BootWith(driver, record);
+    BootWithRecord(driver, record);
     ReachMenu(driver);
     ASSERT_TRUE(Shown(driver, "Canvas/Menu/BottomBar/Knowledge/Marker")) << "a gift waits";
     ASSERT_TRUE(driver.TapObject("Canvas/Menu/BottomBar/Knowledge"));
@@ -106,11 +106,11 @@ TEST(ProgressionJourney, KnowledgeGiftsOfReachedLevelsPayOnceAcrossTapsAndAResta
 
 TEST(ProgressionJourney, AnUpgradeBoughtByTapIsPaidOnceAndKept) {
     playtest::Driver driver;
-    rw::SaveRecord record = Returning();
+    rw::SaveRecord record = ReturningPlayer();
     content::LoadTuning(engine::FindAssetDir() / "tuning"); // the price is read before the game starts
     const int32_t price = content::Tuning().upgrades[0].Costs[0];
     record.currentGold = price + 10;
-    BootWith(driver, record);
+    BootWithRecord(driver, record);
     ReachMenu(driver);
     ASSERT_TRUE(driver.TapObject("Canvas/Menu/BottomBar/Upgrade"));
     driver.RunFor(kSettleSeconds);
@@ -187,9 +187,9 @@ TEST_P(UpgradeInBattle, ALevelBoughtByTapRaisesTheStatTheSquadFightsWith) {
     const auto row = static_cast<size_t>(found - cards.begin());
     ASSERT_GT(card.Costs.size(), 1u) << "more than one level to buy";
     playtest::Driver driver;
-    rw::SaveRecord record = Returning();
+    rw::SaveRecord record = ReturningPlayer();
     record.currentGold = card.Costs[0];
-    BootWith(driver, record);
+    BootWithRecord(driver, record);
     ReachMenu(driver);
     ASSERT_TRUE(driver.TapObject("Canvas/Menu/BottomBar/Upgrade"));
     driver.RunFor(kSettleSeconds);

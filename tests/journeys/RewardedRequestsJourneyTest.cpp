@@ -77,23 +77,23 @@ void Settle(playtest::Driver& driver) {
 
 // A returning player in the menu with no energy left.
 void MenuWithoutEnergy(playtest::Driver& driver) {
-    rw::SaveRecord record = Returning();
+    rw::SaveRecord record = ReturningPlayer();
     record.currentEnergy = 0;
-    BootWith(driver, record);
+    BootWithRecord(driver, record);
     ReachMenu(driver);
 }
 
 // A returning player in the menu who has had today's free Gold Drav entry.
 void MenuAfterFreeGoldDrav(playtest::Driver& driver) {
-    rw::SaveRecord record = Returning();
+    rw::SaveRecord record = ReturningPlayer();
     record.LastGoldDrav = rw::GoldDravPopUpButton::FormatLocalTime(driver.Clock().LocalSeconds());
-    BootWith(driver, record);
+    BootWithRecord(driver, record);
     ReachMenu(driver);
 }
 
 // A run started by the restart of an earlier one: its first card offer is up.
 void FirstOffer(playtest::Driver& driver) {
-    BootWith(driver, Returning(), true);
+    BootWithRecord(driver, ReturningPlayer(), true);
     ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
     ASSERT_TRUE(driver.RunUntil([&] { return Shown(driver, kCardPick); }, kSettleSeconds * 2.0f));
     driver.RunFor(1.0f); // the cards have flown in
@@ -134,7 +134,7 @@ void ItemShop(playtest::Driver& driver) {
 }
 
 void ShopTab(playtest::Driver& driver) {
-    BootWith(driver, Returning());
+    BootWithRecord(driver, ReturningPlayer());
     ReachMenu(driver);
     ASSERT_TRUE(driver.TapObject("Canvas/Menu/BottomBar/Shop"));
     Settle(driver);

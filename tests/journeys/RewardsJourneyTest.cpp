@@ -74,10 +74,10 @@ int32_t Balance(const rw::SaveRecord& record, ShopType kind) {
 
 TEST(RewardsJourney, AReachedMissionLeagueIsClaimedOnceAndTheRowMovesOn) {
     playtest::Driver driver;
-    rw::SaveRecord record = Returning();
+    rw::SaveRecord record = ReturningPlayer();
     record.currentGold = 0;
     record.enemyKillCount = 120; // the first mission's first league asks for 100
-    BootWith(driver, record);
+    BootWithRecord(driver, record);
     ReachMenu(driver);
     EXPECT_TRUE(Shown(driver, kMissionsMarker)) << "a reward waits";
     ASSERT_TRUE(driver.TapObject(kMissionsButton));
@@ -118,8 +118,8 @@ TEST(RewardsJourney, AReachedMissionLeagueIsClaimedOnceAndTheRowMovesOn) {
 // day starts the second week, and opening again after a missed day starts that week over.
 TEST(RewardsJourney, AWeekOfTheCalendarIsClaimedDayByDayAndAMissedDayStartsItOver) {
     playtest::Driver driver;
-    rw::SaveRecord record = Returning();
-    BootWith(driver, record);
+    rw::SaveRecord record = ReturningPlayer();
+    BootWithRecord(driver, record);
     ASSERT_TRUE(driver.RunUntil([&] { return driver.SceneName() == "GAME"; }, kBootSeconds));
     driver.RunFor(kSettleSeconds);
     for (int day = 0; day < 7; ++day) {

@@ -13,6 +13,7 @@
 #include "menus/economy/StatsManager.h"
 #include "menus/heroes/SkinManager.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/ReturningPlayer.h"
 #include "services/local/LocalAd.h"
 #include "services/local/LocalBilling.h"
 #include "services/local/LocalServices.h"
@@ -28,6 +29,7 @@ using Behaviour = Trelmore::ServiceControl::Behaviour;
 constexpr float kBootSeconds = 6.0f;
 constexpr float kSettleSeconds = 1.5f;
 constexpr float kAnswerSeconds = 0.5f;
+constexpr int32_t kStartEnergy = 5;
 constexpr float kPastCountdownSeconds = 3.5f;
 constexpr int64_t kSilverChestSeconds = 600; // assets/tuning/ChestShop.json
 constexpr const char* kList = "Canvas/Menu/Tabs/Shop/Content/List/Content/";
@@ -62,13 +64,9 @@ class ShopJourney : public ::testing::Test {
 protected:
     void SetUp() override {
         driver.Boot();
-        rw::SaveRecord record;
-        record.TutorialCount = 2;
-        record.AcceptTerm = true;
-        record.currentLevel = 1;
+        rw::SaveRecord record = playtest::ReturningPlayer(kStartEnergy);
         record.currentGold = 500;
         record.currentDiamond = 15;
-        record.currentEnergy = 5;
         driver.Preferences().SetString("SaveData", engine::ToJson(record));
         driver.Preferences().Save();
         driver.Kill();

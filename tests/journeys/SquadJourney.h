@@ -13,6 +13,7 @@
 #include "core/flow/GameManager.h"
 #include "core/pool/ObjectPool.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/ReturningPlayer.h"
 #include "services/local/LocalAd.h"
 #include "services/local/LocalServices.h"
 
@@ -24,8 +25,6 @@
 
 namespace journey {
 
-inline constexpr const char* kReturningPlayer =
-    R"({"TutorialCount":2,"AcceptTerm":true,"currentLevel":1,"currentEnergy":20})";
 inline constexpr glm::vec2 kMiddleCard{270.0f, 470.0f}; // view pixels of the card pick's middle card
 inline constexpr float kStepSeconds = 0.25f;
 inline constexpr float kPortalSeconds = 6.0f; // the jump, the new map and its first wave
@@ -63,12 +62,7 @@ public:
 
     // A returning player's run, past its first card pick.
     void StartRun() {
-        driver.Boot();
-        driver.Preferences().SetString("SaveData", kReturningPlayer);
-        driver.Preferences().SetInt("Restart", 1);
-        driver.Preferences().Save();
-        driver.Kill();
-        driver.Boot();
+        playtest::BootWithRecord(driver, playtest::ReturningPlayer(), true);
         driver.RunFor(2.0f);
         if (engine::SceneObject* weekly = driver.Find("Canvas/WeeklyRewards"); weekly && weekly->ActiveInHierarchy())
             driver.TapObject("Canvas/WeeklyRewards/Body/Close");

@@ -31,7 +31,7 @@ constexpr int kBoughtLevel = 5;
 
 // What the upgrade screen would have written after buying every card up to `level`.
 rw::SaveRecord UpgradedRecord(int level) {
-    rw::SaveRecord record = Returning();
+    rw::SaveRecord record = ReturningPlayer();
     for (const rw::ItemCardSettings& card : content::Tuning().upgrades) {
         record.Levels.push_back(level);
         float total = card.Value * static_cast<float>(level);
@@ -98,7 +98,7 @@ TEST(UpgradedSquadJourney, AHeroTakenInARunFightsWithThePermanentUpgrades) {
     ASSERT_GT(record.UpgHealth, 0.0f);
     ASSERT_GT(record.UpgDamage, 0.0f);
     playtest::Driver driver;
-    BootWith(driver, record);
+    BootWithRecord(driver, record);
     ReachMenu(driver);
     StartRunAndTakeAHero(driver);
 

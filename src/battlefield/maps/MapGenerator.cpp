@@ -213,8 +213,7 @@ MapGenerator::GetRandomValues(std::vector<engine::Ref<engine::SceneObject>> valu
 
 void MapGenerator::RequestRebuild() {
     // A map change asks twice in one frame (tear-down, then build); one rebuild a frame later serves both.
-    StopRoutine(kRebuildRoutine);
-    StartRoutine(kRebuildRoutine, RebuildNavMesh());
+    RestartRoutine(kRebuildRoutine, RebuildNavMesh());
 }
 
 engine::Routine MapGenerator::RebuildNavMesh() {

@@ -34,8 +34,7 @@ void CollectableManager::Initialize() {
 }
 
 void CollectableManager::ResumeDrop() {
-    StopRoutine(kCountdown);
-    StartRoutine(kCountdown, BoxSpawnDelay());
+    RestartRoutine(kCountdown, BoxSpawnDelay());
 }
 
 void CollectableManager::PauseDrop() {

@@ -66,8 +66,7 @@ void Collectible::Initialize() {
     Owner().SetPosition({position.x, 0.0f, position.z});
     if (SquadManager* squad = Squad()) collectibleRadius = squad->collectibleRadius;
     if (!Owner().ActiveInHierarchy()) return;
-    StopRoutine(kCheckRoutine);
-    StartRoutine(kCheckRoutine, CheckRoutine());
+    RestartRoutine(kCheckRoutine, CheckRoutine());
 }
 
 engine::Routine Collectible::CheckRoutine() {

@@ -64,8 +64,7 @@ void BombController::Movement(glm::vec3 point) {
 void BombController::Land() {
     CheckTarget();
     ShowModel(false);
-    StopRoutine("ResetRoutine");
-    StartRoutine("ResetRoutine", ResetRoutine());
+    RestartRoutine("ResetRoutine", ResetRoutine());
 }
 
 void BombController::CheckTarget() {

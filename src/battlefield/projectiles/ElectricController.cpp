@@ -59,8 +59,7 @@ void ElectricController::CollectAllTargets() {
 
 void ElectricController::Movement(glm::vec3) {
     MarkLaunched();
-    StopRoutine("AttackDelayRoutine");
-    StartRoutine("AttackDelayRoutine", AttackDelayRoutine());
+    RestartRoutine("AttackDelayRoutine", AttackDelayRoutine());
 }
 
 engine::Routine ElectricController::AttackDelayRoutine() {

@@ -24,8 +24,7 @@ void FireSkillController::CheckSkillEvent(EventArgs& args) {
     timer = 0.0f;
     count += 1;
     CheckMaxLevel(ObjectType::FireSkill);
-    StopRoutine("FireRoutine");
-    StartRoutine("FireRoutine", FireRoutine());
+    RestartRoutine("FireRoutine", FireRoutine());
 }
 
 void FireSkillController::MaxLevel() {

@@ -15,8 +15,7 @@ void LightningSkillController::CheckSkillEvent(EventArgs& args) {
     timer = Interval();
     CheckMaxLevel(ObjectType::ElectricSkill);
     HandOverLingeringEffect();
-    StopRoutine("LightningRoutine");
-    StartRoutine("LightningRoutine", LightningRoutine());
+    RestartRoutine("LightningRoutine", LightningRoutine());
 }
 
 void LightningSkillController::MaxLevel() {

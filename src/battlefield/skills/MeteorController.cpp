@@ -32,7 +32,6 @@ void MeteorController::Initialize(glm::vec3 target, float destroyTime, float mov
     this->burnDamage = burnDamage;
     this->damageRadius = damageRadius;
     this->AttackSound = AttackSound;
-    landed = false;
     StartRoutine("DestroyAndAttackRoutine", DestroyAndAttackRoutine());
     fallTween = engine::Tweens::Move(Owner(), target, moveTime)
                     .SetEase(engine::Ease::InQuad)
@@ -46,7 +45,6 @@ void MeteorController::PlayAttackStartSound() {
 }
 
 void MeteorController::Land(float fallDamage) {
-    landed = true;
     PlayAttackStartSound();
     Owner().SetParent(nullptr, true);
     if (model) model->SetActive(false);
@@ -71,7 +69,6 @@ engine::Routine MeteorController::DestroyAndAttackRoutine() {
 void MeteorController::OnDisable() {
     // A meteor whose lifetime ends before its fall must not land from inside the pool.
     fallTween.Kill();
-    landed = false;
 }
 
 } // namespace rw

@@ -31,8 +31,6 @@ public:
     void Initialize(glm::vec3 target, float destroyTime, float moveTime, float fallDamage, int burnDamage,
                     float damageRadius, const AssetRef& AttackSound);
     void PlayAttackStartSound();
-    // True from the landing until the meteor goes back to the pool.
-    bool HasLanded() const { return landed; }
 
     void OnDisable() override;
 
@@ -41,7 +39,6 @@ private:
     void Land(float fallDamage);
 
     engine::Tween fallTween;
-    bool landed = false;
 };
 
 } // namespace rw

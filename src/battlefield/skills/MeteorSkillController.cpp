@@ -17,8 +17,7 @@ void MeteorSkillController::CheckSkillEvent(EventArgs& args) {
     count += 1;
     timer = LevelEntry(meteorSettings.AttackTimers, count);
     CheckMaxLevel(ObjectType::MeteorSkill);
-    StopRoutine("MeteorRoutine");
-    StartRoutine("MeteorRoutine", MeteorRoutine());
+    RestartRoutine("MeteorRoutine", MeteorRoutine());
 }
 
 void MeteorSkillController::MaxLevel() {

@@ -8,8 +8,7 @@ void NovaSkillController::CheckSkillEvent(EventArgs& args) {
     count += 1;
     timer = Interval();
     CheckMaxLevel(ObjectType::BombSkill);
-    StopRoutine("AttackRoutine");
-    StartRoutine("AttackRoutine", AttackRoutine());
+    RestartRoutine("AttackRoutine", AttackRoutine());
 }
 
 void NovaSkillController::MaxLevel() {

@@ -15,8 +15,7 @@ void ProjectileSkillController::CheckSkillEvent(EventArgs& args) {
     count += 1;
     timer = LevelEntry(projectileSkillSettings.AttackTimers, count);
     CheckMaxLevel(ObjectType::ProjectileSkill);
-    StopRoutine("ProjectileRoutine");
-    StartRoutine("ProjectileRoutine", ProjectileRoutine());
+    RestartRoutine("ProjectileRoutine", ProjectileRoutine());
 }
 
 void ProjectileSkillController::MaxLevel() {

@@ -22,8 +22,7 @@ void TornadoSkillController::CheckSkillEvent(EventArgs& args) {
     if (!IsOwnGrant(args, ObjectType::TornadoSkill)) return;
     tornadoCount += 1;
     CheckMaxLevel(ObjectType::TornadoSkill);
-    StopRoutine("TornadoRoutine");
-    StartRoutine("TornadoRoutine", TornadoRoutine());
+    RestartRoutine("TornadoRoutine", TornadoRoutine());
 }
 
 void TornadoSkillController::MaxLevel() {

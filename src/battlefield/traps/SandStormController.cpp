@@ -82,8 +82,7 @@ void SandStormController::StartMovement() {
 
 void SandStormController::RestartHitTest() {
     // Stopping first keeps one test at a time, also on a resume that no pause came before.
-    StopRoutine(kHitTest);
-    StartRoutine(kHitTest, CheckForEnemiesDuringMove());
+    RestartRoutine(kHitTest, CheckForEnemiesDuringMove());
 }
 
 float SandStormController::DamagePerHit() const {

@@ -17,8 +17,7 @@ void EventSpawnManager::OnDisable() {
 }
 
 void EventSpawnManager::Initialize() {
-    StopRoutine(kSpawnRoutine);
-    StartRoutine(kSpawnRoutine, SpawnEnemiesContinuously());
+    RestartRoutine(kSpawnRoutine, SpawnEnemiesContinuously());
 }
 
 void EventSpawnManager::EnemyLevelUp() {

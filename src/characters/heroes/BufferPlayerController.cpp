@@ -7,6 +7,7 @@
 #include "characters/squad/SquadManager.h"
 #include "core/flow/GameManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipEventReceiver.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -42,21 +43,14 @@ void BufferPlayerController::CrossFadeUnlessHeld(const std::string& name) {
 }
 
 bool BufferPlayerController::OnClipEvent(std::string_view name) {
-    if (name == "ResetAnimationEvent") {
-        ResetAnimationEvent();
-        return true;
-    }
-    return PlayerController::OnClipEvent(name);
+    return engine::CallClipEvent(name, *this,
+                                 {{"ResetAnimationEvent", &BufferPlayerController::ResetAnimationEvent}}) ||
+           PlayerController::OnClipEvent(name);
 }
 
 void BufferPlayerController::ResetAnimationEvent() {
     ultiAnimation = false;
-    if (stateType == CharacterSituationType::Movement) {
-        ResetMovement();
-    } else if (stateType == CharacterSituationType::Attack) {
-        stateType = CharacterSituationType::Movement;
-        Attack();
-    }
+    TakeUpStateAgain();
 }
 
 void BufferPlayerController::ApplyAttackEvent() {

@@ -28,8 +28,7 @@ void CrossbowController::SkillActive() {
 
 void CrossbowController::SkillEffect() {
     if (playerVariables && playerVariables->UltiParticle) playerVariables->UltiParticle->Play();
-    StopRoutine("TimerRoutine");
-    StartRoutine("TimerRoutine", TimerRoutine());
+    RestartRoutine("TimerRoutine", TimerRoutine());
 }
 
 engine::Routine CrossbowController::TimerRoutine() {

@@ -39,8 +39,7 @@ void FireMageController::SkillCanStart() {
 void FireMageController::SkillActive() {
     ShowTrail(true);
     isUltiActive = true;
-    StopRoutine("TimerRoutine");
-    StartRoutine("TimerRoutine", TimerRoutine());
+    RestartRoutine("TimerRoutine", TimerRoutine());
 }
 
 engine::Routine FireMageController::TimerRoutine() {

@@ -32,15 +32,10 @@ void HavocController::Initialize(int level) {
 }
 
 bool HavocController::OnClipEvent(std::string_view name) {
-    if (name == "CreateProjectile") {
-        CreateProjectile();
-        return true;
-    }
-    if (name == "ThrowProjectileEvent") {
-        ThrowProjectileEvent();
-        return true;
-    }
-    return PlayerController::OnClipEvent(name);
+    return engine::CallClipEvent(name, *this,
+                                 {{"CreateProjectile", &HavocController::CreateProjectile},
+                                  {"ThrowProjectileEvent", &HavocController::ThrowProjectileEvent}}) ||
+           PlayerController::OnClipEvent(name);
 }
 
 // --- the smoke bomb
@@ -89,14 +84,10 @@ void HavocController::ThrowProjectileEvent() {
 void HavocController::SkillActive() {
     SetAnimation("Skill");
     isUltiActive = true;
-    StopRoutine("TimerRoutine");
-    StartRoutine("TimerRoutine", TimerRoutine());
-    StopRoutine("StartTrackingAndDamage");
-    StartRoutine("StartTrackingAndDamage", StartTrackingAndDamage());
-    StopRoutine("TrackPosition");
-    StartRoutine("TrackPosition", TrackPosition());
-    StopRoutine("ApplyDamage");
-    StartRoutine("ApplyDamage", ApplyDamage());
+    RestartRoutine("TimerRoutine", TimerRoutine());
+    RestartRoutine("StartTrackingAndDamage", StartTrackingAndDamage());
+    RestartRoutine("TrackPosition", TrackPosition());
+    RestartRoutine("ApplyDamage", ApplyDamage());
 }
 
 engine::Routine HavocController::TimerRoutine() {

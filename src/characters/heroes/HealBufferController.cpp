@@ -9,15 +9,13 @@
 #include "core/events/IntBoolArgs.h"
 #include "core/flow/GameManager.h"
 #include "core/pool/ObjectPool.h"
+#include "engine/animation/ClipEventReceiver.h"
 
 namespace rw {
 
 bool HealBufferController::OnClipEvent(std::string_view name) {
-    if (name == "CreateProjectile") {
-        CreateProjectile();
-        return true;
-    }
-    return BufferPlayerController::OnClipEvent(name);
+    return engine::CallClipEvent(name, *this, {{"CreateProjectile", &HealBufferController::CreateProjectile}}) ||
+           BufferPlayerController::OnClipEvent(name);
 }
 
 void HealBufferController::CreateProjectile() {

@@ -10,6 +10,7 @@
 #include "core/flow/GameManager.h"
 #include "core/pool/ObjectPool.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipEventReceiver.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -46,11 +47,8 @@ void IceMageController::ResetNado() {
 }
 
 bool IceMageController::OnClipEvent(std::string_view name) {
-    if (name == "ResetAnimationEvent") {
-        ResetAnimationEvent();
-        return true;
-    }
-    return RangedPlayerController::OnClipEvent(name);
+    return engine::CallClipEvent(name, *this, {{"ResetAnimationEvent", &IceMageController::ResetAnimationEvent}}) ||
+           RangedPlayerController::OnClipEvent(name);
 }
 
 // --- animation
@@ -72,12 +70,7 @@ void IceMageController::SetAnimation(const std::string& name) {
 
 void IceMageController::ResetAnimationEvent() {
     ultiAnimation = false;
-    if (stateType == CharacterSituationType::Movement) {
-        ResetMovement();
-    } else if (stateType == CharacterSituationType::Attack) {
-        stateType = CharacterSituationType::Movement;
-        Attack();
-    }
+    TakeUpStateAgain();
 }
 
 void IceMageController::LookAtTarget(engine::SceneObject* target) {
@@ -104,13 +97,11 @@ void IceMageController::ThrowProjectileEvent() {
 
 void IceMageController::SkillCanStart() {
     // Waits for the next attack, whatever the settings say about running.
-    StopRoutine("SkillRoutine");
-    StartRoutine("SkillRoutine", SkillRoutine());
+    RestartRoutine("SkillRoutine", SkillRoutine());
 }
 
 void IceMageController::SkillEffect() {
-    StopRoutine("IceNadoEffect");
-    StartRoutine("IceNadoEffect", IceNadoEffect());
+    RestartRoutine("IceNadoEffect", IceNadoEffect());
 }
 
 bool IceMageController::RaiseStorm() {

@@ -61,10 +61,8 @@ void MushroomController::PauseShadow() {
 void MushroomController::SkillActive() {
     PlayUltiSound();
     PlayerController::SkillActive();
-    StopRoutine("TimerRoutine");
-    StartRoutine("TimerRoutine", TimerRoutine());
-    StopRoutine("ListClearRoutine");
-    StartRoutine("ListClearRoutine", ListClearRoutine());
+    RestartRoutine("TimerRoutine", TimerRoutine());
+    RestartRoutine("ListClearRoutine", ListClearRoutine());
 }
 
 void MushroomController::SpawnShadows() {

@@ -54,8 +54,7 @@ void NecromancerSkeletonController::Movement(glm::vec3) {
 
 void NecromancerSkeletonController::ApplyAttackEvent() {
     MeleeHit();
-    StopRoutine(kSwingRecovery);
-    StartRoutine(kSwingRecovery, DelayRoutine());
+    RestartRoutine(kSwingRecovery, DelayRoutine());
 }
 
 engine::Routine NecromancerSkeletonController::DelayRoutine() {
@@ -69,8 +68,7 @@ void NecromancerSkeletonController::ReceiveDamage(float value, rw::AttackType ty
     PlayerController::ReceiveDamage(value, type, duration, burnValue, critic);
     // A killing hit sent it back to the pool: nothing more runs on it.
     if (!IsAlive() || LifeEnded()) return;
-    StopRoutine("DamageRoutine");
-    StartRoutine("DamageRoutine", DamageRoutine());
+    RestartRoutine("DamageRoutine", DamageRoutine());
 }
 
 engine::Routine NecromancerSkeletonController::DamageRoutine() {

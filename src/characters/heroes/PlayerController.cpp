@@ -155,8 +155,7 @@ void PlayerController::Initialize(int level) {
     ghostEffect = false;
     // A hero that left the squad as a ghost walks the ordinary ground again.
     if (auto* agent = Agent(); agent && agent->areaMask == kGhostAreaMask) agent->areaMask = kGroundAreaMask;
-    StopRoutine("CollisionDamage");
-    StartRoutine("CollisionDamage", CollisionDamage());
+    RestartRoutine("CollisionDamage", CollisionDamage());
 }
 
 void PlayerController::ReCalcMapVariables() {
@@ -574,8 +573,7 @@ void PlayerController::ClearBuffCounts() {
 void PlayerController::SkillCoolDown() {
     if (IsBattleTutorial()) return;
     isUltiActive = false;
-    StopRoutine("UltiCheck");
-    StartRoutine("UltiCheck", UltiCheck());
+    RestartRoutine("UltiCheck", UltiCheck());
 }
 
 engine::Routine PlayerController::UltiCheck() {
@@ -604,8 +602,7 @@ void PlayerController::SkillCanStart() {
         SkillActive();
         return;
     }
-    StopRoutine("SkillRoutine");
-    StartRoutine("SkillRoutine", SkillRoutine());
+    RestartRoutine("SkillRoutine", SkillRoutine());
 }
 
 engine::Routine PlayerController::SkillRoutine() {
@@ -628,6 +625,10 @@ void PlayerController::ManaBuff() {
 
 void PlayerController::SkillDoneEvent() {
     SkillCoolDown();
+    TakeUpStateAgain();
+}
+
+void PlayerController::TakeUpStateAgain() {
     if (stateType == CharacterSituationType::Movement) {
         ResetMovement();
     } else if (stateType == CharacterSituationType::Attack) {

@@ -114,6 +114,8 @@ protected:
     bool UltimateHolds() const;
     // Waits for the hero's next attack to start an ultimate that cannot start while running.
     engine::Routine SkillRoutine();
+    // After a clip that held the figure: a walking hero walks on, a fighting one swings again.
+    void TakeUpStateAgain();
 
 private:
     void ComputeRates(const ItemSpecificEfects* items);

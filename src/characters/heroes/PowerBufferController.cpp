@@ -20,8 +20,7 @@ void PowerBufferController::SkillEffect() {
     powerBuffArgs = IntArgs(playerVariables ? playerVariables->PlayerSettings.buffValue : 0);
     GiveToSquad();
     StunAround();
-    StopRoutine("EffectDoneRoutine");
-    StartRoutine("EffectDoneRoutine", EffectDoneRoutine());
+    RestartRoutine("EffectDoneRoutine", EffectDoneRoutine());
 }
 
 void PowerBufferController::GiveToSquad() {

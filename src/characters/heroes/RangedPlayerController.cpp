@@ -38,15 +38,10 @@ void RangedPlayerController::ReturnShotsInHand() {
 }
 
 bool RangedPlayerController::OnClipEvent(std::string_view name) {
-    if (name == "CreateProjectile") {
-        CreateProjectile();
-        return true;
-    }
-    if (name == "ThrowProjectileEvent") {
-        ThrowProjectileEvent();
-        return true;
-    }
-    return PlayerController::OnClipEvent(name);
+    return engine::CallClipEvent(name, *this,
+                                 {{"CreateProjectile", &RangedPlayerController::CreateProjectile},
+                                  {"ThrowProjectileEvent", &RangedPlayerController::ThrowProjectileEvent}}) ||
+           PlayerController::OnClipEvent(name);
 }
 
 HitRoll RangedPlayerController::RollShot(ShotRule rule, int r) const {

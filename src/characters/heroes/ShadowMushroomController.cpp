@@ -23,8 +23,7 @@ void ShadowMushroomController::StartShadowUlti() {
         playerVariables->UltiParticle->Stop();
         playerVariables->UltiParticle->Play();
     }
-    StopRoutine("ListClearRoutine");
-    StartRoutine("ListClearRoutine", ListClearRoutine());
+    RestartRoutine("ListClearRoutine", ListClearRoutine());
 }
 
 engine::Routine ShadowMushroomController::ListClearRoutine() {

@@ -23,8 +23,7 @@ void SoldierController::CreateProjectile() {
 
 void SoldierController::ThrowProjectileEvent() {
     ReturnPrepared(); // the burst takes its own bullets
-    StopRoutine("ThreeBulletsRoutine");
-    StartRoutine("ThreeBulletsRoutine", ThreeBulletsRoutine());
+    RestartRoutine("ThreeBulletsRoutine", ThreeBulletsRoutine());
 }
 
 engine::Routine SoldierController::ThreeBulletsRoutine() {
@@ -45,8 +44,7 @@ void SoldierController::SkillActive() {
     int shown = std::min<int>(kMaxDrones, static_cast<int>(Drones.size()));
     for (int i = 0; i < shown; ++i)
         if (Drones[i].Drone) Drones[i].Drone->SetActive(true);
-    StopRoutine("DroneAttackTimer");
-    StartRoutine("DroneAttackTimer", DroneAttackTimer());
+    RestartRoutine("DroneAttackTimer", DroneAttackTimer());
 }
 
 engine::Routine SoldierController::DroneAttackTimer() {

@@ -35,8 +35,7 @@ void SpearGuyController::Initialize(int level) {
 }
 
 void SpearGuyController::SkillEffect() {
-    StopRoutine("TimerRoutine");
-    StartRoutine("TimerRoutine", TimerRoutine());
+    RestartRoutine("TimerRoutine", TimerRoutine());
 }
 
 engine::Routine SpearGuyController::TimerRoutine() {

@@ -38,8 +38,7 @@ float SpeedBufferController::GhostSeconds() const {
 void SpeedBufferController::SkillEffect() {
     isUltiActive = true;
     TakeBackSpeed(); // a second start replaces the buff in force
-    StopRoutine("EffectDoneRoutine");
-    StartRoutine("EffectDoneRoutine", EffectDoneRoutine());
+    RestartRoutine("EffectDoneRoutine", EffectDoneRoutine());
     const PlayeerSettings* p = playerVariables ? &playerVariables->PlayerSettings : nullptr;
     speedGivenValue_ = p ? p->buffValue * kSpeedPercentPerBuff : 0;
     IntArgs give(speedGivenValue_);

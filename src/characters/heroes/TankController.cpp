@@ -121,8 +121,7 @@ void TankController::SkillActive() {
     if (playerVariables && playerVariables->UltiParticle) playerVariables->UltiParticle->Play();
     isUltiActive = true;
     GrowTo(IsBig() ? kBigUltiScale : kSmallUltiScale);
-    StopRoutine("TimerRoutine");
-    StartRoutine("TimerRoutine", TimerRoutine());
+    RestartRoutine("TimerRoutine", TimerRoutine());
 }
 
 engine::Routine TankController::TimerRoutine() {

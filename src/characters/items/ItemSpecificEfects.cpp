@@ -95,8 +95,7 @@ void ItemSpecificEfects::Initialize() {
     // The event map plays on the permanent upgrades alone and leaves a stored run untouched.
     if (!OnEventMap()) Load();
     CapValues();
-    StopRoutine("DelayRoutine");
-    StartRoutine("DelayRoutine", DelayRoutine());
+    RestartRoutine("DelayRoutine", DelayRoutine());
 }
 
 engine::Routine ItemSpecificEfects::DelayRoutine() {

@@ -109,8 +109,7 @@ void SquadManager::Initialize() {
     ItemSpecificEfects* items = Items();
     collectibleRadius = squadSettings.CollectibleRadius + (items ? items->CappedHarvesting : 0.0f);
     if (GameManager* game = Game()) game->LevelUpExps = squadSettings.LevelUpExps;
-    StopRoutine("CheckHealthRoutine");
-    StartRoutine("CheckHealthRoutine", CheckHealthRoutine());
+    RestartRoutine("CheckHealthRoutine", CheckHealthRoutine());
 }
 
 engine::Routine SquadManager::CheckHealthRoutine() {

@@ -35,7 +35,6 @@ constexpr float kTankAgentRadius = 0.6f;
 constexpr int kSkinCount = 2;
 constexpr glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
 constexpr float kGoldGlow = 0.25f;
-constexpr glm::vec4 kSkinTone{1.0f, 0.84f, 0.7f, 1.0f};
 constexpr glm::vec3 kFlatOnGround{-90.0f, 0.0f, 0.0f}; // turns an effect's circle plane onto the ground
 constexpr float kGroundLift = 0.06f;                   // metres, keeps ground marks above the grass
 
@@ -151,7 +150,7 @@ const KindLook& BomberLook() {
     static const KindLook k{
         ObjectType::Bomber,
         ObjectType::BomberBig,
-        Look("Bomber", {0.18f, 0.3f, 0.72f, 1}, kSkinTone, {0.95f, 0.55f, 0.15f, 1}, {0.25f, 0.25f, 0.28f, 1}),
+        Look("Bomber", {0.18f, 0.3f, 0.72f, 1}, kHeroSkinTone, {0.95f, 0.55f, 0.15f, 1}, {0.25f, 0.25f, 0.28f, 1}),
         // Round and stocky: a barrel of a body on short legs.
         {.headSize = 0.84f,
          .torsoHeight = 0.62f,
@@ -188,7 +187,7 @@ const KindLook& SpearGuyLook() {
     static const KindLook k{
         ObjectType::SpearGuy,
         ObjectType::SpearGuyBig,
-        Look("SpearGuy", {0.82f, 0.18f, 0.14f, 1}, kSkinTone, {0.95f, 0.78f, 0.62f, 1}, {0.6f, 0.42f, 0.22f, 1}),
+        Look("SpearGuy", {0.82f, 0.18f, 0.14f, 1}, kHeroSkinTone, {0.95f, 0.78f, 0.62f, 1}, {0.6f, 0.42f, 0.22f, 1}),
         // Tall and upright, a head smaller than most.
         {.headSize = 0.72f,
          .torsoHeight = 0.68f,
@@ -207,7 +206,7 @@ const KindLook& TankLook() {
         ObjectType::Tank,
         ObjectType::TankBig,
         // A royal-blue surcoat over steel: a hero's colour, where all-grey armour read as a knight of the horde.
-        Look("Tank", {0.22f, 0.4f, 0.86f, 1}, kSkinTone, {0.5f, 0.55f, 0.64f, 1}, {0.3f, 0.3f, 0.34f, 1}),
+        Look("Tank", {0.22f, 0.4f, 0.86f, 1}, kHeroSkinTone, {0.5f, 0.55f, 0.64f, 1}, {0.3f, 0.3f, 0.34f, 1}),
         // A wall: broad, deep chest, thick limbs, a small head sunk between the shoulders.
         {.headSize = 0.7f,
          .torsoHeight = 0.78f,

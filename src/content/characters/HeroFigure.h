@@ -20,6 +20,7 @@ struct CharacterTuning;
 
 inline constexpr float kHeroBigScale = 1.35f; // the merged form stands a head taller
 inline constexpr float kHeroAgentRadius = 0.45f;
+inline constexpr glm::vec4 kHeroSkinTone{1.0f, 0.84f, 0.7f, 1.0f}; // faces and hands of every hero kind
 
 struct HeroFigure {
     engine::SceneObject* root = nullptr;

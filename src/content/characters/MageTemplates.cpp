@@ -45,7 +45,6 @@ constexpr int32_t kSkeletonLimit = 60; // far beyond what a squad raises between
 constexpr int kSkinCount = 2;
 constexpr glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
 constexpr float kGoldGlow = 0.25f;
-constexpr glm::vec4 kSkinTone{1.0f, 0.84f, 0.7f, 1.0f};
 constexpr glm::vec4 kWood{0.5f, 0.32f, 0.16f, 1.0f};
 constexpr float kStaffLength = 1.6f; // metres, held upright in the right hand
 constexpr float kOrbGlow = 0.7f;
@@ -82,7 +81,7 @@ const std::vector<MageLook>& Kinds() {
     static const std::vector<MageLook> kinds = {
         {ObjectType::FireMage,
          ObjectType::FireMageBig,
-         Look("FireMage", {0.9f, 0.28f, 0.12f, 1}, kSkinTone, {0.55f, 0.14f, 0.08f, 1}),
+         Look("FireMage", {0.9f, 0.28f, 0.12f, 1}, kHeroSkinTone, {0.55f, 0.14f, 0.08f, 1}),
          {.headSize = 0.82f, .torsoWidth = 0.62f},
          {{0.85f, 0.2f, 0.1f, 1}, {0.2f, 0.16f, 0.18f, 1}},
          {{1.0f, 0.55f, 0.1f, 1}, {1.0f, 0.25f, 0.35f, 1}},
@@ -92,7 +91,7 @@ const std::vector<MageLook>& Kinds() {
          {{0.24f, 0.2f, 0.24f, 1}, {1.0f, 0.3f, 0.35f, 1}, CostumePiece::Scarf}},
         {ObjectType::IceMage,
          ObjectType::IceMageBig,
-         Look("IceMage", {0.55f, 0.8f, 1.0f, 1}, kSkinTone, {0.92f, 0.96f, 1.0f, 1}),
+         Look("IceMage", {0.55f, 0.8f, 1.0f, 1}, kHeroSkinTone, {0.92f, 0.96f, 1.0f, 1}),
          {.headSize = 0.82f, .torsoWidth = 0.6f},
          {{0.3f, 0.55f, 0.95f, 1}, {0.95f, 0.97f, 1.0f, 1}},
          {{0.6f, 0.95f, 1.0f, 1}, {0.75f, 0.6f, 1.0f, 1}},

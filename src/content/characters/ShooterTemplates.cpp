@@ -71,102 +71,136 @@ FigureLook Look(const char* name, glm::vec4 body, glm::vec4 head, glm::vec4 limb
     return {.name = name, .body = body, .head = head, .limbs = limbs, .accent = accent};
 }
 
+const HeroKindLook& ArcherLook() {
+    static const HeroKindLook k{
+        ObjectType::Archer,
+        ObjectType::ArcherBig,
+        Look("Archer", {0.2f, 0.62f, 0.25f, 1}, kHeroSkinTone, {0.45f, 0.3f, 0.16f, 1}, {0.6f, 0.4f, 0.2f, 1}),
+        {.headSize = 0.78f, .torsoWidth = 0.55f},
+        {{0.15f, 0.5f, 0.2f, 1}, {0.55f, 0.15f, 0.6f, 1}},
+        PieceShape::Spike,
+        {0.9f, 0.7f, 0.9f},
+        {0.55f, 0.35f, 0.15f, 1},
+        {0.08f, 0.9f, 0.08f},
+        PieceShape::Stick,
+        ObjectType::Arrow,
+        // Violet hood: a violet tunic and a dark violet cape.
+        {{0.45f, 0.18f, 0.55f, 1}, {0.28f, 0.1f, 0.36f, 1}, CostumePiece::Cape}};
+    return k;
+}
+
+const HeroKindLook& CrossbowManLook() {
+    static const HeroKindLook k{
+        ObjectType::CrossbowMan,
+        ObjectType::CrossbowManBig,
+        Look("CrossbowMan", {0.55f, 0.3f, 0.15f, 1}, kHeroSkinTone, {0.35f, 0.22f, 0.12f, 1}, {0.4f, 0.4f, 0.45f, 1}),
+        {.headSize = 0.8f, .torsoWidth = 0.7f, .heft = 1.1f},
+        {{0.7f, 0.15f, 0.12f, 1}, {0.2f, 0.2f, 0.25f, 1}},
+        PieceShape::Block,
+        {1.0f, 0.35f, 1.0f},
+        {0.35f, 0.35f, 0.4f, 1},
+        {0.7f, 0.12f, 0.5f},
+        PieceShape::Block,
+        ObjectType::CrossbowArrow,
+        // Night watch: a slate tunic and a red scarf under the black cap.
+        {{0.22f, 0.24f, 0.32f, 1}, {0.85f, 0.15f, 0.15f, 1}, CostumePiece::Scarf}};
+    return k;
+}
+
+const HeroKindLook& SoldierLook() {
+    static const HeroKindLook k{
+        ObjectType::Soldier,
+        ObjectType::SoldierBig,
+        Look("Soldier", {0.35f, 0.45f, 0.25f, 1}, kHeroSkinTone, {0.25f, 0.32f, 0.18f, 1}, {0.2f, 0.2f, 0.22f, 1}),
+        {.headSize = 0.76f, .torsoWidth = 0.72f, .torsoDepth = 0.5f},
+        {{0.3f, 0.4f, 0.2f, 1}, {0.85f, 0.85f, 0.9f, 1}},
+        PieceShape::Ball,
+        {1.1f, 0.55f, 1.1f},
+        {0.15f, 0.15f, 0.18f, 1},
+        {0.14f, 0.16f, 0.8f},
+        PieceShape::Block,
+        ObjectType::Bullet,
+        // Snow camouflage: white fatigues under the white helmet, a grey field pack.
+        {{0.88f, 0.9f, 0.93f, 1}, {0.5f, 0.55f, 0.6f, 1}, CostumePiece::Pack}};
+    return k;
+}
+
+const HeroKindLook& ZeusLook() {
+    static const HeroKindLook k{
+        ObjectType::Zeus,
+        ObjectType::ZeusBig,
+        Look("Zeus", {0.95f, 0.95f, 1.0f, 1}, kHeroSkinTone, {0.85f, 0.85f, 0.95f, 1}, {1.0f, 0.9f, 0.3f, 1}),
+        {.headSize = 0.85f, .torsoHeight = 0.65f},
+        {{0.95f, 0.95f, 1.0f, 1}, {0.4f, 0.6f, 1.0f, 1}},
+        PieceShape::Ball,
+        {1.05f, 0.75f, 1.05f},
+        {1.0f, 0.9f, 0.2f, 1},
+        {0.1f, 0.8f, 0.1f},
+        PieceShape::Spike,
+        ObjectType::Electric,
+        // Storm lord: a deep blue robe under the blue crown with a golden cape.
+        {{0.22f, 0.32f, 0.82f, 1}, {1.0f, 0.8f, 0.22f, 1}, CostumePiece::Cape}};
+    return k;
+}
+
+const HeroKindLook& HealerLook() {
+    static const HeroKindLook k{
+        ObjectType::Healer,
+        ObjectType::HealerBig,
+        Look("Healer", {1.0f, 0.95f, 0.98f, 1}, kHeroSkinTone, {0.95f, 0.7f, 0.8f, 1}, {0.3f, 0.85f, 0.6f, 1}),
+        {.headSize = 0.82f, .torsoWidth = 0.6f},
+        {{1.0f, 0.55f, 0.7f, 1}, {0.45f, 0.85f, 0.65f, 1}},
+        PieceShape::Block,
+        {0.7f, 0.9f, 0.7f},
+        {0.3f, 0.9f, 0.6f, 1},
+        {0.08f, 1.0f, 0.08f},
+        PieceShape::Stick,
+        ObjectType::HealerBullet,
+        // Herbalist: a leaf-green smock under the green cap, a satchel strap across it.
+        {{0.5f, 0.8f, 0.45f, 1}, {0.55f, 0.36f, 0.2f, 1}, CostumePiece::Sash}};
+    return k;
+}
+
+const HeroKindLook& DrummerLook() {
+    static const HeroKindLook k{
+        ObjectType::Drummer,
+        ObjectType::DrummerBig,
+        Look("Drummer", {0.85f, 0.2f, 0.2f, 1}, kHeroSkinTone, {0.95f, 0.85f, 0.3f, 1}, {0.95f, 0.85f, 0.6f, 1}),
+        {.headSize = 0.8f, .torsoWidth = 0.75f, .torsoDepth = 0.6f, .heft = 1.1f},
+        {{0.15f, 0.2f, 0.6f, 1}, {0.9f, 0.9f, 0.9f, 1}},
+        PieceShape::Block,
+        {0.8f, 1.0f, 0.8f},
+        {0.95f, 0.85f, 0.6f, 1},
+        {0.55f, 0.35f, 0.55f},
+        PieceShape::Block,
+        ObjectType::HealerBullet,
+        // Parade: a white jacket under the white shako, gold shoulder boards.
+        {{0.95f, 0.95f, 0.98f, 1}, {1.0f, 0.8f, 0.2f, 1}, CostumePiece::Pauldrons}};
+    return k;
+}
+
+const HeroKindLook& GrawlyCoatLook() {
+    static const HeroKindLook k{
+        ObjectType::GrawlyCoat,
+        ObjectType::GrawlyCoatBig,
+        Look("GrawlyCoat", {0.5f, 0.35f, 0.22f, 1}, {0.62f, 0.45f, 0.3f, 1}, {0.42f, 0.3f, 0.2f, 1},
+             {0.9f, 0.9f, 0.85f, 1}),
+        {.headSize = 0.9f, .torsoWidth = 0.85f, .torsoDepth = 0.7f, .legThickness = 0.3f, .heft = 1.2f},
+        {{0.45f, 0.3f, 0.2f, 1}, {0.9f, 0.9f, 0.95f, 1}},
+        PieceShape::Ball,
+        {0.35f, 0.35f, 0.35f},
+        {0.9f, 0.9f, 0.85f, 1},
+        {0.3f, 0.3f, 0.3f},
+        PieceShape::Spike,
+        ObjectType::HealerBullet,
+        // Polar coat: white fur and a blue scarf.
+        {{0.93f, 0.94f, 0.98f, 1}, {0.2f, 0.5f, 0.92f, 1}, CostumePiece::Scarf}};
+    return k;
+}
+
 const std::vector<HeroKindLook>& Kinds() {
-    constexpr glm::vec4 skin{1.0f, 0.84f, 0.7f, 1.0f};
-    static const std::vector<HeroKindLook> kinds = {
-        {ObjectType::Archer,
-         ObjectType::ArcherBig,
-         Look("Archer", {0.2f, 0.62f, 0.25f, 1}, skin, {0.45f, 0.3f, 0.16f, 1}, {0.6f, 0.4f, 0.2f, 1}),
-         {.headSize = 0.78f, .torsoWidth = 0.55f},
-         {{0.15f, 0.5f, 0.2f, 1}, {0.55f, 0.15f, 0.6f, 1}},
-         PieceShape::Spike,
-         {0.9f, 0.7f, 0.9f},
-         {0.55f, 0.35f, 0.15f, 1},
-         {0.08f, 0.9f, 0.08f},
-         PieceShape::Stick,
-         ObjectType::Arrow,
-         // Violet hood: a violet tunic and a dark violet cape.
-         {{0.45f, 0.18f, 0.55f, 1}, {0.28f, 0.1f, 0.36f, 1}, CostumePiece::Cape}},
-        {ObjectType::CrossbowMan,
-         ObjectType::CrossbowManBig,
-         Look("CrossbowMan", {0.55f, 0.3f, 0.15f, 1}, skin, {0.35f, 0.22f, 0.12f, 1}, {0.4f, 0.4f, 0.45f, 1}),
-         {.headSize = 0.8f, .torsoWidth = 0.7f, .heft = 1.1f},
-         {{0.7f, 0.15f, 0.12f, 1}, {0.2f, 0.2f, 0.25f, 1}},
-         PieceShape::Block,
-         {1.0f, 0.35f, 1.0f},
-         {0.35f, 0.35f, 0.4f, 1},
-         {0.7f, 0.12f, 0.5f},
-         PieceShape::Block,
-         ObjectType::CrossbowArrow,
-         // Night watch: a slate tunic and a red scarf under the black cap.
-         {{0.22f, 0.24f, 0.32f, 1}, {0.85f, 0.15f, 0.15f, 1}, CostumePiece::Scarf}},
-        {ObjectType::Soldier,
-         ObjectType::SoldierBig,
-         Look("Soldier", {0.35f, 0.45f, 0.25f, 1}, skin, {0.25f, 0.32f, 0.18f, 1}, {0.2f, 0.2f, 0.22f, 1}),
-         {.headSize = 0.76f, .torsoWidth = 0.72f, .torsoDepth = 0.5f},
-         {{0.3f, 0.4f, 0.2f, 1}, {0.85f, 0.85f, 0.9f, 1}},
-         PieceShape::Ball,
-         {1.1f, 0.55f, 1.1f},
-         {0.15f, 0.15f, 0.18f, 1},
-         {0.14f, 0.16f, 0.8f},
-         PieceShape::Block,
-         ObjectType::Bullet,
-         // Snow camouflage: white fatigues under the white helmet, a grey field pack.
-         {{0.88f, 0.9f, 0.93f, 1}, {0.5f, 0.55f, 0.6f, 1}, CostumePiece::Pack}},
-        {ObjectType::Zeus,
-         ObjectType::ZeusBig,
-         Look("Zeus", {0.95f, 0.95f, 1.0f, 1}, skin, {0.85f, 0.85f, 0.95f, 1}, {1.0f, 0.9f, 0.3f, 1}),
-         {.headSize = 0.85f, .torsoHeight = 0.65f},
-         {{0.95f, 0.95f, 1.0f, 1}, {0.4f, 0.6f, 1.0f, 1}},
-         PieceShape::Ball,
-         {1.05f, 0.75f, 1.05f},
-         {1.0f, 0.9f, 0.2f, 1},
-         {0.1f, 0.8f, 0.1f},
-         PieceShape::Spike,
-         ObjectType::Electric,
-         // Storm lord: a deep blue robe under the blue crown with a golden cape.
-         {{0.22f, 0.32f, 0.82f, 1}, {1.0f, 0.8f, 0.22f, 1}, CostumePiece::Cape}},
-        {ObjectType::Healer,
-         ObjectType::HealerBig,
-         Look("Healer", {1.0f, 0.95f, 0.98f, 1}, skin, {0.95f, 0.7f, 0.8f, 1}, {0.3f, 0.85f, 0.6f, 1}),
-         {.headSize = 0.82f, .torsoWidth = 0.6f},
-         {{1.0f, 0.55f, 0.7f, 1}, {0.45f, 0.85f, 0.65f, 1}},
-         PieceShape::Block,
-         {0.7f, 0.9f, 0.7f},
-         {0.3f, 0.9f, 0.6f, 1},
-         {0.08f, 1.0f, 0.08f},
-         PieceShape::Stick,
-         ObjectType::HealerBullet,
-         // Herbalist: a leaf-green smock under the green cap, a satchel strap across it.
-         {{0.5f, 0.8f, 0.45f, 1}, {0.55f, 0.36f, 0.2f, 1}, CostumePiece::Sash}},
-        {ObjectType::Drummer,
-         ObjectType::DrummerBig,
-         Look("Drummer", {0.85f, 0.2f, 0.2f, 1}, skin, {0.95f, 0.85f, 0.3f, 1}, {0.95f, 0.85f, 0.6f, 1}),
-         {.headSize = 0.8f, .torsoWidth = 0.75f, .torsoDepth = 0.6f, .heft = 1.1f},
-         {{0.15f, 0.2f, 0.6f, 1}, {0.9f, 0.9f, 0.9f, 1}},
-         PieceShape::Block,
-         {0.8f, 1.0f, 0.8f},
-         {0.95f, 0.85f, 0.6f, 1},
-         {0.55f, 0.35f, 0.55f},
-         PieceShape::Block,
-         ObjectType::HealerBullet,
-         // Parade: a white jacket under the white shako, gold shoulder boards.
-         {{0.95f, 0.95f, 0.98f, 1}, {1.0f, 0.8f, 0.2f, 1}, CostumePiece::Pauldrons}},
-        {ObjectType::GrawlyCoat,
-         ObjectType::GrawlyCoatBig,
-         Look("GrawlyCoat", {0.5f, 0.35f, 0.22f, 1}, {0.62f, 0.45f, 0.3f, 1}, {0.42f, 0.3f, 0.2f, 1},
-              {0.9f, 0.9f, 0.85f, 1}),
-         {.headSize = 0.9f, .torsoWidth = 0.85f, .torsoDepth = 0.7f, .legThickness = 0.3f, .heft = 1.2f},
-         {{0.45f, 0.3f, 0.2f, 1}, {0.9f, 0.9f, 0.95f, 1}},
-         PieceShape::Ball,
-         {0.35f, 0.35f, 0.35f},
-         {0.9f, 0.9f, 0.85f, 1},
-         {0.3f, 0.3f, 0.3f},
-         PieceShape::Spike,
-         ObjectType::HealerBullet,
-         // Polar coat: white fur and a blue scarf.
-         {{0.93f, 0.94f, 0.98f, 1}, {0.2f, 0.5f, 0.92f, 1}, CostumePiece::Scarf}},
-    };
+    static const std::vector<HeroKindLook> kinds = {ArcherLook(), CrossbowManLook(), SoldierLook(),   ZeusLook(),
+                                                    HealerLook(), DrummerLook(),     GrawlyCoatLook()};
     return kinds;
 }
 

@@ -167,8 +167,7 @@ void AudioManager::PlayPortalMusic() {
 // ---------------------------------------------------------------- warning beep
 
 void AudioManager::PlayCriticalSound() {
-    StopRoutine(kCriticalRoutine);
-    StartRoutine(kCriticalRoutine, CriticalTimeRoutine());
+    RestartRoutine(kCriticalRoutine, CriticalTimeRoutine());
 }
 
 void AudioManager::StopCriticalSound() {

@@ -48,6 +48,11 @@ void Component::StopRoutine(std::string_view name) {
     if (World* world = World::CurrentOrNull()) world->Routines().Stop(*this, name);
 }
 
+void Component::RestartRoutine(std::string name, Routine routine) {
+    StopRoutine(name);
+    StartRoutine(std::move(name), std::move(routine));
+}
+
 void Component::StopAllRoutines() {
     if (World* world = World::CurrentOrNull()) world->Routines().StopAll(*this);
 }

@@ -55,6 +55,8 @@ public:
     // Routines: started by name, stopped by name (all of that name) or all at once.
     void StartRoutine(std::string name, Routine routine);
     void StopRoutine(std::string_view name);
+    // Stops every routine of this name and starts `routine` under it in their place.
+    void RestartRoutine(std::string name, Routine routine);
     void StopAllRoutines();
     bool IsRoutineRunning(std::string_view name) const;
 

@@ -74,12 +74,6 @@ Tween Tweens::Shake(Ref<Object> target, VibrationTween::Capture capture, Vibrati
     return Start(std::move(core), target.Get(), duration);
 }
 
-Tween Tweens::Punch(Ref<Object> target, VibrationTween::Capture capture, VibrationTween::ApplyOffset apply,
-                    float duration, const PunchSettings& settings) {
-    auto core = std::make_shared<VibrationTween>(std::move(capture), std::move(apply), settings);
-    return Start(std::move(core), target.Get(), duration);
-}
-
 Sequence Tweens::NewSequence() {
     auto core = std::make_shared<SequenceCore>();
     TweenSystem::Current().Add(core);
@@ -145,7 +139,6 @@ namespace {
 
 struct Basis {
     glm::vec3 vector{0.0f};
-    glm::quat rotation{1, 0, 0, 0};
 };
 
 VibrationTween::Capture CapturePosition(SceneObject& o, std::shared_ptr<Basis> b) {
@@ -154,23 +147,12 @@ VibrationTween::Capture CapturePosition(SceneObject& o, std::shared_ptr<Basis> b
 VibrationTween::ApplyOffset ApplyPosition(SceneObject& o, std::shared_ptr<Basis> b) {
     return [&o, b](const glm::vec3& offset) { o.SetLocalPosition(b->vector + offset); };
 }
-VibrationTween::Capture CaptureScale(SceneObject& o, std::shared_ptr<Basis> b) {
-    return [&o, b] { b->vector = o.LocalScale(); };
-}
-VibrationTween::ApplyOffset ApplyScale(SceneObject& o, std::shared_ptr<Basis> b) {
-    return [&o, b](const glm::vec3& offset) { o.SetLocalScale(b->vector + offset); };
-}
 
 } // namespace
 
 Tween Tweens::ShakePosition(SceneObject& o, float duration, const ShakeSettings& settings) {
     auto b = std::make_shared<Basis>();
     return Shake(o, CapturePosition(o, b), ApplyPosition(o, b), duration, settings);
-}
-
-Tween Tweens::PunchScale(SceneObject& o, float duration, const PunchSettings& settings) {
-    auto b = std::make_shared<Basis>();
-    return Punch(o, CaptureScale(o, b), ApplyScale(o, b), duration, settings);
 }
 
 // ---------------------------------------------------------------- finding

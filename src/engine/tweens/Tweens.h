@@ -35,11 +35,9 @@ public:
     static Tween Value(float from, float to, float duration, std::function<void(float)> onValue);
     // Calls `call` after `seconds` of real time (game time when `realTime` is false).
     static Tween DelayedCall(float seconds, std::function<void()> call, bool realTime = true);
-    // A shake or punch of any 3-vector: `capture` reads the base, `apply` writes base + offset.
+    // A shake of any 3-vector: `capture` reads the base, `apply` writes base + offset.
     static Tween Shake(Ref<Object> target, VibrationTween::Capture capture, VibrationTween::ApplyOffset apply,
                        float duration, const ShakeSettings& settings);
-    static Tween Punch(Ref<Object> target, VibrationTween::Capture capture, VibrationTween::ApplyOffset apply,
-                       float duration, const PunchSettings& settings);
     static Sequence NewSequence();
 
     // --- scene objects (positions in world or parent space, angles in degrees)
@@ -56,7 +54,6 @@ public:
     static Tween LookAt(SceneObject& object, glm::vec3 point, float duration);
     static Tween Jump(SceneObject& object, glm::vec3 end, float jumpHeight, int jumps, float duration);
     static Tween ShakePosition(SceneObject& object, float duration, const ShakeSettings& settings = {});
-    static Tween PunchScale(SceneObject& object, float duration, const PunchSettings& settings);
 
     // --- finding; each returns how many tweens it touched
     static int Kill(const Object& target, bool complete = false);

@@ -1,4 +1,4 @@
-// Shake and punch paths.
+// Shake paths.
 #include "engine/tweens/VibrationTween.h"
 
 #include <algorithm>
@@ -29,14 +29,10 @@ glm::vec3 TurnToward(glm::vec3 from, glm::vec3 to, float maxDegrees) {
 } // namespace
 
 VibrationTween::VibrationTween(Capture capture, ApplyOffset apply, const ShakeSettings& shake, Random& random)
-    : capture_(std::move(capture)), apply_(std::move(apply)), isShake_(true), shake_(shake), random_(&random) {}
-
-VibrationTween::VibrationTween(Capture capture, ApplyOffset apply, const PunchSettings& punch)
-    : capture_(std::move(capture)), apply_(std::move(apply)), isShake_(false), punch_(punch) {}
+    : capture_(std::move(capture)), apply_(std::move(apply)), shake_(shake), random_(&random) {}
 
 int VibrationTween::WaypointCount() const {
-    int perSecond = isShake_ ? shake_.vibrato : punch_.vibrato;
-    return std::max(kMinWaypoints, static_cast<int>(static_cast<float>(perSecond) * duration));
+    return std::max(kMinWaypoints, static_cast<int>(static_cast<float>(shake_.vibrato) * duration));
 }
 
 void VibrationTween::PlanShake() {
@@ -50,19 +46,10 @@ void VibrationTween::PlanShake() {
     }
 }
 
-void VibrationTween::PlanPunch() {
-    const int count = WaypointCount();
-    for (int i = 0; i < count; ++i) {
-        float decay = static_cast<float>(count - i) / static_cast<float>(count);
-        float side = i % 2 == 0 ? 1.0f : -punch_.elasticity;
-        path_.push_back(punch_.punch * side * decay);
-    }
-}
-
 void VibrationTween::Begin() {
     capture_();
     path_.assign(1, glm::vec3(0.0f));
-    isShake_ ? PlanShake() : PlanPunch();
+    PlanShake();
     path_.push_back(glm::vec3(0.0f));
 }
 

@@ -1,6 +1,6 @@
-// Shakes and punches: a tween that moves a value through a path of offsets around its start
-// value and comes back to it. A shake wanders in random directions, each turning from the
-// last by up to `randomness` degrees; a punch swings along one direction and settles.
+// Shakes: a tween that moves a value through a path of offsets around its start value and comes
+// back to it, wandering in random directions, each turning from the last by up to `randomness`
+// degrees.
 #pragma once
 #include "engine/base/Random.h"
 #include "engine/tweens/TweenCore.h"
@@ -20,13 +20,6 @@ struct ShakeSettings {
     bool fadeOut = true;
 };
 
-struct PunchSettings {
-    static constexpr int kDefaultVibrato = 10;
-    glm::vec3 punch{1.0f};
-    int vibrato = kDefaultVibrato; // swings per second
-    float elasticity = 1.0f;       // 0: never swings back past the start; 1: as far back as forth
-};
-
 class VibrationTween final : public TweenCore {
 public:
     // Reads the base value when the tween starts.
@@ -35,20 +28,16 @@ public:
     using ApplyOffset = std::function<void(const glm::vec3&)>;
 
     VibrationTween(Capture capture, ApplyOffset apply, const ShakeSettings& shake, Random& random);
-    VibrationTween(Capture capture, ApplyOffset apply, const PunchSettings& punch);
 
 private:
     void Begin() override;
     void Apply(float eased, int loop) override;
     int WaypointCount() const;
     void PlanShake();
-    void PlanPunch();
 
     Capture capture_;
     ApplyOffset apply_;
-    bool isShake_;
     ShakeSettings shake_;
-    PunchSettings punch_;
     Random* random_ = nullptr;
     std::vector<glm::vec3> path_; // offsets, from 0 back to 0
 };

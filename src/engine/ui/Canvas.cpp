@@ -39,13 +39,6 @@ std::optional<glm::vec2> Canvas::ScreenOrigin() const {
     return glm::vec2(at->x - pivot.x * size.x, at->y + pivot.y * size.y);
 }
 
-std::optional<glm::vec2> Canvas::CanvasToScreen(glm::vec2 canvasPoint) const {
-    std::optional<glm::vec2> origin = ScreenOrigin();
-    if (!origin) return std::nullopt;
-    float s = ScaleFactor();
-    return *origin + glm::vec2(canvasPoint.x * s, -canvasPoint.y * s);
-}
-
 void Canvas::OnEnable() {
     if (World* world = World::CurrentOrNull()) world->Get<UiSystem>().AddCanvas(*this);
 }

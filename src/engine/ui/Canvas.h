@@ -36,7 +36,6 @@ public:
     glm::vec2 Size() const;
     // Where canvas point (0, 0) lands; empty while a world canvas is behind the camera or lost its target.
     std::optional<glm::vec2> ScreenOrigin() const;
-    std::optional<glm::vec2> CanvasToScreen(glm::vec2 canvasPoint) const;
     // The canvas's size in screen pixels.
     glm::vec2 PixelSize() const { return Size() * ScaleFactor(); }
     // A canvas brings the pointer's event system into its world.

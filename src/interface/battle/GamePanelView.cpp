@@ -187,8 +187,7 @@ void GamePanelView::GameWin() {
 }
 
 void GamePanelView::ProcessGameWin() {
-    StopRoutine(kWinDelay);
-    StartRoutine(kWinDelay, DelayRoutine());
+    RestartRoutine(kWinDelay, DelayRoutine());
 }
 
 engine::Routine GamePanelView::DelayRoutine() {

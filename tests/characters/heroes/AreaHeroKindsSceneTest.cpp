@@ -67,6 +67,21 @@ struct AreaHeroKinds : HeroKindsScene {
             EXPECT_FALSE(mini.parent->ActiveSelf());
         }
     }
+    // A hero set up afresh: no ultimate running, its bombs at home and no trail recorded.
+    static void ExpectSetUpAfresh(rw::PlayerController& hero) {
+        EXPECT_FALSE(hero.isUltiActive);
+        ExpectBombsHome(hero);
+        if (auto* havoc = dynamic_cast<rw::HavocController*>(&hero)) {
+            EXPECT_FALSE(havoc->tracking);
+            EXPECT_TRUE(havoc->trackedPositions.empty());
+        }
+    }
+    // Fights `foe` frame by frame, for at most `seconds`, until the ultimate runs.
+    void FightUntilTheUltimateRuns(float seconds, const rw::EnemyController& foe, rw::PlayerController& hero,
+                                   int& fired, int& ended) {
+        for (float t = 0.0f; t < seconds && !UltimateRunning(hero); t += kFrame)
+            RunAndWatch(kFrame, foe, hero, hero, fired, ended);
+    }
     void Pause() {
         game->isGameStart = false;
         rw::EventManager::InvokeEvent(rw::EventTypes::Pause);
@@ -87,12 +102,7 @@ TEST_P(AreaHeroKinds, FightsFiresItsUltimateHoldsItThroughAPauseEndsItAndFightsO
         rw::PlayerController& hero = SpawnHero(Kind(), {0.0f, 0.0f, 0.0f});
         if (!firstLife) firstLife = &hero.Owner();
         ASSERT_EQ(&hero.Owner(), firstLife) << "the same pooled hero again";
-        EXPECT_FALSE(hero.isUltiActive);
-        ExpectBombsHome(hero);
-        if (auto* havoc = dynamic_cast<rw::HavocController*>(&hero)) {
-            EXPECT_FALSE(havoc->tracking);
-            EXPECT_TRUE(havoc->trackedPositions.empty());
-        }
+        ExpectSetUpAfresh(hero);
         hero.GameStart();
         rw::EnemyController& foe = Foe({0.0f, 0.0f, 3.0f});
         hero.ultiTimer = 1.0f;
@@ -108,8 +118,7 @@ TEST_P(AreaHeroKinds, FightsFiresItsUltimateHoldsItThroughAPauseEndsItAndFightsO
             fought = RunAndWatch(kFrame, foe, hero, hero, fired, ended) || fought;
         ASSERT_EQ(fired, 1) << "it fired its ultimate";
         // A kind that cannot start it while running waits for its next attack.
-        for (float t = 0.0f; t < 5.0f && !UltimateRunning(hero); t += kFrame)
-            RunAndWatch(kFrame, foe, hero, hero, fired, ended);
+        FightUntilTheUltimateRuns(5.0f, foe, hero, fired, ended);
         RunAndWatch(0.1f, foe, hero, hero, fired, ended);
         ASSERT_TRUE(UltimateRunning(hero));
         Pause();
@@ -126,21 +135,14 @@ TEST_P(AreaHeroKinds, FightsFiresItsUltimateHoldsItThroughAPauseEndsItAndFightsO
         EXPECT_LT(foe.health, before) << "it fights on";
 
         // A chapter change in the middle of the next ultimate: the hero starts over and fights on.
-        int firedBefore = fired;
-        for (float t = 0.0f; t < 8.0f && !UltimateRunning(hero); t += kFrame)
-            RunAndWatch(kFrame, foe, hero, hero, fired, ended);
+        FightUntilTheUltimateRuns(8.0f, foe, hero, fired, ended);
         ASSERT_TRUE(UltimateRunning(hero));
         rw::EventManager::InvokeEvent(rw::EventTypes::ChapterUp);
         squad->CircleAreaController->radius = 6.0f; // the fixture's circle, which the squad re-read from its settings
         squad->CircleAreaController->speed = 5.0f;
         hero.Owner().SetPosition(glm::vec3(0.0f)); // on its slot of the new map, as the squad places it
-        EXPECT_FALSE(hero.isUltiActive);
-        ExpectBombsHome(hero);
-        if (auto* havoc = dynamic_cast<rw::HavocController*>(&hero)) {
-            EXPECT_FALSE(havoc->tracking);
-            EXPECT_TRUE(havoc->trackedPositions.empty());
-        }
-        firedBefore = fired;
+        ExpectSetUpAfresh(hero);
+        const int firedBefore = fired;
         hero.ultiTimer = 1.0f; // the set-up read the tuning's charge time again
         foe.Die();             // the old chapter's enemies leave; the new chapter's arrive
         rw::EnemyController& next = Foe({0.0f, 0.0f, 3.0f});

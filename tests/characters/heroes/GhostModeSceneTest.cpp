@@ -20,12 +20,9 @@ struct GhostMode : CharacterFixture {
     rw::Level2CharacterCards* upgrades = nullptr;
     void SetUp() override {
         CharacterFixture::SetUp();
-        engine::SceneObject& templates = world->CreateObject("ShooterTemplates");
-        templates.SetActive(false);
-        for (auto& entry : rw::shooterHeroPoolEntries(templates, rw::CharacterTuning::Load()))
-            pool->Pools.push_back(entry);
-        for (auto& entry : rw::shotPoolEntries(templates))
-            pool->Pools.push_back(entry);
+        engine::SceneObject& templates = TemplateHolder("ShooterTemplates");
+        AddPools(rw::shooterHeroPoolEntries(templates, rw::CharacterTuning::Load()));
+        AddPools(rw::shotPoolEntries(templates));
         upgrades = &game->Owner().AddComponent<rw::Level2CharacterCards>();
         game->Level2CharacterCards = upgrades;
         pool->Initialize();

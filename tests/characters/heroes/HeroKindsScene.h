@@ -23,17 +23,12 @@ struct HeroScene : CharacterFixture {
 
     void SetUp() override {
         CharacterFixture::SetUp();
-        engine::SceneObject& templates = world->CreateObject("HeroTemplates");
-        templates.SetActive(false);
+        engine::SceneObject& templates = TemplateHolder("HeroTemplates");
         const rw::CharacterTuning tuning = rw::CharacterTuning::Load();
-        for (auto& entry : rw::shooterHeroPoolEntries(templates, tuning))
-            pool->Pools.push_back(entry);
-        for (auto& entry : rw::shotPoolEntries(templates))
-            pool->Pools.push_back(entry);
-        for (auto& entry : rw::areaHeroPoolEntries(templates, tuning))
-            pool->Pools.push_back(entry);
-        for (auto& entry : rw::areaShotPoolEntries(templates))
-            pool->Pools.push_back(entry);
+        AddPools(rw::shooterHeroPoolEntries(templates, tuning));
+        AddPools(rw::shotPoolEntries(templates));
+        AddPools(rw::areaHeroPoolEntries(templates, tuning));
+        AddPools(rw::areaShotPoolEntries(templates));
         pool->Pools.push_back({ObjectType::DamageTest, world->CreateObject("Number", &templates), 4, 0});
         upgrades = &game->Owner().AddComponent<rw::Level2CharacterCards>();
         upgrades->Grawly_GhostModeTimer = -1.0f; // the test arena has no ghost ground to walk

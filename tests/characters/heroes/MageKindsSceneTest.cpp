@@ -30,10 +30,8 @@ struct MageKindsScene : CharacterFixture, ::testing::WithParamInterface<std::tup
 
     void SetUp() override {
         CharacterFixture::SetUp();
-        templates = &world->CreateObject("MageTemplates");
-        templates->SetActive(false);
-        for (auto& entry : rw::magePoolEntries(*templates, rw::CharacterTuning::Load()))
-            pool->Pools.push_back(entry);
+        templates = &TemplateHolder("MageTemplates");
+        AddPools(rw::magePoolEntries(*templates, rw::CharacterTuning::Load()));
         pool->Pools.push_back({ObjectType::DamageTest, world->CreateObject("Number", templates), 4, 0});
         auto& upgrades = game->Owner().AddComponent<rw::Level2CharacterCards>();
         upgrades.FireMage_BurnCount = 1; // the merged mage's spreading burn is in play

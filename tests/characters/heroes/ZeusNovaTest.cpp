@@ -20,12 +20,9 @@ namespace {
 struct ZeusNova : CharacterFixture {
     void SetUp() override {
         CharacterFixture::SetUp();
-        engine::SceneObject& templates = world->CreateObject("ShooterTemplates");
-        templates.SetActive(false);
-        for (auto& entry : rw::shooterHeroPoolEntries(templates, rw::CharacterTuning::Load()))
-            pool->Pools.push_back(entry);
-        for (auto& entry : rw::shotPoolEntries(templates))
-            pool->Pools.push_back(entry);
+        engine::SceneObject& templates = TemplateHolder("ShooterTemplates");
+        AddPools(rw::shooterHeroPoolEntries(templates, rw::CharacterTuning::Load()));
+        AddPools(rw::shotPoolEntries(templates));
         pool->Initialize();
     }
 };

@@ -3,7 +3,8 @@
 // ultimate clips each kind's cycle needs; the bomber's TNT and mini bombs resting in place, the
 // spear's outward line of points and a spear per skin, the tank's gold, the havoc's trail timing;
 // and pool entries for the bomb, the smoke and the slam's dust.
-#include "content/characters/AreaHeroTemplates.h"
+#include "TemplateHolderFixture.h"
+
 #include "battlefield/projectiles/BombController.h"
 #include "battlefield/projectiles/HavocProjectileContoller.h"
 #include "characters/draft/DraftTuning.h"
@@ -12,10 +13,10 @@
 #include "characters/heroes/PlayerVariables.h"
 #include "characters/heroes/SpearGuyController.h"
 #include "characters/heroes/TankController.h"
+#include "content/characters/AreaHeroTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/data/Reflect.h"
 #include "engine/data/TuningLoader.h"
-#include "engine/platform/Host.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 
@@ -27,19 +28,13 @@ namespace {
 
 using rw::ObjectType;
 
-struct AreaTemplates : ::testing::Test {
-    engine::Host host;
-    std::unique_ptr<engine::World> world;
+struct AreaTemplates : templatetest::TemplateHolderFixture {
     std::vector<rw::ObjectPool::Pool> heroes;
     std::vector<rw::ObjectPool::Pool> shots;
     void SetUp() override {
-        world = std::make_unique<engine::World>(host);
-        world->RegisterScene("A", [](engine::Scene&) {});
-        world->LoadSceneNow("A");
-        engine::SceneObject& holder = world->CreateObject("Templates");
-        holder.SetActive(false);
-        heroes = rw::areaHeroPoolEntries(holder, rw::CharacterTuning::Load());
-        shots = rw::areaShotPoolEntries(holder);
+        TemplateHolderFixture::SetUp();
+        heroes = rw::areaHeroPoolEntries(*holder, rw::CharacterTuning::Load());
+        shots = rw::areaShotPoolEntries(*holder);
     }
     template <class T> T& Hero(ObjectType kind) {
         for (auto& entry : heroes)

@@ -1,6 +1,8 @@
 // The character templates satisfy what their behaviour relies on: the pool key, a footprint of at
 // least three corners, an attack point whose reach covers the attack distance, the effects and
 // bars, skins, looks (a hit's sparks, a buff's light), and attack clips that strike.
+#include "TemplateHolderFixture.h"
+
 #include "characters/enemies/AbdominationController.h"
 #include "characters/enemies/BossControllers.h"
 #include "characters/enemies/EnemyController.h"
@@ -14,7 +16,6 @@
 #include "content/characters/FigureLookSync.h"
 #include "content/characters/FigurePart.h"
 #include "engine/animation/Animator.h"
-#include "engine/platform/Host.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 
@@ -25,17 +26,11 @@
 
 namespace {
 
-struct TemplateFixture : ::testing::Test {
-    engine::Host host;
-    std::unique_ptr<engine::World> world;
+struct TemplateFixture : templatetest::TemplateHolderFixture {
     std::vector<rw::ObjectPool::Pool> entries;
     void SetUp() override {
-        world = std::make_unique<engine::World>(host);
-        world->RegisterScene("A", [](engine::Scene&) {});
-        world->LoadSceneNow("A");
-        engine::SceneObject& holder = world->CreateObject("Templates");
-        holder.SetActive(false);
-        entries = rw::characterPoolEntries(holder, rw::CharacterTuning::Load());
+        TemplateHolderFixture::SetUp();
+        entries = rw::characterPoolEntries(*holder, rw::CharacterTuning::Load());
     }
     // A live copy of the template of `kind`, as the pool hands one out.
     engine::SceneObject& Copy(rw::ObjectType kind) {

@@ -1,6 +1,8 @@
 // Every hero's skins agree wherever a player meets them: the roster's record, the card's pictures,
 // the template's costumes in both forms and the shop's products; and a second skin is told from
 // the default at a glance by a tunic of another colour with a piece of its own.
+#include "TemplateHolderFixture.h"
+
 #include "characters/base/HumanoidController.h" // the shots' headers name it
 
 #include "battlefield/projectiles/ArrowController.h"
@@ -18,7 +20,6 @@
 #include "core/tuning/ShopOffers.h"
 #include "engine/data/Reflect.h"
 #include "engine/data/TuningLoader.h"
-#include "engine/platform/Host.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/World.h"
 
@@ -31,28 +32,22 @@ namespace {
 
 using rw::ObjectType;
 
-struct HeroSkinsFixture : ::testing::Test {
-    engine::Host host;
-    std::unique_ptr<engine::World> world;
+struct HeroSkinsFixture : templatetest::TemplateHolderFixture {
     std::map<ObjectType, const engine::SceneObject*> templates; // by pool kind
     std::vector<rw::ObjectPool::Pool> entries;
 
     void SetUp() override {
-        world = std::make_unique<engine::World>(host);
-        world->RegisterScene("A", [](engine::Scene&) {});
-        world->LoadSceneNow("A");
-        engine::SceneObject& holder = world->CreateObject("Templates");
-        holder.SetActive(false);
+        TemplateHolderFixture::SetUp();
         const rw::CharacterTuning tuning = rw::CharacterTuning::Load();
         for (auto build :
              {rw::characterPoolEntries, rw::shooterHeroPoolEntries, rw::mageHeroPoolEntries, rw::areaHeroPoolEntries})
-            for (auto& entry : build(holder, tuning))
+            for (auto& entry : build(*holder, tuning))
                 entries.push_back(entry);
-        for (auto& entry : rw::shotPoolEntries(holder))
+        for (auto& entry : rw::shotPoolEntries(*holder))
             entries.push_back(entry);
-        for (auto& entry : rw::magePoolEntries(holder, tuning))
+        for (auto& entry : rw::magePoolEntries(*holder, tuning))
             entries.push_back(entry);
-        for (auto& entry : rw::areaShotPoolEntries(holder))
+        for (auto& entry : rw::areaShotPoolEntries(*holder))
             entries.push_back(entry);
         for (const auto& entry : entries)
             templates[entry.Type] = entry.Template.Get();

@@ -1,7 +1,8 @@
 // The mages' templates carry what their behaviour relies on: pool keys, footprints, bars, effects,
 // two skins, a larger and richer merged form, clips with the events each kind's ultimate ends by,
 // shots of the right classes, a storm as wide as its reach, and a skeleton whose swing reaches.
-#include "content/characters/MageTemplates.h"
+#include "TemplateHolderFixture.h"
+
 #include "battlefield/projectiles/FireballController.h"
 #include "battlefield/projectiles/HealerBulletController.h"
 #include "battlefield/projectiles/IceballController.h"
@@ -9,8 +10,8 @@
 #include "characters/heroes/PlayerVariables.h"
 #include "characters/heroes/RangedPlayerController.h"
 #include "content/characters/FigurePart.h"
+#include "content/characters/MageTemplates.h"
 #include "engine/animation/Animator.h"
-#include "engine/platform/Host.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/World.h"
@@ -24,19 +25,13 @@ namespace {
 
 using rw::ObjectType;
 
-struct MageTemplates : ::testing::Test {
-    engine::Host host;
-    std::unique_ptr<engine::World> world;
+struct MageTemplates : templatetest::TemplateHolderFixture {
     rw::CharacterTuning tuning;
     std::map<ObjectType, rw::ObjectPool::Pool> entries;
     void SetUp() override {
-        world = std::make_unique<engine::World>(host);
-        world->RegisterScene("A", [](engine::Scene&) {});
-        world->LoadSceneNow("A");
-        engine::SceneObject& holder = world->CreateObject("Templates");
-        holder.SetActive(false);
+        TemplateHolderFixture::SetUp();
         tuning = rw::CharacterTuning::Load();
-        for (auto& entry : rw::magePoolEntries(holder, tuning))
+        for (auto& entry : rw::magePoolEntries(*holder, tuning))
             entries.emplace(entry.Type, entry);
     }
     const engine::SceneObject& Figure(ObjectType kind) { return *entries.at(kind).Template; }

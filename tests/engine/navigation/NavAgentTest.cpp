@@ -16,14 +16,6 @@ float Horizontal(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
 }
 
-NavGeometry ArenaWithGhostStrip() {
-    NavGeometry geometry;
-    geometry.AddPlane(glm::mat4(1.0f), glm::vec3(0.0f), glm::vec2(2 * kHalfArena), NavigationSystem::kWalkableArea);
-    geometry.AddVolume(glm::mat4(1.0f), glm::vec3(0.0f), glm::vec3(4.0f, 2.0f, 2 * kHalfArena + 2.0f),
-                       NavigationSystem::kGhostArea);
-    return geometry;
-}
-
 } // namespace
 
 TEST_F(NavFixture, AgentWalksAroundTheBoxFacingItsWay) {

@@ -38,6 +38,16 @@ struct NavFixture : ::testing::Test {
         return geometry;
     }
 
+    // A strip across the arena, |x| < 2, that only ghosts walk on.
+    static engine::NavGeometry ArenaWithGhostStrip() {
+        engine::NavGeometry geometry;
+        geometry.AddPlane(glm::mat4(1.0f), glm::vec3(0.0f), glm::vec2(2 * kHalfArena),
+                          engine::NavigationSystem::kWalkableArea);
+        geometry.AddVolume(glm::mat4(1.0f), glm::vec3(0.0f), glm::vec3(4.0f, 2.0f, 2 * kHalfArena + 2.0f),
+                           engine::NavigationSystem::kGhostArea);
+        return geometry;
+    }
+
     engine::NavAgent& AddAgent(const glm::vec3& position, int areaMask = engine::NavigationSystem::kAllAreas) {
         engine::SceneObject& object = world->CreateObject("agent");
         object.SetPosition(position);

@@ -19,15 +19,6 @@ float PathLength(const std::vector<glm::vec3>& corners) {
     return length;
 }
 
-// A strip across the arena, |x| < 2, that only ghosts walk on.
-NavGeometry ArenaWithGhostStrip() {
-    NavGeometry geometry;
-    geometry.AddPlane(glm::mat4(1.0f), glm::vec3(0.0f), glm::vec2(2 * kHalfArena), NavigationSystem::kWalkableArea);
-    geometry.AddVolume(glm::mat4(1.0f), glm::vec3(0.0f), glm::vec3(4.0f, 2.0f, 2 * kHalfArena + 2.0f),
-                       NavigationSystem::kGhostArea);
-    return geometry;
-}
-
 } // namespace
 
 TEST_F(NavFixture, PathGoesAroundTheBox) {

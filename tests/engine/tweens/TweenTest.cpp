@@ -256,7 +256,7 @@ TEST_F(TweenFixture, JumpLandsAtTheEndAndPeaksBetweenHops) {
     EXPECT_NEAR(glm::length(o.Position() - glm::vec3(4, 0, 0)), 0.0f, 1e-4f);
 }
 
-TEST_F(TweenFixture, ShakeAndPunchMoveAroundTheStartAndReturn) {
+TEST_F(TweenFixture, ShakeMovesAroundTheStartAndReturns) {
     SceneObject& o = world->CreateObject("o");
     o.SetLocalPosition({1, 2, 3});
     Tweens::ShakePosition(o, 0.5f, {.strength = glm::vec3(1.0f)});
@@ -269,12 +269,6 @@ TEST_F(TweenFixture, ShakeAndPunchMoveAroundTheStartAndReturn) {
     EXPECT_LE(furthest, std::sqrt(3.0f) + 1e-3f);
     Run(0.5f);
     EXPECT_NEAR(glm::length(o.LocalPosition() - glm::vec3(1, 2, 3)), 0.0f, 1e-4f);
-
-    Tweens::PunchScale(o, 0.3f, {.punch = glm::vec3(0.5f)});
-    world->Step(0.05f);
-    EXPECT_GT(o.LocalScale().x, 1.0f);
-    Run(0.5f);
-    EXPECT_NEAR(o.LocalScale().x, 1.0f, 1e-4f);
 }
 
 TEST_F(TweenFixture, CallbackThatThrowsIsLoggedAndOthersGoOn) {

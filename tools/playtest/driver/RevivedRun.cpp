@@ -6,16 +6,13 @@
 #include "core/flow/GameManager.h"
 #include "core/save/SaveRecord.h"
 #include "engine/data/Json.h"
+#include "playtest/driver/ReturningPlayer.h"
 
 namespace playtest {
 
 rw::GameManager* BootIntoRevivedRun(Driver& driver, int chapter, rw::MapType land, int32_t energy) {
     if (!driver.Running()) driver.Boot();
-    rw::SaveRecord record;
-    record.TutorialCount = 2;
-    record.AcceptTerm = true;
-    record.currentLevel = 1;
-    record.currentEnergy = energy;
+    rw::SaveRecord record = ReturningPlayer(energy);
     record.WaveCount = chapter;
     record.mapType = land;
     driver.Preferences().SetString("SaveData", engine::ToJson(record));

@@ -47,4 +47,21 @@ void shrinkToFit(engine::ui::Label& label);
 // Hides a popup's close button where the popup is left another way.
 void withoutClose(kit::PopupParts& popup);
 
+// A summary cell's template: a frame of `size` that fades in with the card's icon as its child 0,
+// both transparent at start, carrying `View`; hidden, and shrunk to the scale it pops in from.
+inline constexpr float kSummaryCellStartScale = 0.6f;
+template <class View> View& summaryCell(RectTransform& parent, glm::vec2 size, const std::string& iconName) {
+    constexpr float kIconShare = 0.7f; // of the cell's width
+    RectTransform& cell = kit::panel(parent, "Cell", kit::PanelTone::Header);
+    cell.sizeDelta = size;
+    cell.Owner().GetComponent<engine::ui::Image>()->color.a = 0.0f;
+    engine::ui::Image& icon = kit::icon(cell, "Icon", iconName, size.x * kIconShare);
+    icon.color.a = 0.0f;
+    View& view = cell.Owner().AddComponent<View>();
+    view.productIcon = &icon;
+    cell.Owner().SetLocalScale(kSummaryCellStartScale);
+    cell.Owner().SetActive(false);
+    return view;
+}
+
 } // namespace rw::battlescreen

@@ -13,18 +13,9 @@ engine::SceneObject& skillCell(RectTransform& parent); // InventoryPiece
 
 namespace {
 constexpr glm::vec2 kCellSize{300.0f, 300.0f};
-constexpr float kCellStartScale = 0.6f;
 
 engine::SceneObject& itemCell(RectTransform& parent) {
-    RectTransform& cell = kit::panel(parent, "Cell", kit::PanelTone::Header);
-    cell.sizeDelta = kCellSize;
-    cell.Owner().GetComponent<engine::ui::Image>()->color.a = 0.0f;
-    engine::ui::Image& icon = kit::icon(cell, "Icon", "gift", kCellSize.x * 0.7f);
-    icon.color.a = 0.0f;
-    cell.Owner().AddComponent<ItemSinglePanelView>().productIcon = &icon;
-    cell.Owner().SetLocalScale(kCellStartScale);
-    cell.Owner().SetActive(false);
-    return cell.Owner();
+    return summaryCell<ItemSinglePanelView>(parent, kCellSize, "gift").Owner();
 }
 
 RectTransform& cellRow(RectTransform& parent, const std::string& name, float y) {

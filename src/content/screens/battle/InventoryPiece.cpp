@@ -10,7 +10,6 @@ namespace rw::battlescreen {
 
 namespace {
 constexpr glm::vec2 kCellSize{420.0f, 420.0f};
-constexpr float kCellStartScale = 0.6f; // cells pop in from this scale
 constexpr float kStatsHeight = 760.0f;  // the squad's stat labels under the skills
 constexpr float kNoticeMargin = 120.0f; // the notice's inset from the skills area's sides
 constexpr float kNoticeBadgeSize = 320.0f;
@@ -44,19 +43,12 @@ engine::SceneObject& emptyNotice(RectTransform& body, const RectTransform& conte
 }
 } // namespace
 
-// A summary cell: a frame that fades in with the card's icon as its child 0, both transparent at start.
+// A skill's summary cell (the end screen shows its heroes in it too), whose frame turns red once
+// the skill is at its highest level.
 engine::SceneObject& skillCell(RectTransform& parent) {
-    RectTransform& cell = kit::panel(parent, "Cell", kit::PanelTone::Header);
-    cell.sizeDelta = kCellSize;
-    cell.Owner().GetComponent<engine::ui::Image>()->color.a = 0.0f;
-    engine::ui::Image& icon = kit::icon(cell, "Icon", "hero", kCellSize.x * 0.7f);
-    icon.color.a = 0.0f;
-    auto& view = cell.Owner().AddComponent<SingleSkillView>();
-    view.productIcon = &icon;
+    auto& view = summaryCell<SingleSkillView>(parent, kCellSize, "hero");
     view.RedFrame = kit::Theme::Default().Button(kit::ButtonRole::Close).image;
-    cell.Owner().SetLocalScale(kCellStartScale);
-    cell.Owner().SetActive(false);
-    return cell.Owner();
+    return view.Owner();
 }
 
 InventoryPanelView& inventory(RectTransform& parent) {

@@ -1,4 +1,4 @@
-#include "content/screens/menu/MenuScreen.h"
+#include "content/screens/menus/MenuScreen.h"
 
 #include "characters/draft/DraftTuning.h"
 #include "content/scenes/HeroRoster.h"
