@@ -3,6 +3,7 @@
 // library and the game's scenes, run by the desktop's frame loop. Closing the window quits as the
 // game's quit does: the quit hooks store what they keep and every write reaches the disk.
 #include "content/GameContent.h"
+#include "content/ui/ServicesModalLook.h"
 #include "engine/data/TuningLoader.h"
 #include "engine/platform/DesktopApp.h"
 #include "engine/platform/Host.h"
@@ -28,7 +29,7 @@ int main() {
     int code = 0;
     {
         engine::World world(host);
-        Trelmore::LocalServicesSession services(world, host);
+        Trelmore::LocalServicesSession services(world, host, rw::kit::servicesModalLook());
         try {
             content::RegisterScenes(world);
         } catch (const engine::TuningError& error) {

@@ -6,10 +6,13 @@
 #include "services/local/LocalServices.h"
 #include "services/local/ToolkitPresenter.h"
 
+#include <utility>
+
 namespace Trelmore {
 
-LocalServicesSession::LocalServicesSession(engine::World& world, const engine::Host& host, bool diskInStep)
-    : presenter_(std::make_unique<ToolkitPresenter>(world)),
+LocalServicesSession::LocalServicesSession(engine::World& world, const engine::Host& host, ModalLook look,
+                                           bool diskInStep)
+    : presenter_(std::make_unique<ToolkitPresenter>(world, std::move(look))),
       library_(LocalServices::ForHost(host, presenter_.get(), diskInStep)) {
     presenter_->Bind(*library_);
     ServicesLayer::Start(world, library_.get());

@@ -4,6 +4,8 @@
 // world; dropping it finishes the library's disk writes and forgets the layer's state, so that a
 // game restarted inside one process starts the layer afresh.
 #pragma once
+#include "services/local/ModalLook.h"
+
 #include <memory>
 
 namespace engine {
@@ -18,8 +20,9 @@ class ToolkitPresenter;
 
 class LocalServicesSession {
 public:
-    // `diskInStep`: every frame waits for the library's disk work (fixed-step runs that must repeat).
-    LocalServicesSession(engine::World& world, const engine::Host& host, bool diskInStep = false);
+    // `look`: how the ad card and the store sheet are drawn. `diskInStep`: every frame waits for the
+    // library's disk work (fixed-step runs that must repeat).
+    LocalServicesSession(engine::World& world, const engine::Host& host, ModalLook look = {}, bool diskInStep = false);
     ~LocalServicesSession();
     LocalServicesSession(const LocalServicesSession&) = delete;
 

@@ -22,33 +22,26 @@ using engine::ui::Label;
 using engine::ui::RectOf;
 using engine::ui::RectTransform;
 
-// The modal's look, in canvas units (the canvas is 2600 wide).
-constexpr glm::vec4 kDimColour{0.02f, 0.03f, 0.08f, 0.7f};
-constexpr glm::vec4 kPanelColour{0.09f, 0.16f, 0.42f, 1.0f}; // the theme's deep blue
-constexpr glm::vec4 kActColour{0.22f, 0.72f, 0.28f, 1.0f};   // green: act
-constexpr glm::vec4 kCloseColour{0.86f, 0.22f, 0.2f, 1.0f};  // red: close
-constexpr glm::vec2 kPanelSize{2200.0f, 1500.0f};
-constexpr glm::vec2 kButtonSize{760.0f, 260.0f};
-constexpr float kTitleSize = 120.0f;
-constexpr float kTextSize = 80.0f;
-constexpr float kButtonTextSize = 90.0f;
-constexpr glm::vec2 kCentreButton{0.0f, -500.0f};
-constexpr glm::vec2 kLeftButton{-450.0f, -500.0f};
-constexpr glm::vec2 kRightButton{450.0f, -500.0f};
-
 RectTransform& Rect(engine::World& world, const char* name, engine::SceneObject& parent) {
     return world.CreateObject(name, &parent).AddComponent<RectTransform>();
 }
 
-Label& AddLabel(engine::World& world, RectTransform& parent, const char* name, float size, glm::vec2 position,
-                float height) {
-    RectTransform& rect = Rect(world, name, parent.Owner());
-    rect.Place({0.5f, 0.5f}, {kPanelSize.x - 200.0f, height}, position);
-    Label& label = rect.Owner().AddComponent<Label>();
-    label.fontSize = size;
+void Paint(Image& image, const ModalSurface& surface, float borderScale) {
+    image.color = surface.colour;
+    if (!surface.sprite) return;
+    image.sprite = surface.sprite;
+    image.type = engine::ui::ImageType::Sliced;
+    image.border = glm::vec4(surface.border);
+    image.borderScale = borderScale;
+}
+
+void Style(Label& label, const ModalText& text) {
+    label.fontSize = text.size;
+    label.color = text.colour;
+    label.outline = text.outlined;
+    label.outlineColor = text.outline;
     label.autoSize = true;
-    label.maxSize = size;
-    return label;
+    label.maxSize = text.size;
 }
 
 } // namespace
@@ -61,41 +54,69 @@ void ToolkitPresenter::EnsureBuilt() {
     world_.KeepAcrossLoads(root);
     RectTransform& dim = Rect(world_, "Dim", root);
     dim.Stretch();
-    dim.Owner().AddComponent<Image>().color = kDimColour; // blocks the game's pointer while up
+    dim.Owner().AddComponent<Image>().color = look_.dim; // blocks the game's pointer while up
     root_ = root;
+    const float beside = (look_.buttonSize.x + look_.spacing) * 0.5f; // two buttons side by side
     ad_ = BuildPanel("AdCard");
-    AddButton(*RectOf(*ad_.root), "Close", "Close", kCloseColour, kCentreButton, &ToolkitPresenter::CloseAd);
+    AddButton(*RectOf(*ad_.root), "Close", "Close", look_.close, 0.0f, &ToolkitPresenter::CloseAd);
     store_ = BuildPanel("StoreSheet");
-    AddButton(*RectOf(*store_.root), "Buy", "Buy", kActColour, kLeftButton, &ToolkitPresenter::Buy);
-    AddButton(*RectOf(*store_.root), "Cancel", "Cancel", kCloseColour, kRightButton, &ToolkitPresenter::Cancel);
+    AddButton(*RectOf(*store_.root), "Buy", "Buy", look_.act, -beside, &ToolkitPresenter::Buy);
+    AddButton(*RectOf(*store_.root), "Cancel", "Cancel", look_.close, beside, &ToolkitPresenter::Cancel);
     HideAll();
 }
 
+// The card: a title band along its top, a well for the notice and the detail, the buttons below.
 ToolkitPresenter::Panel ToolkitPresenter::BuildPanel(const char* name) {
-    RectTransform& panel = Rect(world_, name, *root_);
-    panel.Place({0.5f, 0.5f}, kPanelSize);
-    panel.Owner().AddComponent<Image>().color = kPanelColour;
+    const glm::vec2 card = look_.cardSize;
+    const float pad = look_.padding;
+    RectTransform& panel = AddSurface(*RectOf(*root_), name, look_.card, card, {0.0f, 0.0f});
+    const float headerTop = card.y * 0.5f - pad * 0.5f;
+    RectTransform& header = AddSurface(panel, "Header", look_.header, {card.x - pad, look_.headerHeight},
+                                       {0.0f, headerTop - look_.headerHeight * 0.5f});
+    const float wellTop = headerTop - look_.headerHeight - look_.spacing;
+    const float wellBottom = -card.y * 0.5f + pad + look_.buttonSize.y + look_.spacing;
+    const glm::vec2 well{card.x - 2.0f * pad, wellTop - wellBottom};
+    RectTransform& inset = AddSurface(panel, "Well", look_.well, well, {0.0f, (wellTop + wellBottom) * 0.5f});
+    const glm::vec2 line{well.x - 2.0f * pad, well.y * 0.5f - pad};
     Panel built;
     built.root = panel.Owner();
-    built.title = AddLabel(world_, panel, "Title", kTitleSize, {0.0f, 520.0f}, 200.0f);
-    built.notice = AddLabel(world_, panel, "Notice", kTextSize, {0.0f, 220.0f}, 320.0f);
-    built.detail = AddLabel(world_, panel, "Detail", kTextSize, {0.0f, -120.0f}, 240.0f);
+    built.title =
+        AddLabel(header, "Title", look_.title, {card.x - 3.0f * pad, look_.headerHeight - pad * 0.5f}, {0.0f, 0.0f});
+    built.notice = AddLabel(inset, "Notice", look_.body, line, {0.0f, well.y * 0.25f});
+    built.detail = AddLabel(inset, "Detail", look_.body, line, {0.0f, -well.y * 0.25f});
     return built;
 }
 
-void ToolkitPresenter::AddButton(RectTransform& parent, const char* name, const char* text, glm::vec4 colour,
-                                 glm::vec2 position, void (ToolkitPresenter::*onClick)()) {
+RectTransform& ToolkitPresenter::AddSurface(RectTransform& parent, const char* name, const ModalSurface& surface,
+                                            glm::vec2 size, glm::vec2 position) {
     RectTransform& rect = Rect(world_, name, parent.Owner());
-    rect.Place({0.5f, 0.5f}, kButtonSize, position);
-    rect.Owner().AddComponent<Image>().color = colour;
+    rect.Place({0.5f, 0.5f}, size, position);
+    Image& image = rect.Owner().AddComponent<Image>();
+    Paint(image, surface, look_.borderScale);
+    return rect;
+}
+
+Label& ToolkitPresenter::AddLabel(RectTransform& parent, const char* name, const ModalText& text, glm::vec2 size,
+                                  glm::vec2 position) {
+    RectTransform& rect = Rect(world_, name, parent.Owner());
+    rect.Place({0.5f, 0.5f}, size, position);
+    Label& label = rect.Owner().AddComponent<Label>();
+    Style(label, text);
+    return label;
+}
+
+void ToolkitPresenter::AddButton(RectTransform& parent, const char* name, const char* text, const ModalSurface& face,
+                                 float x, void (ToolkitPresenter::*onClick)()) {
+    const float y = -look_.cardSize.y * 0.5f + look_.padding + look_.buttonSize.y * 0.5f;
+    RectTransform& rect = AddSurface(parent, name, face, look_.buttonSize, {x, y});
     Button& button = rect.Owner().AddComponent<Button>();
     button.onClick.AddListener(&button, name, [this, onClick] { (this->*onClick)(); });
     RectTransform& labelRect = Rect(world_, "Label", rect.Owner());
-    labelRect.Stretch(20.0f);
+    labelRect.Stretch(look_.padding * 0.5f);
+    labelRect.anchoredPosition.y = look_.buttonLip; // on the face, above its lip
     Label& label = labelRect.Owner().AddComponent<Label>();
-    label.fontSize = kButtonTextSize;
-    label.autoSize = true;
-    label.maxSize = kButtonTextSize;
+    Style(label, look_.button);
+    label.wrap = false;
     label.SetText(text);
 }
 

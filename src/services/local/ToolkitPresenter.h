@@ -1,14 +1,16 @@
-// The visual presenter of the local library's modal screens, built with the interface toolkit: a
-// dimmed full-screen blocker with the placeholder ad card (countdown and close) or the test store's
-// sheet (no money charged; buy and cancel). It lives on its own overlay canvas above the game and
-// survives scene loads.
+// The visual presenter of the local library's modal screens, built with the interface toolkit in the
+// look it is handed: a dimmed full-screen blocker with the placeholder ad card (countdown and close)
+// or the test store's sheet (no money charged; buy and cancel). It lives on its own overlay canvas
+// above the game and survives scene loads.
 #pragma once
+#include "services/local/ModalLook.h"
 #include "services/local/ServicesPresenter.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 
 #include <glm/glm.hpp>
+#include <utility>
 
 namespace engine {
 class World;
@@ -23,7 +25,7 @@ class LocalServices;
 
 class ToolkitPresenter final : public ServicesPresenter {
 public:
-    explicit ToolkitPresenter(engine::World& world) : world_(world) {}
+    explicit ToolkitPresenter(engine::World& world, ModalLook look = {}) : world_(world), look_(std::move(look)) {}
     // The library the buttons answer to; set once it exists.
     void Bind(LocalServices& services) { services_ = &services; }
 
@@ -45,8 +47,12 @@ private:
     };
     void EnsureBuilt();
     Panel BuildPanel(const char* name);
-    void AddButton(engine::ui::RectTransform& parent, const char* name, const char* text, glm::vec4 colour,
-                   glm::vec2 position, void (ToolkitPresenter::*onClick)());
+    engine::ui::RectTransform& AddSurface(engine::ui::RectTransform& parent, const char* name,
+                                          const ModalSurface& surface, glm::vec2 size, glm::vec2 position);
+    engine::ui::Label& AddLabel(engine::ui::RectTransform& parent, const char* name, const ModalText& text,
+                                glm::vec2 size, glm::vec2 position);
+    void AddButton(engine::ui::RectTransform& parent, const char* name, const char* text, const ModalSurface& face,
+                   float x, void (ToolkitPresenter::*onClick)());
     void Show(Panel& panel);
     void HideAll();
     void CloseAd();
@@ -55,6 +61,7 @@ private:
     static std::string CountdownText(const AdCard& card);
 
     engine::World& world_;
+    ModalLook look_;
     LocalServices* services_ = nullptr;
     engine::Ref<engine::SceneObject> root_;
     Panel ad_;

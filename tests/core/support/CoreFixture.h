@@ -70,7 +70,8 @@ struct CoreFixture : ::testing::Test {
         world->RegisterScene("GAME", [](engine::Scene&) {});
         world->RegisterScene("TUTORIAL", [](engine::Scene&) {});
         // The services library of this machine, with no account signed in.
-        services = std::make_unique<Trelmore::LocalServicesSession>(*world, host, /*diskInStep=*/true);
+        services = std::make_unique<Trelmore::LocalServicesSession>(*world, host, Trelmore::ModalLook{},
+                                                                    /*diskInStep=*/true);
         world->LoadSceneNow("Test");
         world->Get<engine::Input>();
         world->Get<engine::ui::EventSystem>();

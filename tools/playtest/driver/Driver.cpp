@@ -1,6 +1,7 @@
 #include "playtest/driver/Driver.h"
 
 #include "content/GameContent.h"
+#include "content/ui/ServicesModalLook.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/platform/DesktopApp.h"
@@ -70,7 +71,8 @@ void Driver::MakeWorld() {
     world_->Get<engine::Screen>().SetSize(options_.viewWidth, options_.viewHeight);
     world_->Get<engine::Input>();
     // The services library runs on this machine; its disk work finishes inside each step.
-    services_ = std::make_unique<Trelmore::LocalServicesSession>(*world_, *host_, /*diskInStep=*/true);
+    services_ = std::make_unique<Trelmore::LocalServicesSession>(*world_, *host_, rw::kit::servicesModalLook(),
+                                                                 /*diskInStep=*/true);
     // Taps reach the interface through its hit test, as a finger does.
     world_->Get<engine::ui::EventSystem>();
     content::RegisterScenes(*world_);

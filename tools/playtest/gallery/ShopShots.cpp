@@ -1,6 +1,6 @@
 // The shop in the gallery: each of its areas as its top-bar shortcut shows it, the confirmation
-// popup, a chest cooling down, the skins' row turned by two swipes and an owned skin, in both
-// languages on a 9:16 and a 9:21 screen.
+// popup, a chest cooling down, the advertisement card and the store's purchase sheet, the skins' row
+// turned by two swipes and an owned skin, in both languages on a 9:16 and a 9:21 screen.
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "playtest/gallery/Gallery.h"
@@ -21,6 +21,8 @@ constexpr const char* kShopView = "Canvas/Menu/Tabs/Shop/Content/List";
 constexpr const char* kSkinRow = "Canvas/Menu/Tabs/Shop/Content/List/Content/Skins/View";
 constexpr const char* kSkinBar = "Canvas/Menu/Tabs/Shop/Content/List/Content/Skins/PageBar";
 constexpr const char* kSkinBuy = "Canvas/Menu/Tabs/Shop/Content/List/Content/Skins/View/Pages/MushroomFrost/Buy";
+constexpr const char* kGoldPackBuy = "Canvas/Menu/Tabs/Shop/Content/List/Content/Packs/gold_pack/Buy";
+constexpr const char* kSurePay = "Canvas/ShopSurePanel/Body/Content/Pay";
 
 void OpenMenu(Driver& driver, int language) {
     driver.Preferences().SetString("SaveData", R"({"TutorialCount":2,"AcceptTerm":true,"currentLevel":1,)"
@@ -99,6 +101,17 @@ const Scene kScenes[] = {
          d.RunFor(2.0f);
          d.AdvanceClock(75); // part of the cool-down has run
          d.RunFor(0.5f);
+     }},
+    {"advert",
+     [](Driver& d) {
+         Tap(d, "Canvas/Menu/BottomBar/Shop");
+         Tap(d, kSilverAd); // the card stays up, counting down
+     }},
+    {"store-sheet",
+     [](Driver& d) {
+         Tap(d, "Canvas/Menu/TopBar/DiamondShortcut");
+         Tap(d, kGoldPackBuy);
+         if (d.TapObject(kSurePay)) d.RunFor(kSettleSeconds); // a paid pack asks first
      }},
     {"skins-turned",
      [](Driver& d) {
