@@ -148,34 +148,55 @@ engine::SceneObject& SandStorm(engine::World& world, engine::SceneObject& shelf,
 
 // --- the ice rain
 
-// High over the rain, between the camera and whatever stands under it: see-through, so that the
-// heroes caught in the hail stay in sight.
-constexpr vec4 kCloudTint{1.0f, 1.0f, 1.0f, 0.45f};
+// The struck ground is washed warm red as every danger is, fainter than a blow's mark because the
+// rain lingers and the heroes stand in it; the dark line keeps the edge on the bright ice.
+constexpr float kRainWash = 0.32f;
+// The cloud hangs high over the rain, between the camera and whatever stands under it: a faint
+// grey-blue, so that it says where the hail comes from and the heroes caught in it stay in sight.
+constexpr vec4 kCloudTint{1.0f, 1.0f, 1.0f, 0.3f};
+constexpr float kCloudHeight = 5.5f; // world units
+// Hail: small blended pellets in world units (not glowing blobs that grow with the rain's size),
+// falling from just under the cloud to the ground.
+constexpr float kHailSize = 0.16f;          // world units
+constexpr float kHailRate = 120.0f;         // pellets a second
+constexpr float kHailTop = 5.0f;            // world units
+constexpr float kHailGravity = 2.0f;        // multiples of standard gravity
+constexpr float kHailFallSeconds = 0.71f;   // from kHailTop to the ground at kHailGravity
+constexpr vec4 kHail = Rgb(0x6fb6f0, 0.9f); // ice blue that reads on white ice
 
 engine::SceneObject& IceRain(engine::World& world, engine::SceneObject& shelf, const rw::TrapTuning& tuning) {
     engine::SceneObject& root = world.CreateObject("IceRain", &shelf);
     auto& rain = root.AddComponent<rw::IceRainController>();
     rain.settings = tuning.IceRain;
     // Diameter 1: the rain's scale is its size, and it hurts within half of it.
-    Show(Child(world, root, "Shadow"),
+    engine::SceneObject& mark = Child(world, root, "Shadow");
+    Show(mark,
          MeshBuilder()
-             .Disc(0.5f, Rgb(0x3a78c8, 0.4f), Place({0, 0.04f, 0}), 24)
-             .Torus(0.5f, 0.025f, kWarn, Place({0, 0.06f, 0}), 24)
+             .Torus(0.5f, 0.025f, kWarn, Place({0, 0.06f, 0}), 32)
+             .Torus(0.515f, 0.012f, kWarnRim, Place({0, 0.05f, 0}), 32)
              .Build(),
          false);
-    Show(Child(world, root, "Cloud", {0, 5.5f, 0}),
+    engine::MeshRenderer& wash =
+        Show(Child(world, mark, "Fill"), MeshBuilder().Disc(0.5f, vec4(1.0f), Place({0, 0.04f, 0}), 32).Build(), false,
+             Rgb(kWarnWash, kRainWash));
+    wash.material.SetBlend(engine::BlendMode::Transparent);
+    wash.material.SetColor(engine::Material::kEmission, Rgb(kWarnWash) * 0.5f); // red even in the ice's cold light
+    Show(Child(world, root, "Cloud", {0, kCloudHeight, 0}),
          MeshBuilder()
-             .Sphere(0.35f, Rgb(0xcfe6f5), Place({0, 0, 0}, {}, {1, 0.35f, 1}))
-             .Sphere(0.25f, Rgb(0xe6f2fa), Place({0.2f, 0.08f, 0.1f}, {}, {1, 0.4f, 1}))
-             .Sphere(0.22f, Rgb(0xb8d6ec), Place({-0.2f, 0.05f, -0.1f}, {}, {1, 0.4f, 1}))
+             .Sphere(0.3f, Rgb(0xb4c8da), Place({0, 0, 0}, {}, {1, 0.35f, 1}))
+             .Sphere(0.2f, Rgb(0xcddbe8), Place({0.18f, 0.07f, 0.08f}, {}, {1, 0.4f, 1}))
+             .Sphere(0.18f, Rgb(0xa2b8cc), Place({-0.18f, 0.05f, -0.08f}, {}, {1, 0.4f, 1}))
              .Build(),
          false, kCloudTint);
-    auto& hail = Effect(Child(world, root, "Hail", {0, 5.0f, 0}), Rgb(0x4f9fe0), 140.0f, 0.12f, 0.5f, true);
+    engine::SceneObject& hailObject = Child(world, root, "Hail", {0, kHailTop, 0});
+    hailObject.SetLocalEulerAngles({90, 0, 0}); // the emitting circle lies flat
+    auto& hail = Effect(hailObject, kHail, kHailRate, kHailSize, 0.0f, true);
     hail.shape.shape = engine::EmitShape::Circle;
-    hail.shape.radius = 0.45f;
-    hail.main.gravityModifier = 2.0f;
-    hail.main.startLifetime = {0.8f, 1.0f};
-    hail.main.simulationSpace = engine::SimulationSpace::Local;
+    hail.shape.radius = 0.45f; // inside the mark's edge
+    hail.main.gravityModifier = kHailGravity;
+    hail.main.startLifetime = {kHailFallSeconds * 0.9f, kHailFallSeconds};
+    hail.main.simulationSpace = engine::SimulationSpace::World; // pellets keep their size as the rain grows
+    hail.blend = engine::BlendMode::Transparent;
     rain.audioSource = Sound(root, true);
     return root;
 }
