@@ -206,17 +206,11 @@ MeshBuilder& MeshBuilder::Disc(float radius, glm::vec4 color, const glm::mat4& a
 MeshBuilder& MeshBuilder::Glow(float radius, glm::vec4 color, const glm::mat4& at, int segments) {
     constexpr float kCoreShare = 0.35f; // of the radius: a bright core, then the fall-off
     constexpr float kCoreAlpha = 0.55f; // of the colour's alpha where the core ends
-    glm::vec3 up(0, 1, 0);
     Begin(at, color);
-    uint32_t middle = Vertex({0.0f, 0.0f, 0.0f}, up);
+    uint32_t middle = Vertex({0.0f, 0.0f, 0.0f}, {0, 1, 0});
     auto ring = [&](float r, float alpha) {
         color_ = glm::vec4(glm::vec3(color), color.a * alpha);
-        uint32_t first = static_cast<uint32_t>(mesh_->positions.size());
-        for (int i = 0; i < segments; ++i) {
-            float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
-            Vertex({r * std::cos(angle), 0.0f, r * std::sin(angle)}, up);
-        }
-        return first;
+        return FlatCircle(r, segments);
     };
     uint32_t core = ring(radius * kCoreShare, kCoreAlpha);
     uint32_t rim = ring(radius, 0.0f);
@@ -226,6 +220,28 @@ MeshBuilder& MeshBuilder::Glow(float radius, glm::vec4 color, const glm::mat4& a
         Quad(core + static_cast<uint32_t>(i), core + next, rim + next, rim + static_cast<uint32_t>(i));
     }
     return *this;
+}
+
+MeshBuilder& MeshBuilder::Band(float inner, float outer, glm::vec4 innerColor, glm::vec4 outerColor,
+                               const glm::mat4& at, int segments) {
+    Begin(at, innerColor);
+    uint32_t in = FlatCircle(inner, segments);
+    color_ = outerColor;
+    uint32_t out = FlatCircle(outer, segments);
+    for (int i = 0; i < segments; ++i) {
+        uint32_t next = static_cast<uint32_t>((i + 1) % segments);
+        Quad(in + static_cast<uint32_t>(i), in + next, out + next, out + static_cast<uint32_t>(i));
+    }
+    return *this;
+}
+
+uint32_t MeshBuilder::FlatCircle(float radius, int segments) {
+    uint32_t first = static_cast<uint32_t>(mesh_->positions.size());
+    for (int i = 0; i < segments; ++i) {
+        float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
+        Vertex({radius * std::cos(angle), 0.0f, radius * std::sin(angle)}, {0, 1, 0});
+    }
+    return first;
 }
 
 MeshBuilder& MeshBuilder::Plane(glm::vec2 size, glm::vec4 color, const glm::mat4& at) {

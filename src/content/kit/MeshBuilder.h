@@ -41,6 +41,10 @@ public:
     // A soft flat halo facing +y: `color` at the middle fading to clear at `radius`, for blended
     // glows (pick-ups, auras) that read as light rather than as a solid disc.
     MeshBuilder& Glow(float radius, glm::vec4 color, const glm::mat4& at = glm::mat4(1.0f), int segments = 16);
+    // A flat band facing +y from `inner` to `outer`, blending from `innerColor` to `outerColor`
+    // across it: a wash that gathers toward an edge and leaves the middle clear.
+    MeshBuilder& Band(float inner, float outer, glm::vec4 innerColor, glm::vec4 outerColor,
+                      const glm::mat4& at = glm::mat4(1.0f), int segments = 16);
     // Flat in xz, facing +y.
     MeshBuilder& Plane(glm::vec2 size, glm::vec4 color, const glm::mat4& at = glm::mat4(1.0f));
     // Upright, flat-shaded; `radius` to the corners.
@@ -55,6 +59,8 @@ public:
 
 private:
     uint32_t Vertex(glm::vec3 position, glm::vec3 normal);
+    // `segments` vertices round a flat circle of `radius` in the current colour; the first's index.
+    uint32_t FlatCircle(float radius, int segments);
     // Adds a triangle facing the way its vertices' normals point.
     void Triangle(uint32_t a, uint32_t b, uint32_t c);
     void Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {

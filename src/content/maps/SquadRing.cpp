@@ -1,5 +1,7 @@
-// The ring is two shared meshes: an opaque glowing edge and a see-through fill that brightens toward
-// the edge. Both are flat, so a scaled ring keeps its look at any radius.
+// The ring is two shared meshes: an opaque glowing edge and a see-through wash that gathers toward
+// the edge and leaves the middle clear. Both are flat, so a scaled ring keeps its look at any radius,
+// and a circle grown past the view (range upgrades and items widen it several times over) leaves the
+// battle in the middle as clear as a small one does instead of laying a pale veil over all of it.
 #include "content/maps/SquadRing.h"
 
 #include "content/kit/MeshBuilder.h"
@@ -15,7 +17,8 @@ constexpr float kEdgeFlatness = 0.15f; // the edge's height as a share of its wi
 constexpr float kLift = 0.05f;         // units above the ground, clear of its detail
 constexpr glm::vec4 kEdgeColour{1.0f, 0.93f, 0.55f, 1.0f};
 constexpr glm::vec4 kEdgeGlow{0.85f, 0.75f, 0.35f, 1.0f};
-constexpr glm::vec4 kFillColour{1.0f, 0.97f, 0.82f, 0.16f};
+constexpr glm::vec4 kFillColour{1.0f, 0.97f, 0.82f, 0.2f};      // at the edge
+constexpr float kClearShare = 0.6f;                             // of the radius: clear ground inside it
 constexpr glm::vec4 kInnerBandColour{1.0f, 0.93f, 0.6f, 0.22f}; // a soft band just inside the edge
 constexpr float kInnerBandRadius = 0.93f;
 constexpr float kInnerBandWidth = 0.06f;
@@ -35,7 +38,8 @@ engine::MeshPtr EdgeMesh() {
 engine::MeshPtr FillMesh() {
     static const engine::MeshPtr mesh = [] {
         MeshBuilder b;
-        b.Disc(1.0f, kFillColour, glm::mat4(1.0f), kRoundSegments);
+        b.Band(kClearShare, 1.0f, glm::vec4(glm::vec3(kFillColour), 0.0f), kFillColour, glm::mat4(1.0f),
+               kRoundSegments);
         b.Torus(kInnerBandRadius, kInnerBandWidth * 0.5f, kInnerBandColour,
                 Place({0.0f, 0.002f, 0.0f}, {}, {1, 0.01f, 1}), kRoundSegments, 4);
         b.Torus(1.0f + (kEdgeWidth + kOutlineWidth) * 0.5f, kOutlineWidth * 0.5f, kOutlineColour,

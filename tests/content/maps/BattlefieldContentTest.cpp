@@ -178,6 +178,25 @@ TEST_F(ContentFixture, ThePortalRoomsFloorLiesUnderTheSquadRing) {
     EXPECT_GT(looked, 1000);
 }
 
+// Range upgrades and items widen the squad's ring to several times the view: a wash over its whole
+// inside then laid a pale veil over every late battle. It gathers near the edge and leaves the middle,
+// where the heroes fight, clear at any size.
+TEST_F(ContentFixture, TheSquadRingWashesOnlyNearItsEdge) {
+    constexpr float kClearMiddle = 0.55f; // of the radius
+    constexpr float kWashFrom = 0.7f;     // of the radius: the area still reads inside the edge
+    constexpr float kStep = 0.05f;
+    engine::SceneObject& ring = content::maps::BuildSquadRing(*world, world->CreateObject("Squad"), 1.0f);
+    const engine::SceneObject* fill = ring.Find("Fill");
+    ASSERT_NE(fill, nullptr);
+    const FloorProbe probe(*fill->GetComponent<engine::MeshRenderer>()->mesh);
+    for (float x = -1.0f; x <= 1.0f; x += kStep)
+        for (float z = -1.0f; z <= 1.0f; z += kStep) {
+            const float reach = glm::length(glm::vec2(x, z));
+            if (reach < kClearMiddle) EXPECT_TRUE(probe.At({x, z}).empty()) << "washed at " << x << ", " << z;
+            if (reach > kWashFrom && reach < 1.0f) EXPECT_FALSE(probe.At({x, z}).empty()) << x << ", " << z;
+        }
+}
+
 // Two flat pieces of different colours at one height fight for depth and flicker in stripes as the
 // camera moves. On every land's ground and edge, faces that overlap are one colour or clearly apart.
 TEST_F(ContentFixture, NoTwoColoursOfAGroundLieAtOneHeight) {
