@@ -153,7 +153,7 @@ engine::SceneObject& SandStorm(engine::World& world, engine::SceneObject& shelf,
 constexpr float kRainWash = 0.32f;
 // The cloud hangs high over the rain, between the camera and whatever stands under it: a faint
 // grey-blue, so that it says where the hail comes from and the heroes caught in it stay in sight.
-constexpr vec4 kCloudTint{1.0f, 1.0f, 1.0f, 0.3f};
+constexpr vec4 kCloudTint{1.0f, 1.0f, 1.0f, 0.2f};
 constexpr float kCloudHeight = 5.5f; // world units
 // Hail: small blended pellets in world units (not glowing blobs that grow with the rain's size),
 // falling from just under the cloud to the ground.

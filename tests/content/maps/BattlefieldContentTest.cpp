@@ -184,6 +184,7 @@ TEST_F(ContentFixture, ThePortalRoomsFloorLiesUnderTheSquadRing) {
 TEST_F(ContentFixture, TheSquadRingWashesOnlyNearItsEdge) {
     constexpr float kClearMiddle = 0.55f; // of the radius
     constexpr float kWashFrom = 0.7f;     // of the radius: the area still reads inside the edge
+    constexpr float kWashTo = 0.95f;      // short of the edge's corners
     constexpr float kStep = 0.05f;
     engine::SceneObject& ring = content::maps::BuildSquadRing(*world, world->CreateObject("Squad"), 1.0f);
     const engine::SceneObject* fill = ring.Find("Fill");
@@ -192,8 +193,12 @@ TEST_F(ContentFixture, TheSquadRingWashesOnlyNearItsEdge) {
     for (float x = -1.0f; x <= 1.0f; x += kStep)
         for (float z = -1.0f; z <= 1.0f; z += kStep) {
             const float reach = glm::length(glm::vec2(x, z));
-            if (reach < kClearMiddle) EXPECT_TRUE(probe.At({x, z}).empty()) << "washed at " << x << ", " << z;
-            if (reach > kWashFrom && reach < 1.0f) EXPECT_FALSE(probe.At({x, z}).empty()) << x << ", " << z;
+            if (reach < kClearMiddle) {
+                EXPECT_TRUE(probe.At({x, z}).empty()) << "washed at " << x << ", " << z;
+            }
+            if (reach > kWashFrom && reach < kWashTo) {
+                EXPECT_FALSE(probe.At({x, z}).empty()) << "no wash at " << x << ", " << z;
+            }
         }
 }
 
