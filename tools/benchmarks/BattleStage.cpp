@@ -10,6 +10,7 @@
 #include "core/events/PoolTypeArgs.h"
 #include "core/flow/GameManager.h"
 #include "core/pool/ObjectPool.h"
+#include "engine/audio/synth/ClipBaker.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "interface/battle/TimerTextView.h"
 
@@ -60,6 +61,9 @@ BattleStage::BattleStage(int enemies) : enemies_(enemies) {
     KeepFighting();
     driver_.RunFor(kSettleSeconds);
     KeepFighting();
+    // The sound set is made once, in the background, after the start: measured frames are the
+    // battle's alone, also when the program is held to one core.
+    engine::synth::ClipBaker::Shared().WaitUntilIdle();
 }
 
 rw::GameManager& BattleStage::Game() const {

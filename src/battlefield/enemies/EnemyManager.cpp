@@ -3,7 +3,6 @@
 
 #include "characters/base/HumanoidController.h"
 #include "characters/enemies/EnemyController.h"
-#include "characters/squad/DistanceJobManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/SceneObjectArgs.h"
 #include "core/flow/GameManager.h"
@@ -124,21 +123,15 @@ EnemyController* EnemyManager::GetClosestDifferentEnemy(const engine::SceneObjec
     });
 }
 
+// Skills, projectiles and strikes ask this many times a frame of the whole horde: one pass with the
+// distance job's distance, in list order, that builds only the answer.
 std::vector<EnemyController*> EnemyManager::GetEnemiesInArea(const glm::vec3& target, float radius) const {
-    std::vector<EnemyController*> live;
-    std::vector<engine::SceneObject*> transforms;
-    live.reserve(enemies.size());
-    transforms.reserve(enemies.size());
-    for (const auto& entry : enemies)
-        if (EnemyController* enemy = entry.Get()) {
-            live.push_back(enemy);
-            transforms.push_back(&enemy->Owner());
-        }
-    std::vector<float> distances;
-    DistanceJobManager::CalculateDistances(target, transforms, distances);
     std::vector<EnemyController*> result;
-    for (size_t i = 0; i < live.size(); ++i)
-        if (distances[i] <= radius && live[i]->isSpawned) result.push_back(live[i]);
+    for (const auto& entry : enemies) {
+        EnemyController* enemy = entry.Get();
+        if (enemy && glm::distance(enemy->Owner().Position(), target) <= radius && enemy->isSpawned)
+            result.push_back(enemy);
+    }
     return result;
 }
 

@@ -363,12 +363,22 @@ void SquadManager::RegenerationTick() {
 
 // --- queries
 
+// Every enemy asks this every frame, of a squad of ten at most: a plain scan, with the distance and
+// the tie rule (the earliest member) of the distance job, and nothing to allocate.
 PlayerController* SquadManager::GetClosestPlayer(const engine::SceneObject& target) const {
-    std::vector<PlayerController*> members = LiveMembers();
-    std::vector<float> distances;
-    DistanceJobManager::CalculateDistances(target.Position(), PositionsOf(members), distances);
-    int best = DistanceJobManager::IndexOfSmallest(distances);
-    return best < 0 ? nullptr : members[static_cast<size_t>(best)];
+    glm::vec3 from = target.Position();
+    PlayerController* best = nullptr;
+    float bestDistance = 0.0f;
+    for (const engine::Ref<PlayerController>& member : Players) {
+        PlayerController* live = member.Get();
+        if (!live) continue;
+        float distance = glm::distance(live->Owner().Position(), from);
+        if (!best || distance < bestDistance) {
+            best = live;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 std::vector<PlayerController*> SquadManager::GetPlayersInArea(const engine::SceneObject& target, float radius) const {

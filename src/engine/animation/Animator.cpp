@@ -23,6 +23,7 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     state_.clear();
+    current_ = nullptr;
     started_ = false;
     dirty_ = true;
     fadeSeconds_ = 0.0f;
@@ -57,7 +58,7 @@ void Animator::OnDisable() {
 // ---------------------------------------------------------------- states
 
 const AnimatorState* Animator::State() const {
-    return controller_ ? controller_->Find(state_) : nullptr;
+    return controller_ ? current_ : nullptr;
 }
 
 const std::string& Animator::CurrentState() const {
@@ -73,6 +74,7 @@ void Animator::EnsureStarted() {
 
 void Animator::Enter(const AnimatorState& state, float normalizedTime) {
     state_ = state.name;
+    current_ = &state;
     normalizedTime_ = std::max(0.0f, normalizedTime);
     ++generation_;
     dirty_ = true;

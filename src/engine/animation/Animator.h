@@ -86,6 +86,9 @@ private:
 
     std::shared_ptr<const AnimatorController> controller_;
     std::string state_;
+    // The controller's record of state_, looked up once per change of state rather than by name
+    // several times a frame; the controller's states stay where they are while it lives.
+    const AnimatorState* current_ = nullptr;
     float normalizedTime_ = 0.0f;
     uint64_t generation_ = 0; // bumped by every change of state
     bool started_ = false;

@@ -38,7 +38,9 @@ constexpr int kDefaultPriority = 50;
 constexpr float kGiveWayPaceShare = 0.8f; // of its speed, the most an agent that gives way is kept apart
 // Neighbours are looked for, steered round and kept apart within this many of an agent's radii, and
 // never farther than kNeighbourReachLimit: grown with its size, a large agent's reach would make it
-// shy away from the squad it walks to from many metres off, so that it never closed in.
+// shy away from the squad it walks to from many metres off, so that it never closed in. An agent
+// keeps at most six neighbours, the nearest; in a horde those stand well within the limit, and a
+// wider reach only makes the crowd look through more agents to find them.
 constexpr float kCollisionRangeRadii = 12.0f;
 constexpr float kNeighbourReachLimit = 5.4f; // units: the reach of a figure of the heroes' size
 constexpr float kPathOptimizationRadii = 30.0f;
@@ -49,6 +51,10 @@ glm::vec3 ToVec(const float* p) {
 }
 
 float HorizontalDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
+
+template <class Mark> float Apart(const Mark& a, const Mark& b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
 }
 
@@ -92,11 +98,18 @@ NavAgent::PathState PathStateOf(const dtCrowdAgent& agent) {
 
 } // namespace
 
+struct NavigationSystem::Footprint {
+    float x = 0.0f, z = 0.0f; // units on the ground
+    float radius = 0.0f;
+    int priority = 0;
+};
+
 struct NavigationSystem::Impl {
     NavMeshPtr mesh;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query{nullptr, dtFreeNavMeshQuery};
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd{nullptr, dtFreeCrowd};
-    std::vector<int> filterMasks; // the mask of each crowd filter slot
+    std::vector<int> filterMasks;      // the mask of each crowd filter slot
+    std::vector<Footprint> footprints; // by crowd index, as the crowd's step left them
 
     void MakeFilter(int areaMask, const std::vector<Area>& areas, dtQueryFilter& filter) const {
         filter.setIncludeFlags(static_cast<unsigned short>(static_cast<unsigned>(areaMask) & 0xffffu));
@@ -383,6 +396,7 @@ void NavigationSystem::Tick(FrameStage stage, const FrameTime& time) {
         before.push_back(agent->crowdIndex_ >= 0 ? ToVec(impl_->crowd->getAgent(agent->crowdIndex_)->npos)
                                                  : glm::vec3(0.0f));
     impl_->crowd->update(time.deltaTime, nullptr);
+    GatherFootprints();
     SpreadStacked();
     GiveWay(before, time.deltaTime);
     for (NavAgent* agent : agents_)
@@ -420,7 +434,7 @@ void NavigationSystem::SyncParameters(NavAgent& agent) {
     if (agent.avoidancePriority > kDefaultPriority)
         p.separationWeight = std::min(p.separationWeight, kGiveWayPaceShare * agent.speed);
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
-    if (avoidance_ != NavAvoidance::None) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    if (avoidance_ != NavAvoidance::None && agent.steersAround) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = static_cast<unsigned char>(avoidance_);
     p.queryFilterType = static_cast<unsigned char>(FilterSlot(agent.areaMask));
     if (std::memcmp(&p, &current->params, sizeof(p)) != 0) impl_->crowd->updateAgentParameters(agent.crowdIndex_, &p);
@@ -471,19 +485,38 @@ void NavigationSystem::MoveOnMesh(dtCrowdAgent& agent, const glm::vec2& offset) 
     float target[3] = {agent.npos[0] + offset.x, agent.npos[1], agent.npos[2] + offset.y};
     agent.corridor.movePosition(target, impl_->query.get(), impl_->crowd->getFilter(agent.params.queryFilterType));
     dtVcopy(agent.npos, agent.corridor.getPos());
+    // The crowd keeps its agents in one array, so the index is the distance from its first.
+    Footprint& mark = impl_->footprints[static_cast<size_t>(&agent - impl_->crowd->getAgent(0))];
+    mark.x = agent.npos[0];
+    mark.z = agent.npos[2];
+}
+
+// The crowd's agents are large records scattered over memory; the passes after its step read only
+// where each neighbour stands, how wide it is and how important, so those are gathered first.
+void NavigationSystem::GatherFootprints() {
+    auto& footprints = impl_->footprints;
+    footprints.resize(static_cast<size_t>(impl_->crowd->getAgentCount()));
+    for (NavAgent* agent : agents_) {
+        if (agent->crowdIndex_ < 0) continue;
+        const dtCrowdAgent* ag = impl_->crowd->getAgent(agent->crowdIndex_);
+        footprints[static_cast<size_t>(agent->crowdIndex_)] = {ag->npos[0], ag->npos[2], ag->params.radius,
+                                                               agent->avoidancePriority};
+    }
 }
 
 void NavigationSystem::SpreadStacked() {
     // The crowd parts agents on one spot by their walking direction; those standing still have none.
+    const auto& footprints = impl_->footprints;
     std::vector<std::pair<dtCrowdAgent*, glm::vec2>> pushes;
     for (NavAgent* agent : agents_) {
         if (agent->crowdIndex_ < 0) continue;
         dtCrowdAgent* ag = impl_->crowd->getEditableAgent(agent->crowdIndex_);
+        const Footprint& self = footprints[static_cast<size_t>(agent->crowdIndex_)];
         glm::vec2 push(0.0f);
         for (int n = 0; n < ag->nneis; ++n) {
-            const dtCrowdAgent* other = impl_->crowd->getAgent(ag->neis[n].idx);
-            if (HorizontalDistance(ToVec(ag->npos), ToVec(other->npos)) >= kStacked) continue;
-            float step = 0.5f * std::min(ag->params.radius, other->params.radius);
+            const Footprint& other = footprints[static_cast<size_t>(ag->neis[n].idx)];
+            if (Apart(self, other) >= kStacked) continue;
+            float step = 0.5f * std::min(self.radius, other.radius);
             push += PairDirection(agent->crowdIndex_, ag->neis[n].idx) * step;
         }
         if (push != glm::vec2(0.0f)) pushes.emplace_back(ag, push);
@@ -495,22 +528,21 @@ void NavigationSystem::SpreadStacked() {
 void NavigationSystem::GiveWay(const std::vector<glm::vec3>& before, float deltaTime) {
     // The crowd parts touching agents evenly. Where one is more important (a lower priority number)
     // than every agent it touches, it keeps its own step and the others make all the room.
-    auto priorityOf = [](const dtCrowdAgent& a) {
-        return static_cast<const NavAgent*>(a.params.userData)->avoidancePriority;
-    };
-    auto touching = [](const dtCrowdAgent& a, const dtCrowdAgent& b) {
-        return HorizontalDistance(ToVec(a.npos), ToVec(b.npos)) < (a.params.radius + b.params.radius) * kTouchSlack;
+    const auto& footprints = impl_->footprints;
+    auto touching = [](const Footprint& a, const Footprint& b) {
+        return Apart(a, b) < (a.radius + b.radius) * kTouchSlack;
     };
     for (size_t i = 0; i < agents_.size(); ++i) {
         if (agents_[i]->crowdIndex_ < 0) continue;
         dtCrowdAgent* ag = impl_->crowd->getEditableAgent(agents_[i]->crowdIndex_);
+        const Footprint& self = footprints[static_cast<size_t>(agents_[i]->crowdIndex_)];
         bool outranksAll = true;
         bool touchesAny = false;
         for (int n = 0; n < ag->nneis && outranksAll; ++n) {
-            const dtCrowdAgent* other = impl_->crowd->getAgent(ag->neis[n].idx);
-            if (!touching(*ag, *other)) continue;
+            const Footprint& other = footprints[static_cast<size_t>(ag->neis[n].idx)];
+            if (!touching(self, other)) continue;
             touchesAny = true;
-            outranksAll = priorityOf(*ag) < priorityOf(*other);
+            outranksAll = self.priority < other.priority;
         }
         if (!touchesAny || !outranksAll) continue;
         glm::vec3 ownStep = before[i] + ToVec(ag->vel) * deltaTime;
@@ -519,13 +551,14 @@ void NavigationSystem::GiveWay(const std::vector<glm::vec3>& before, float delta
     for (NavAgent* agent : agents_) {
         if (agent->crowdIndex_ < 0) continue;
         dtCrowdAgent* ag = impl_->crowd->getEditableAgent(agent->crowdIndex_);
+        const Footprint& self = footprints[static_cast<size_t>(agent->crowdIndex_)];
         glm::vec2 push(0.0f);
         for (int n = 0; n < ag->nneis; ++n) {
-            const dtCrowdAgent* other = impl_->crowd->getAgent(ag->neis[n].idx);
-            if (priorityOf(*other) >= priorityOf(*ag)) continue;
-            glm::vec2 apart(ag->npos[0] - other->npos[0], ag->npos[2] - other->npos[2]);
+            const Footprint& other = footprints[static_cast<size_t>(ag->neis[n].idx)];
+            if (other.priority >= self.priority) continue;
+            glm::vec2 apart(self.x - other.x, self.z - other.z);
             float distance = glm::length(apart);
-            float overlap = ag->params.radius + other->params.radius - distance;
+            float overlap = self.radius + other.radius - distance;
             if (overlap > 0.0f && distance >= kStacked) push += apart / distance * overlap;
         }
         if (push != glm::vec2(0.0f)) MoveOnMesh(*ag, push);

@@ -83,6 +83,7 @@ public:
 private:
     struct Impl;
     struct Nearest;
+    struct Footprint;
     Nearest FindNearest(const glm::vec3& point, float maxDistance, int areaMask) const;
     Nearest FindNearestWithin(const glm::vec3& point, float maxDistance, int areaMask) const;
     void RecreateCrowd();
@@ -94,6 +95,7 @@ private:
     void SyncParameters(NavAgent& agent);
     void SyncMovement(NavAgent& agent);
     void RequestMove(NavAgent& agent);
+    void GatherFootprints();
     void SpreadStacked();
     void GiveWay(const std::vector<glm::vec3>& before, float deltaTime);
     void MoveOnMesh(dtCrowdAgent& agent, const glm::vec2& offset);

@@ -97,6 +97,19 @@ std::string Label::PlainText() const {
 }
 
 TextLayout Label::LayoutAt(float size, float widthLimit, float heightLimit) const {
+    MadeFor now{text, color, wrap, richText, lineSpacing, Font::TryDefault()};
+    if (!(now == madeFor_)) {
+        madeFor_ = std::move(now);
+        made_.clear();
+    }
+    for (const Made& m : made_)
+        if (m.size == size && m.widthLimit == widthLimit && m.heightLimit == heightLimit) return m.layout;
+    if (made_.size() >= kMadeLayouts) made_.erase(made_.begin());
+    made_.push_back({size, widthLimit, heightLimit, Arrange(size, widthLimit, heightLimit)});
+    return made_.back().layout;
+}
+
+TextLayout Label::Arrange(float size, float widthLimit, float heightLimit) const {
     Font* face = Font::TryDefault();
     if (!face) return {};
     Font& font = *face;

@@ -65,6 +65,25 @@ private:
         glm::vec4 colour;
     };
     std::vector<Styled> Parse() const;
+    TextLayout Arrange(float size, float widthLimit, float heightLimit) const;
+
+    // Layouts already made for the text as it stands: a label is measured and drawn every frame,
+    // at a few sizes when it shrinks to fit, and its text seldom changes.
+    struct Made {
+        float size, widthLimit, heightLimit;
+        TextLayout layout;
+    };
+    struct MadeFor {
+        std::string text;
+        glm::vec4 colour{0.0f};
+        bool wrap = false, richText = false;
+        float lineSpacing = 0.0f;
+        const void* font = nullptr;
+        bool operator==(const MadeFor&) const = default;
+    };
+    static constexpr size_t kMadeLayouts = 8;
+    mutable MadeFor madeFor_;
+    mutable std::vector<Made> made_;
 };
 
 } // namespace engine::ui

@@ -117,6 +117,46 @@ TEST_F(LabelFixture, ColourTagsColourTheirLettersAndAreNotShown) {
     EXPECT_EQ(label.PlainText(), "<b>x");
 }
 
+// A label keeps the layouts it made; each thing the layout reads, changed after one was made, gives
+// the layout that a new label with it would make.
+TEST_F(LabelFixture, LayoutFollowsEveryChangeAfterItWasMade) {
+    struct Case {
+        const char* what;
+        void (*change)(Label&);
+    };
+    const Case cases[] = {
+        {"text", [](Label& l) { l.text = "Kısa"; }},
+        {"colour", [](Label& l) { l.color = glm::vec4(0.2f, 0.4f, 0.6f, 0.5f); }},
+        {"wrap", [](Label& l) { l.wrap = false; }},
+        {"rich text", [](Label& l) { l.richText = false; }},
+        {"line spacing", [](Label& l) { l.lineSpacing = 1.5f; }},
+    };
+    auto summary = [](const TextLayout& layout) {
+        std::vector<float> marks{layout.fontSize, layout.lineHeight, float(layout.lines.size())};
+        for (const auto& line : layout.lines) {
+            marks.push_back(line.width);
+            for (const auto& glyph : line.glyphs)
+                marks.insert(marks.end(), {float(glyph.character), glyph.x, glyph.colour.r, glyph.colour.a});
+        }
+        return marks;
+    };
+    for (const Case& c : cases) {
+        Label& used = MakeLabel({900, 2000}, "Güçlü <color=#FFD700>şövalyeler</color> İstanbul ığdır çöl");
+        used.autoSize = true;
+        used.Layout();
+        used.PreferredSize(900.0f);
+        c.change(used);
+        Label& fresh = MakeLabel({900, 2000}, used.text);
+        fresh.autoSize = true;
+        fresh.color = used.color;
+        fresh.wrap = used.wrap;
+        fresh.richText = used.richText;
+        fresh.lineSpacing = used.lineSpacing;
+        EXPECT_EQ(summary(used.Layout()), summary(fresh.Layout())) << c.what;
+        EXPECT_EQ(used.PreferredSize(900.0f), fresh.PreferredSize(900.0f)) << c.what;
+    }
+}
+
 TEST_F(LabelFixture, DrawsOutlineUnderFillForEveryLetter) {
     Label& label = MakeLabel({2000, 200}, "Şİ ı");
     DrawList2D list;
