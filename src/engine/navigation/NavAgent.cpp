@@ -13,8 +13,8 @@ NavAgent::NavAgent(const NavAgent& other)
     : Component(other), speed(other.speed), acceleration(other.acceleration), angularSpeed(other.angularSpeed),
       stoppingDistance(other.stoppingDistance), radius(other.radius), height(other.height),
       avoidancePriority(other.avoidancePriority), areaMask(other.areaMask), isStopped(other.isStopped),
-      updateRotation(other.updateRotation), steersAround(other.steersAround), destination_(other.destination_),
-      hasDestination_(other.hasDestination_), destinationChanged_(other.hasDestination_) {}
+      updateRotation(other.updateRotation), destination_(other.destination_), hasDestination_(other.hasDestination_),
+      destinationChanged_(other.hasDestination_) {}
 
 NavAgent::~NavAgent() {
     if (system_) system_->Unregister(*this);

@@ -31,10 +31,6 @@ public:
     int areaMask = NavigationSystem::kAllAreas;
     bool isStopped = false;     // keeps the destination but does not walk
     bool updateRotation = true; // turn the object to face the way it walks
-    // Steers round the others ahead of it; off, it only keeps apart from those it touches, which
-    // costs the crowd far less and suits agents far out of the player's view that walk one way
-    // with the others (two that meet head on without it stand pressed together).
-    bool steersAround = true;
 
     // False when the agent is disabled or not on the mesh.
     bool SetDestination(const glm::vec3& target);

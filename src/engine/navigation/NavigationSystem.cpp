@@ -434,7 +434,7 @@ void NavigationSystem::SyncParameters(NavAgent& agent) {
     if (agent.avoidancePriority > kDefaultPriority)
         p.separationWeight = std::min(p.separationWeight, kGiveWayPaceShare * agent.speed);
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
-    if (avoidance_ != NavAvoidance::None && agent.steersAround) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    if (avoidance_ != NavAvoidance::None) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = static_cast<unsigned char>(avoidance_);
     p.queryFilterType = static_cast<unsigned char>(FilterSlot(agent.areaMask));
     if (std::memcmp(&p, &current->params, sizeof(p)) != 0) impl_->crowd->updateAgentParameters(agent.crowdIndex_, &p);

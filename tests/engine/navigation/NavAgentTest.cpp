@@ -81,33 +81,27 @@ TEST_F(NavFixture, AgentsPlacedOnOneSpotArePushedApart) {
                 << i << " and " << j;
 }
 
-// A pack walks past the box the same way, as a horde walks in: steering round the others or only
-// keeping apart, every agent gets where it walks and none ends inside another.
-TEST_F(NavFixture, AgentsThatOnlyKeepApartStillArriveApart) {
+// A pack walks past the box as a horde walks in: every agent gets where it walks and none ends
+// inside another.
+TEST_F(NavFixture, APackWalkingPastTheBoxArrivesApart) {
     ASSERT_TRUE(nav->Build(ArenaWithBox()));
     constexpr int kPerFile = 4;
-    for (bool steers : {true, false}) {
-        std::vector<std::pair<NavAgent*, glm::vec3>> walkers;
-        for (int i = 0; i < kPerFile; ++i)
-            for (float rank : {0.0f, 2.5f}) {
-                float z = 5.0f + 2.5f * static_cast<float>(i);
-                NavAgent& agent = AddAgent({14.0f + rank, 0, z});
-                agent.steersAround = steers;
-                glm::vec3 goal(-14.0f + rank, 0, -z);
-                ASSERT_TRUE(agent.SetDestination(goal));
-                walkers.emplace_back(&agent, goal);
-            }
-        Run(14.0f);
-        for (size_t i = 0; i < walkers.size(); ++i) {
-            glm::vec3 at = walkers[i].first->Owner().Position();
-            EXPECT_LT(Horizontal(at, walkers[i].second), 1.0f) << "steers " << steers << ", agent " << i;
-            EXPECT_FALSE(InsideBox(at));
-            for (size_t j = i + 1; j < walkers.size(); ++j)
-                EXPECT_GT(Horizontal(at, walkers[j].first->Owner().Position()), 0.7f) << i << " and " << j;
+    std::vector<std::pair<NavAgent*, glm::vec3>> walkers;
+    for (int i = 0; i < kPerFile; ++i)
+        for (float rank : {0.0f, 2.5f}) {
+            float z = 5.0f + 2.5f * static_cast<float>(i);
+            NavAgent& agent = AddAgent({14.0f + rank, 0, z});
+            glm::vec3 goal(-14.0f + rank, 0, -z);
+            ASSERT_TRUE(agent.SetDestination(goal));
+            walkers.emplace_back(&agent, goal);
         }
-        for (auto& [agent, goal] : walkers)
-            world->Destroy(agent->Owner());
-        world->Step(kFrame);
+    Run(14.0f);
+    for (size_t i = 0; i < walkers.size(); ++i) {
+        glm::vec3 at = walkers[i].first->Owner().Position();
+        EXPECT_LT(Horizontal(at, walkers[i].second), 1.0f) << "agent " << i;
+        EXPECT_FALSE(InsideBox(at));
+        for (size_t j = i + 1; j < walkers.size(); ++j)
+            EXPECT_GT(Horizontal(at, walkers[j].first->Owner().Position()), 0.7f) << i << " and " << j;
     }
 }
 
