@@ -73,7 +73,13 @@ void AutoPlayer::PlayFor(float seconds) {
 void AutoPlayer::NoteProgress(Screen screen) {
     if (screen != lastScreen_) {
         if (lastScreen_ == Screen::PortalRoom) ++report_.portals_taken;
-        if (screen == Screen::ItemShop) ++report_.chapters_won; // the shop follows every chapter won but the last
+        // The shop follows every chapter won but the last; an advertisement over it or a card
+        // picked in it shows the shop again, which is the same chapter.
+        if (screen == Screen::Fighting) chapterCounted_ = false;
+        if (screen == Screen::ItemShop && !chapterCounted_) {
+            ++report_.chapters_won;
+            chapterCounted_ = true;
+        }
         lastScreen_ = screen;
         lastProgress_ = clock_;
         shotPending_ = true;

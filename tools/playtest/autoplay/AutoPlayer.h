@@ -64,6 +64,7 @@ private:
     float clock_ = 0.0f; // game seconds stepped since the player began
     float lastProgress_ = 0.0f;
     Screen lastScreen_ = Screen::Starting;
+    bool chapterCounted_ = false; // the fighting stretch since the last chapter has been counted won
     int lastKills_ = -1;
     int shots_ = 0;
     bool shotPending_ = false;
