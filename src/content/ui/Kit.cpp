@@ -50,6 +50,29 @@ glm::vec2 OrDefault(glm::vec2 size, glm::vec2 fallback) {
     return size.x > 0.0f ? size : fallback;
 }
 
+// A clipped view that scrolls sideways over a row of pages sized to fit them, for the carousels
+// and the paged rows alike.
+struct SidewaysRow {
+    ScrollRect& scroll;
+    RectTransform& content;
+    HorizontalLayoutGroup& row;
+};
+
+SidewaysRow sidewaysRow(RectTransform& view) {
+    view.Owner().AddComponent<engine::ui::Image>().color.a = 0.0f;
+    view.Owner().AddComponent<Mask>();
+    auto& scroll = view.Owner().AddComponent<ScrollRect>();
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    RectTransform& content = node(view, "Pages");
+    content.SetAnchors({0, 0}, {0, 1});
+    content.pivot = {0.0f, 0.5f};
+    content.sizeDelta = glm::vec2(0.0f);
+    auto& row = content.Owner().AddComponent<HorizontalLayoutGroup>();
+    row.childAlignment = ChildAlignment::MiddleLeft;
+    return {scroll, content, row};
+}
+
 } // namespace
 
 RectTransform& canvas(const std::string& name, int sortingOrder) {
@@ -262,17 +285,7 @@ ScrollListParts scrollList(RectTransform& parent, const std::string& name, glm::
 
 CarouselParts carousel(RectTransform& parent, const std::string& name, glm::vec2 size) {
     RectTransform& view = node(parent, name, size);
-    view.Owner().AddComponent<engine::ui::Image>().color.a = 0.0f;
-    view.Owner().AddComponent<Mask>();
-    auto& scroll = view.Owner().AddComponent<ScrollRect>();
-    scroll.horizontal = true;
-    scroll.vertical = false;
-    RectTransform& content = node(view, "Pages");
-    content.SetAnchors({0, 0}, {0, 1});
-    content.pivot = {0.0f, 0.5f};
-    content.sizeDelta = glm::vec2(0.0f);
-    auto& row = content.Owner().AddComponent<HorizontalLayoutGroup>();
-    row.childAlignment = ChildAlignment::MiddleLeft;
+    auto [scroll, content, row] = sidewaysRow(view);
     content.Owner().AddComponent<ContentSizeFitter>().horizontalFit = FitMode::PreferredSize;
     scroll.content = content;
     auto& snapping = view.Owner().AddComponent<Carousel>();
@@ -286,20 +299,10 @@ PagedRowParts pagedRow(RectTransform& parent, const std::string& name, glm::vec2
     RectTransform& view = node(rect, "View", {width, pageSize.y});
     view.Place({0.5f, 1.0f}, {width, pageSize.y});
     view.pivot = {0.5f, 1.0f};
-    view.Owner().AddComponent<engine::ui::Image>().color.a = 0.0f;
-    view.Owner().AddComponent<Mask>();
-    auto& scroll = view.Owner().AddComponent<ScrollRect>();
-    scroll.horizontal = true;
-    scroll.vertical = false;
+    auto [scroll, content, row] = sidewaysRow(view);
     // The page bar alone moves the row once the finger lifts: no flight, no rubber band to fight it.
     scroll.inertia = false;
     scroll.movementType = MovementType::Clamped;
-    RectTransform& content = node(view, "Pages");
-    content.SetAnchors({0, 0}, {0, 1});
-    content.pivot = {0.0f, 0.5f};
-    content.sizeDelta = glm::vec2(0.0f);
-    auto& row = content.Owner().AddComponent<HorizontalLayoutGroup>();
-    row.childAlignment = ChildAlignment::MiddleLeft;
     row.spacing = gap;
     // Half a view less half a page at each end: every page, the first and last too, can be centred,
     // and the pages lie evenly over the bar's range.
