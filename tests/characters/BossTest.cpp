@@ -261,6 +261,30 @@ TEST_F(BossFixture, TheLobsSpotIsMarkedUntilTheLastLobLands) {
     EXPECT_FALSE(second.ActiveInHierarchy());
 }
 
+// Shown detached and put back under the figure many times, every mark keeps the size it had.
+TEST_F(BossFixture, TheAbominationsMarksKeepTheirSizeThroughManyThrows) {
+    auto& hero = SpawnHero(ObjectType::Mushroom, {0.0f, 0.0f, 0.0f});
+    hero.health = hero.maxHeath = 1e6f;
+    auto& boss = dynamic_cast<rw::AbdominationController&>(SpawnBoss(ObjectType::Abdomination));
+    ASSERT_FALSE(boss.lobWarnings.empty());
+    ASSERT_FALSE(boss.particles.empty());
+    engine::SceneObject& lob = *boss.lobWarnings[0];
+    engine::SceneObject& fall = boss.particles[0]->Owner();
+    const glm::vec3 lobScale = lob.LossyScale();
+    const glm::vec3 fallScale = fall.LossyScale();
+    for (int throwNumber = 0; throwNumber < 8; ++throwNumber) {
+        SCOPED_TRACE(throwNumber);
+        boss.AbdominationRangedAttack();
+        EXPECT_NEAR(lob.LossyScale().x, lobScale.x, 1e-4f);
+        boss.AbdominationUlti();
+        boss.AbdominationUltiFall();
+        EXPECT_NEAR(fall.LossyScale().x, fallScale.x, 1e-4f);
+        Run(3.0f); // every lob down and every mark back under the figure
+        EXPECT_FALSE(lob.ActiveSelf());
+        EXPECT_NEAR(lob.LossyScale().x, lobScale.x, 1e-4f);
+    }
+}
+
 TEST_F(BossFixture, AWinFromElsewhereKillsTheBossWithoutASecondWin) {
     auto& hero = SpawnHero(ObjectType::Mushroom, {0.0f, 0.0f, 0.0f});
     hero.health = hero.maxHeath = 1e6f;

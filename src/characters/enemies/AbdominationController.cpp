@@ -58,11 +58,18 @@ void AbdominationController::ClearFall() {
     for (auto& warning : particles) {
         if (!warning) continue;
         warning->Stop();
-        warning->Owner().SetParent(&Owner(), false);
+        Reattach(warning->Owner());
         warning->Owner().SetActive(false);
     }
     for (auto& mark : lobWarnings)
         HideLobWarning(mark);
+}
+
+void AbdominationController::Reattach(engine::SceneObject& mark) {
+    // Kept at its world size: re-attached by its local scale instead, a mark would grow by the
+    // figure's scale at every throw and soon cover the whole field.
+    mark.SetParent(&Owner(), true);
+    mark.SetLocalPosition(glm::vec3(0.0f));
 }
 
 engine::Ref<engine::SceneObject> AbdominationController::ShowLobWarning(glm::vec3 at) {
@@ -78,8 +85,7 @@ engine::Ref<engine::SceneObject> AbdominationController::ShowLobWarning(glm::vec
 
 void AbdominationController::HideLobWarning(const engine::Ref<engine::SceneObject>& mark) {
     if (!mark) return;
-    mark->SetParent(&Owner(), false);
-    mark->SetLocalPosition(glm::vec3(0.0f));
+    Reattach(*mark);
     mark->SetActive(false);
 }
 
@@ -211,7 +217,7 @@ void AbdominationController::AbdominationUltiFall() {
         self->projectiles.clear();
         for (auto& warning : self->particles) {
             if (!warning) continue;
-            warning->Owner().SetParent(&self->Owner(), false);
+            self->Reattach(warning->Owner());
             warning->Owner().SetActive(false);
         }
     }));

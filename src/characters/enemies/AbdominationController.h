@@ -39,6 +39,8 @@ private:
     // A free lob disc put down at `at`, or empty when all are out.
     engine::Ref<engine::SceneObject> ShowLobWarning(glm::vec3 at);
     void HideLobWarning(const engine::Ref<engine::SceneObject>& mark);
+    // Puts a ground mark shown detached back under the figure, hidden there at its own size.
+    void Reattach(engine::SceneObject& mark);
     void Splash(engine::SceneObject& shot);
 
     std::vector<engine::Ref<engine::SceneObject>> lobs_; // ranged shots in the air

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -66,6 +67,7 @@ std::optional<Danger> WashOutline(const engine::SceneObject& wash) {
     danger.at = at;
     if (renderer->mesh->VertexCount() != kRectangleCorners) {
         danger.radius = glm::length(across);
+        if (!std::isfinite(danger.radius)) return std::nullopt; // no place a player could step out of
         return danger;
     }
     glm::vec2 along = Ground(wash.TransformPoint(centre + glm::vec3(0.0f, 0.0f, box.Extents().z))) - at;
