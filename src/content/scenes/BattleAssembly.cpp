@@ -14,6 +14,7 @@
 #include "content/maps/Battlefield.h"
 #include "content/maps/SquadRing.h"
 #include "content/pickups/OrbTemplates.h"
+#include "content/scenes/BattleView.h"
 #include "content/screens/battle/BattlePieces.h"
 #include "content/screens/battle/BattleScreen.h"
 #include "content/skills/SquadSkills.h"
@@ -22,6 +23,7 @@
 #include "core/pool/ObjectPool.h"
 #include "core/presentation/UIManager.h"
 #include "engine/data/TuningLoader.h"
+#include "engine/render/CircleFraming.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/World.h"
 #include "interface/battle/GamePanelView.h"
@@ -38,8 +40,6 @@ constexpr int kSkeletonSlots = 6;        // summoned skeletons stand in the oute
 constexpr float kInnerSlotShare = 0.45f; // of the circle's radius
 constexpr float kOuterSlotShare = 0.8f;
 constexpr int kDamageNumbers = 60;
-constexpr glm::vec3 kCameraOffset{0.0f, 30.0f, -20.0f};  // from the circle: the scene's battle angle, a little higher
-constexpr glm::vec3 kCameraDamping{0.15f, 0.15f, 0.15f}; // seconds to close most of a gap, per axis
 
 // The squad circle: the ring on the ground, built for radius 1 and scaled by the squad.
 engine::SceneObject& BuildCircle(engine::World& world) {
@@ -102,16 +102,22 @@ void BuildSquad(rw::GameManager& game) {
     game.ItemSpecificEfects = items;
 }
 
-// The battle view follows the circle from high behind it.
+// The battle view follows the circle from high behind it, and eases back as the ring grows.
 void FollowCircle(rw::GameManager& game) {
     if (!game.SquadManager || !game.SquadManager->CircleAreaController) return;
     engine::SceneObject* root = engine::World::Current().ActiveScene()->FindRoot("BattleCamera");
     if (!root) return;
-    if (auto* virtualCamera = root->GetComponent<engine::VirtualCamera>()) {
-        virtualCamera->follow = game.SquadManager->CircleAreaController->Owner();
-        virtualCamera->followOffset = kCameraOffset;
-        virtualCamera->damping = kCameraDamping;
-    }
+    auto* virtualCamera = root->GetComponent<engine::VirtualCamera>();
+    if (!virtualCamera) return;
+    rw::CircleAreaController& circle = *game.SquadManager->CircleAreaController;
+    virtualCamera->follow = circle.Owner();
+    virtualCamera->followOffset = battleview::kOffset;
+    virtualCamera->damping = battleview::kDamping;
+    auto& framing = root->AddComponent<engine::CircleFraming>();
+    framing.ring = circle.model;
+    framing.margin = battleview::kFramingMargin;
+    framing.maxScale = battleview::kFramingMaxScale;
+    framing.easeSeconds = battleview::kFramingEaseSeconds;
 }
 
 void AddSquadPool(rw::GameManager& game, rw::ObjectPool& pool, engine::SceneObject& templates,

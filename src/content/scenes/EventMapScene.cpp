@@ -13,6 +13,7 @@
 #include "content/maps/GoldDravArena.h"
 #include "content/pickups/OrbTemplates.h"
 #include "content/scenes/BattleAssembly.h"
+#include "content/scenes/BattleView.h"
 #include "content/scenes/HeroRoster.h"
 #include "content/scenes/ServicesGlue.h"
 #include "content/screens/battle/BattleScreen.h"
@@ -51,9 +52,6 @@ namespace {
 using maps::GoldDravArena;
 
 constexpr const char* kSpawnTable = "EventMapSpawnSettings.json";
-constexpr glm::vec3 kCameraPosition{0.0f, 30.0f, -20.0f};
-constexpr glm::vec3 kCameraAngles{56.0f, 0.0f, 0.0f};
-constexpr float kFieldOfView = 40.0f; // degrees, as in the main battle
 constexpr int kCanvasOrder = 0;
 constexpr glm::vec3 kLookAhead{0.0f, 0.0f, 6.0f}; // the view reaches the door from the court
 
@@ -67,15 +65,15 @@ struct Cameras {
 // when the door opens.
 Cameras BuildCameras(engine::World& world) {
     engine::SceneObject& main = world.CreateObject(rw::InputManager::kMainCameraName);
-    main.SetLocalPosition(kCameraPosition);
-    main.SetLocalEulerAngles(kCameraAngles);
+    main.SetLocalPosition(battleview::kOffset);
+    main.SetLocalEulerAngles(battleview::kAngles);
     auto& camera = main.AddComponent<engine::Camera>();
-    camera.fieldOfView = kFieldOfView;
+    camera.fieldOfView = battleview::kFieldOfView;
     main.AddComponent<engine::CameraBrain>();
     auto& shake = main.AddComponent<rw::CameraManager>();
     engine::SceneObject& virtualCamera = world.CreateObject("BattleCamera");
-    virtualCamera.SetLocalPosition(kCameraPosition);
-    virtualCamera.SetLocalEulerAngles(kCameraAngles);
+    virtualCamera.SetLocalPosition(battleview::kOffset);
+    virtualCamera.SetLocalEulerAngles(battleview::kAngles);
     auto& follow = virtualCamera.AddComponent<engine::VirtualCamera>();
     virtualCamera.AddComponent<engine::VirtualCameraNoise>();
     return {camera, follow, shake};

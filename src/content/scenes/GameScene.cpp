@@ -1,6 +1,7 @@
 #include "content/scenes/GameScene.h"
 
 #include "content/scenes/BattleAssembly.h"
+#include "content/scenes/BattleView.h"
 #include "content/scenes/HeroRoster.h"
 #include "content/scenes/MenuTutorial.h"
 #include "content/scenes/ServicesGlue.h"
@@ -57,8 +58,6 @@ namespace {
 constexpr int kCanvasOrder = 0;
 constexpr int kBattlePrice = 5; // energy per battle, until the map screen sets its own
 constexpr glm::vec3 kBattleCameraPosition{0.0f, 24.0f, -16.0f};
-constexpr glm::vec3 kBattleCameraAngles{56.0f, 0.0f, 0.0f};
-constexpr float kBattleFieldOfView = 40.0f; // degrees, a high and narrow view over the ring
 constexpr glm::vec3 kPreviewCameraPosition{0.0f, 1.6f, -6.0f};
 constexpr glm::vec2 kContinueBodySize{2200.0f, 1300.0f};
 constexpr glm::vec2 kContinuePitchSize{1900.0f, 420.0f};
@@ -76,15 +75,15 @@ Cameras BuildCameras() {
     auto& world = engine::World::Current();
     engine::SceneObject& battle = world.CreateObject(rw::InputManager::kMainCameraName);
     battle.SetLocalPosition(kBattleCameraPosition);
-    battle.SetLocalEulerAngles(kBattleCameraAngles);
+    battle.SetLocalEulerAngles(battleview::kAngles);
     auto& camera = battle.AddComponent<engine::Camera>();
-    camera.fieldOfView = kBattleFieldOfView;
+    camera.fieldOfView = battleview::kFieldOfView;
     camera.cullingMask &= ~(1u << rw::HeroModelStage::kLayer); // the menu's hero models are filmed apart
     battle.AddComponent<engine::CameraBrain>();
     auto& shake = battle.AddComponent<rw::CameraManager>();
     engine::SceneObject& virtualCamera = world.CreateObject("BattleCamera");
     virtualCamera.SetLocalPosition(kBattleCameraPosition);
-    virtualCamera.SetLocalEulerAngles(kBattleCameraAngles);
+    virtualCamera.SetLocalEulerAngles(battleview::kAngles);
     virtualCamera.AddComponent<engine::VirtualCamera>();
     virtualCamera.AddComponent<engine::VirtualCameraNoise>();
     engine::SceneObject& preview = world.CreateObject("RawCamera");

@@ -50,7 +50,7 @@ VirtualCamera* VirtualCamera::Highest() {
 void VirtualCamera::UpdatePose(float seconds, bool snap) {
     SceneObject& self = Owner();
     if (SceneObject* target = follow.Get()) {
-        glm::vec3 goal = target->Position() + followOffset;
+        glm::vec3 goal = target->Position() + followOffset * followScale;
         glm::vec3 now = self.Position();
         glm::vec3 next = goal;
         if (!snap)

@@ -19,6 +19,9 @@ public:
     int priority = kDefaultPriority;
     Ref<SceneObject> follow;
     glm::vec3 followOffset{0.0f, 10.0f, -10.0f}; // world units from the follow target
+    // The offset is stretched by this factor: a framing rig eases it to keep a wider subject in view
+    // while the offset itself stays the authored one (which a tween may still move).
+    float followScale = 1.0f;
     // Seconds for the follow to close most of a gap, per world axis; 0 follows rigidly.
     glm::vec3 damping{0.0f};
     Ref<SceneObject> lookAt;
