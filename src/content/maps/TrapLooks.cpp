@@ -151,8 +151,9 @@ engine::SceneObject& SandStorm(engine::World& world, engine::SceneObject& shelf,
 // The struck ground is washed warm red as every danger is, fainter than a blow's mark because the
 // rain lingers and the heroes stand in it; the dark line keeps the edge on the bright ice.
 constexpr float kRainWash = 0.32f;
-// The cloud hangs high over the rain, between the camera and whatever stands under it: a faint
-// grey-blue, so that it says where the hail comes from and the heroes caught in it stay in sight.
+// The cloud hangs high over the rain, between the camera and whatever stands under it. It is a
+// ground veil: it greys the ice seen through it and says where the hail comes from, while the heroes
+// caught under it keep their full colours.
 constexpr vec4 kCloudTint{1.0f, 1.0f, 1.0f, 0.2f};
 constexpr float kCloudHeight = 5.5f; // world units
 // Hail: small blended pellets in world units (not glowing blobs that grow with the rain's size),
@@ -187,7 +188,8 @@ engine::SceneObject& IceRain(engine::World& world, engine::SceneObject& shelf, c
              .Sphere(0.2f, Rgb(0xcddbe8), Place({0.18f, 0.07f, 0.08f}, {}, {1, 0.4f, 1}))
              .Sphere(0.18f, Rgb(0xa2b8cc), Place({-0.18f, 0.05f, -0.08f}, {}, {1, 0.4f, 1}))
              .Build(),
-         false, kCloudTint);
+         false, kCloudTint)
+        .material.SetFloat(engine::Material::kGroundVeil, 1.0f);
     engine::SceneObject& hailObject = Child(world, root, "Hail", {0, kHailTop, 0});
     hailObject.SetLocalEulerAngles({90, 0, 0}); // the emitting circle lies flat
     auto& hail = Effect(hailObject, kHail, kHailRate, kHailSize, 0.0f, true);

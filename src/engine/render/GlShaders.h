@@ -17,6 +17,11 @@ layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iTint;
 layout(location = 8) in vec4 iEmission;
 uniform mat4 uViewProjection;
+// A ground veil (uVeil 1) is moved along the ray from the eye onto the ground plane: it lands on the
+// same screen point, but is depth-tested as that ground, so a figure standing there covers it.
+uniform float uVeil;
+uniform vec3 uVeilEye;
+uniform float uVeilGround;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -30,7 +35,10 @@ void main() {
     vNormal = normalize(mat3(model) * aNormal);
     vColor = aColor * iTint;
     vEmission = iEmission;
-    gl_Position = uViewProjection * world;
+    vec4 seen = world;
+    if (uVeil > 0.5 && world.y > uVeilGround && world.y < uVeilEye.y)
+        seen.xyz = uVeilEye + (world.xyz - uVeilEye) * ((uVeilEye.y - uVeilGround) / (uVeilEye.y - world.y));
+    gl_Position = uViewProjection * seen;
 }
 )";
 

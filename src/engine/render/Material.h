@@ -3,7 +3,9 @@
 // and putting back a kept material is an assignment.
 //
 // Properties the renderer reads: "_Color" / "_BaseColor" (the tint, the same value), "_EmissionColor"
-// (added light, rgb), "_Dissolve" (0 solid .. 1 gone). Any other name is kept for game code.
+// (added light, rgb), "_Dissolve" (0 solid .. 1 gone), "_GroundVeil" (1: a see-through surface hung
+// in the air that is depth-tested as the ground seen through it, so that it tints the ground under
+// it on screen but never a figure standing there). Any other name is kept for game code.
 #pragma once
 #include <glm/glm.hpp>
 #include <string>
@@ -35,6 +37,7 @@ public:
 
     glm::vec3 Emission() const { return glm::vec3(GetColor(kEmission)); }
     float Dissolve() const { return GetFloat(kDissolve); }
+    bool IsGroundVeil() const { return GetFloat(kGroundVeil) > 0.5f; }
 
     BlendMode Blend() const { return blend_; }
     void SetBlend(BlendMode blend) { blend_ = blend; }
@@ -46,6 +49,7 @@ public:
     static constexpr std::string_view kBaseColor = "_BaseColor";
     static constexpr std::string_view kEmission = "_EmissionColor";
     static constexpr std::string_view kDissolve = "_Dissolve";
+    static constexpr std::string_view kGroundVeil = "_GroundVeil";
 
 private:
     static bool IsTint(std::string_view property) { return property == kColor || property == kBaseColor; }

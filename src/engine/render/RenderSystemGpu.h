@@ -135,6 +135,7 @@ struct RenderSystem::Gpu {
         size_t count = 0;
         BlendMode blend = BlendMode::Opaque;
         bool dissolving = false; // opaque, with a dissolve under way
+        bool groundVeil = false; // transparent, depth-tested as the ground behind it (Material::kGroundVeil)
     };
     struct SortedInstance {
         float depth;
@@ -173,6 +174,7 @@ struct RenderSystem::Gpu {
     void DrawBatches(const glm::mat4& viewProjection, const Lighting& lighting, glm::vec3 eye, RenderStats& stats);
     void UseMeshProgram(const GlProgram& program, const glm::mat4& viewProjection, const Lighting& lighting,
                         glm::vec3 eye);
+    static void SetGroundVeil(const GlProgram& program, bool on);
     void DrawMerged(RenderStats& stats);
     void DrawShadows(const glm::mat4& viewProjection, const Lighting& lighting, RenderStats& stats);
     void BuildEffects(const Camera& camera, RenderRegistry& registry);

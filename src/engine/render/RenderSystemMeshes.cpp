@@ -108,9 +108,10 @@ void RenderSystem::Gpu::Gather(const Camera& camera, RenderRegistry& registry, c
     for (const SortedInstance& t : transparent) {
         const Material& m = t.renderer->material;
         BlendMode blend = m.Blend() == BlendMode::Additive ? BlendMode::Additive : BlendMode::Transparent;
+        bool veil = m.IsGroundVeil();
         if (batches.empty() || batches.back().blend == BlendMode::Opaque || batches.back().mesh != t.renderer->mesh ||
-            batches.back().blend != blend)
-            batches.push_back({t.renderer->mesh, instanceData.size(), 0, blend});
+            batches.back().blend != blend || batches.back().groundVeil != veil)
+            batches.push_back({t.renderer->mesh, instanceData.size(), 0, blend, false, veil});
         instanceData.push_back({t.renderer->Owner().LocalToWorld(), m.Color(), glm::vec4(m.Emission(), m.Dissolve())});
         ++batches.back().count;
     }
@@ -174,6 +175,7 @@ void RenderSystem::Gpu::DrawBatches(const glm::mat4& viewProjection, const Light
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, instanceData.size() * sizeof(Instance), instanceData.data(), GL_STREAM_DRAW);
     const GlProgram* current = &mesh;
+    bool veiling = false;
     UseMeshProgram(mesh, viewProjection, lighting, eye);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -183,6 +185,11 @@ void RenderSystem::Gpu::DrawBatches(const glm::mat4& viewProjection, const Light
         if (&wanted != current) {
             current = &wanted;
             UseMeshProgram(wanted, viewProjection, lighting, eye);
+            veiling = false;
+        }
+        if (b.groundVeil != veiling) {
+            veiling = b.groundVeil;
+            SetGroundVeil(wanted, veiling);
         }
         if (b.blend == BlendMode::Opaque) {
             glDisable(GL_BLEND);
@@ -225,6 +232,13 @@ void RenderSystem::Gpu::UseMeshProgram(const GlProgram& program, const glm::mat4
     glUniform3fv(program.At("uGround"), 1, &lighting.groundAmbient[0]);
     glUniform3fv(program.At("uRim"), 1, &lighting.rimColor[0]);
     glUniform3fv(program.At("uEye"), 1, &eye[0]);
+    glUniform3fv(program.At("uVeilEye"), 1, &eye[0]);
+    glUniform1f(program.At("uVeilGround"), lighting.shadowHeight);
+    SetGroundVeil(program, false);
+}
+
+void RenderSystem::Gpu::SetGroundVeil(const GlProgram& program, bool on) {
+    glUniform1f(program.At("uVeil"), on ? 1.0f : 0.0f);
 }
 
 void RenderSystem::Gpu::DrawShadows(const glm::mat4& viewProjection, const Lighting& lighting, RenderStats& stats) {

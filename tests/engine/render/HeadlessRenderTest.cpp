@@ -186,6 +186,41 @@ TEST_F(HeadlessRender, NeighbouringEffectsThatBlendAlikeShareADrawAndKeepTheirOr
     EXPECT_GT(middle.g, 240);
 }
 
+// A see-through veil hung in the air over a figure (a rain's cloud) tints the ground seen through
+// it, but not the figure standing there, when it is marked as a ground veil; unmarked, it pales both.
+TEST_F(HeadlessRender, AGroundVeilTintsTheGroundButNotAFigureUnderIt) {
+    SceneObject& eye = camera->Owner();
+    eye.SetPosition({0, 6, -6});
+    eye.SetEulerAngles({45, 0, 0});
+    auto solid = [&](const char* name, glm::vec3 at, glm::vec3 size, glm::vec4 colour) {
+        SceneObject& o = world->CreateObject(name);
+        o.SetPosition(at);
+        o.AddComponent<MeshRenderer>(content::MeshBuilder().Box(size, colour).Build(), Material());
+    };
+    solid("ground", {0, -0.1f, 0}, {20, 0.2f, 20}, {0.3f, 0.3f, 0.3f, 1});
+    solid("figure", {0, 0.75f, 0}, {1, 1.5f, 1}, {0.9f, 0.1f, 0.1f, 1});
+    const glm::vec3 figure = camera->WorldToScreenPoint({0, 0.75f, 0});
+    const glm::vec3 ground = camera->WorldToScreenPoint({1.5f, 0, 0});
+    auto seen = [&](const Image& image) {
+        return std::pair{At(image, int(figure.x), int(figure.y)), At(image, int(ground.x), int(ground.y))};
+    };
+    const auto bare = seen(Shot());
+
+    SceneObject& veil = world->CreateObject("veil");
+    veil.SetPosition({0, 3, -2.57f}); // on the way from the eye to the figure
+    Material see({1, 1, 1, 0.45f});
+    see.SetBlend(BlendMode::Transparent);
+    auto& cloud = veil.AddComponent<MeshRenderer>(content::MeshBuilder().Box({4, 0.1f, 4}, {1, 1, 1, 1}).Build(), see);
+    const auto plain = seen(Shot());
+    EXPECT_GT(plain.first.g, bare.first.g + 30) << "an ordinary veil pales the figure";
+
+    cloud.material.SetFloat(Material::kGroundVeil, 1.0f);
+    const auto veiled = seen(Shot());
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(veiled.first[c], bare.first[c], 3) << "the figure keeps its colours";
+    EXPECT_GT(veiled.second.g, bare.second.g + 30) << "the ground under the veil still shows it";
+}
+
 TEST_F(HeadlessRender, OverlayQuadIsClippedByItsClipRect) {
     world->Get<RenderSystem>().AddOverlaySource([](DrawList2D& list) {
         Quad2D quad;
