@@ -97,19 +97,24 @@ engine::SceneObject& Ship(engine::World& world, engine::SceneObject& shelf, cons
     engine::SceneObject& root = world.CreateObject("ShipTrap", &shelf);
     auto& ship = root.AddComponent<rw::ShipTrapController>();
     ship.shipTrapSettings = tuning.Ship;
+    // The ship sails with its keel line on the ShipTrapController's water height: a tall wooden hull
+    // with a dark rail stands well clear of the sea, so that it reads as a ship and not a raft.
     engine::SceneObject& hull = Child(world, root, "Hull");
     Show(hull, MeshBuilder()
-                   .RoundedBox({3.2f, 1.4f, 7.5f}, 0.5f, Rgb(0x8a5a34), Place({0, 1.6f, 0}))
-                   .Cone(1.6f, 2.2f, Rgb(0x8a5a34), Place({0, 1.6f, 4.6f}, {90, 0, 0}, {1, 1, 0.45f}))
-                   .Box({3.3f, 0.25f, 7.6f}, Rgb(0xf2d27a), Place({0, 2.35f, 0}))
-                   .RoundedBox({1.8f, 1.2f, 1.8f}, 0.2f, Rgb(0xe8e0d0), Place({0, 3.0f, -2.3f}))
-                   .Cylinder(0.18f, 7.0f, Rgb(0x5a3a22), Place({0, 5.5f, 0.4f}))
-                   .Box({3.6f, 3.2f, 0.12f}, Rgb(0xfff6e6), Place({0, 6.3f, 0.4f}))
-                   .Box({3.7f, 0.5f, 0.14f}, Rgb(0xd84a3a), Place({0, 7.5f, 0.4f}))
-                   .Cone(0.5f, 0.9f, Rgb(0xd84a3a), Place({0, 9.3f, 0.4f}, {0, 0, -90}, {1, 1, 0.2f}))
-                   .Cylinder(0.42f, 1.8f, Rgb(0x2e2e36), Place({1.2f, 2.8f, 1.6f}, {0, 0, 0}, {1, 1, 1}))
+                   .RoundedBox({3.2f, 2.4f, 7.5f}, 0.5f, Rgb(0x8a5a34), Place({0, 2.1f, 0}))
+                   .Cone(1.6f, 2.2f, Rgb(0x8a5a34), Place({0, 2.1f, 4.6f}, {90, 0, 0}, {1, 1, 0.75f}))
+                   .Box({3.3f, 0.18f, 7.6f}, Rgb(0x6a4024), Place({0, 1.5f, 0}))  // a darker strake
+                   .Box({3.4f, 0.32f, 7.7f}, Rgb(0x5a3420), Place({0, 3.22f, 0})) // the rail
+                   .Box({3.0f, 0.2f, 7.3f}, Rgb(0xf2d27a), Place({0, 3.3f, 0}))   // the deck
+                   .RoundedBox({1.8f, 1.2f, 1.8f}, 0.2f, Rgb(0xe8e0d0), Place({0, 4.0f, -2.3f}))
+                   .Box({2.0f, 0.2f, 2.0f}, Rgb(0xd84a3a), Place({0, 4.65f, -2.3f})) // the cabin's roof
+                   .Cylinder(0.18f, 7.0f, Rgb(0x5a3a22), Place({0, 6.5f, 0.4f}))
+                   .Box({3.6f, 3.2f, 0.12f}, Rgb(0xfff6e6), Place({0, 7.3f, 0.4f}))
+                   .Box({3.7f, 0.5f, 0.14f}, Rgb(0xd84a3a), Place({0, 8.5f, 0.4f}))
+                   .Cone(0.5f, 0.9f, Rgb(0xd84a3a), Place({0, 10.3f, 0.4f}, {0, 0, -90}, {1, 1, 0.2f}))
+                   .Cylinder(0.42f, 1.8f, Rgb(0x2e2e36), Place({1.2f, 3.8f, 1.6f}, {0, 0, 0}, {1, 1, 1}))
                    .Build());
-    engine::SceneObject& muzzle = Child(world, root, "Cannon", {1.2f, 3.8f, 1.6f});
+    engine::SceneObject& muzzle = Child(world, root, "Cannon", {1.2f, 4.8f, 1.6f});
     ship.attackPosition = muzzle;
     auto& smoke = Effect(muzzle, Rgb(0xdedede, 0.8f), 0.0f, 0.9f, 2.0f, false, false);
     smoke.emission.bursts = {{0.0f, 14}};

@@ -1,5 +1,6 @@
 // The five map traps and the box's pick-ups as the battle camera sees them: each trap on a patch of
 // its own land with a squad of three in reach, and the crate beside its four power-ups and a landing mark.
+#include "battlefield/traps/ShipTrapController.h"
 #include "battlefield/traps/TrapTuning.h"
 #include "content/characters/CharacterPool.h"
 #include "content/characters/MageTemplates.h"
@@ -24,6 +25,10 @@ namespace {
 using engine::SceneObject;
 
 constexpr float kGroundSize = 100.0f; // metres across, past every edge of the view
+// The ship sails the water beyond the meadow's edge, as in a run: the shot stands at the shore of a
+// field of the run's size, with the squad on the beach and the ship on its lane.
+constexpr float kFieldHalfSize = 40.0f; // metres, the run's field
+constexpr glm::vec3 kShore{36.0f, 0.0f, 0.0f};
 
 struct TrapShot {
     const char* name;
@@ -32,15 +37,16 @@ struct TrapShot {
     const char* state; // the clip to show, if any
 };
 
-void Stage(engine::World& world, rw::MapType land, glm::vec3 cameraAt) {
+void Stage(engine::World& world, rw::MapType land, glm::vec3 cameraAt, glm::vec3 lookAt = {0, 0.5f, 0},
+           float groundSize = kGroundSize) {
     // A scene of its own: the boot screen's terms would cover the sheet.
     world.RegisterScene("TrapShowcase", [](engine::Scene&) {});
     world.LoadSceneNow("TrapShowcase");
     SceneObject& camera = world.CreateObject("Camera");
     camera.SetPosition(cameraAt);
-    camera.LookAt({0, 0.5f, 0});
+    camera.LookAt(lookAt);
     camera.AddComponent<engine::Camera>().fieldOfView = 45.0f;
-    content::maps::DressGround(world.CreateObject("Ground"), land, kGroundSize); // the land's own ground
+    content::maps::DressGround(world.CreateObject("Ground"), land, groundSize); // the land's own ground
 }
 
 // The squad in the trap's reach: an archer, a fire mage and a mushroom, as a run brings them.
@@ -66,25 +72,35 @@ void PlayAll(SceneObject& root) {
 
 void ShowTrap(Driver& driver, const TrapShot& shot) {
     engine::World& world = driver.World();
-    Stage(world, shot.land, shot.land == rw::MapType::Green ? glm::vec3(-14, 16, -16) : glm::vec3(-9, 13, -11));
+    const bool ship = shot.land == rw::MapType::Green;
+    const glm::vec3 origin = ship ? kShore : glm::vec3(0.0f);
+    if (ship)
+        Stage(world, shot.land, kShore + glm::vec3(-1, 19, -18), kShore + glm::vec3(8, 0, 1), 2.0f * kFieldHalfSize);
+    else
+        Stage(world, shot.land, {-9, 13, -11});
     const auto tuning = engine::TuningLoader().Load<rw::TrapTuning>("Traps.json");
     SceneObject& shelf = world.CreateObject("Shelf");
     shelf.SetActive(false);
     SceneObject& trap = world.Instantiate(content::maps::BuildTrapTemplate(world, shelf, shot.land, tuning));
     trap.SetParent(nullptr, false);
     trap.SetLocalScale(shot.scale);
-    if (shot.land == rw::MapType::Green) trap.SetPosition({0, -2.3f, 4});
+    if (ship) {
+        content::maps::DressEdge(world.CreateObject("Edge"), shot.land, kFieldHalfSize);
+        trap.SetPosition({rw::ShipTrapController::kLane, rw::ShipTrapController::kWaterHeight, 3.0f});
+    }
     trap.SetActive(true);
     PlayAll(trap);
     if (auto* animator = trap.GetComponent<engine::Animator>(); animator && shot.state)
         animator->Play(shot.state, 0.45f);
     // Spread across the view, not lined up along it.
-    Heroes(world, shelf, {{2.0f, 0, -2.0f}, {3.4f, 0, -3.3f}, {1.8f, 0, -3.6f}});
-    if (shot.land == rw::MapType::Green) {
+    Heroes(
+        world, shelf,
+        {origin + glm::vec3(2.0f, 0, -2.0f), origin + glm::vec3(3.4f, 0, -3.3f), origin + glm::vec3(1.8f, 0, -3.6f)});
+    if (ship) {
         SceneObject& mark = world.Instantiate(*content::maps::BuildPickupTemplates(world, shelf, tuning).back().object);
         mark.SetParent(nullptr, false);
         mark.SetEulerAngles({90, 0, 0});
-        mark.SetPosition({2.0f, 0.1f, -2.0f});
+        mark.SetPosition(origin + glm::vec3(2.0f, 0.1f, -2.0f));
         mark.SetActive(true);
         PlayAll(mark);
     }
