@@ -158,8 +158,8 @@ engine::SceneObject& SandStorm(engine::World& world, engine::SceneObject& shelf,
 constexpr float kRainWash = 0.32f;
 // The cloud hangs high over the rain, between the camera and whatever stands under it. It is a
 // ground veil: it greys the ice seen through it and says where the hail comes from, while the heroes
-// caught under it keep their full colours.
-constexpr vec4 kCloudTint{1.0f, 1.0f, 1.0f, 0.2f};
+// caught under it keep their full colours, so it may be dense enough to read as a cloud on white ice.
+constexpr vec4 kCloudTint{0.82f, 0.86f, 0.95f, 0.5f};
 constexpr float kCloudHeight = 5.5f; // world units
 // Hail: small blended pellets in world units (not glowing blobs that grow with the rain's size),
 // falling from just under the cloud to the ground.
