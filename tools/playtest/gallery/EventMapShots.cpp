@@ -1,7 +1,8 @@
 // The Gold Drav event map in the gallery: the start court with its door, the first pick, the door dissolving
-// after the tenth pick, and the squad in the arena as the count-in runs.
+// after the tenth pick, the squad in the arena as the count-in runs, and the end screen after a fight.
 #include "playtest/gallery/Gallery.h"
 
+#include "core/events/EventManager.h"
 #include "core/flow/GameManager.h"
 
 #include <string>
@@ -17,6 +18,9 @@ constexpr int kPicks = 10;
 constexpr float kOfferSeconds = 4.0f;
 constexpr glm::vec2 kStick{270.0f, 800.0f};
 constexpr glm::vec2 kStickUp{0.0f, -90.0f};
+constexpr float kWalkInSeconds = 4.0f;  // from the door on into the arena
+constexpr float kCountInSeconds = 3.0f; // until the spawner starts
+constexpr float kFightSeconds = 20.0f;  // standing to fight and gathering their gold
 
 bool Shown(Driver& driver, const std::string& path) {
     engine::SceneObject* object = driver.Find(path);
@@ -64,6 +68,16 @@ void Arena(Driver& driver) {
     driver.RunFor(1.0f); // the gates are shut and the count-in runs
 }
 
+// The arena fought for a while, the squad standing to fight the horde and gathering its gold, until
+// the run ends: the end screen over the arena with the time fought and the gold collected.
+void ArenaEnd(Driver& driver) {
+    Arena(driver);
+    driver.Drag(kStick, kStick + kStickUp, 0.3f, kWalkInSeconds); // on into the arena, till the gates shut
+    driver.RunFor(kCountInSeconds + kFightSeconds);
+    rw::EventManager::InvokeEvent(rw::EventTypes::Lose);
+    driver.RunFor(0.6f);
+}
+
 } // namespace
 
 void RegisterEventMapShots(Gallery& gallery) {
@@ -71,6 +85,7 @@ void RegisterEventMapShots(Gallery& gallery) {
     gallery.Add({"eventmap-first-pick", EnterEventMap, {}});
     gallery.Add({"eventmap-door", DoorOpening, {}});
     gallery.Add({"eventmap-arena", Arena, {}});
+    gallery.Add({"eventmap-end", ArenaEnd, {}});
 }
 
 } // namespace playtest

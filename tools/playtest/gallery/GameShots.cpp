@@ -138,14 +138,6 @@ void RegisterGameShots(Gallery& gallery) {
                      driver.RunFor(0.5f);
                  },
                  {}});
-    gallery.Add({"eventmap-end",
-                 [](Driver& driver) {
-                     driver.World().LoadScene("EVENT_MAP");
-                     driver.RunFor(0.5f);
-                     rw::EventManager::InvokeEvent(rw::EventTypes::Lose);
-                     driver.RunFor(0.6f);
-                 },
-                 {}});
 }
 
 } // namespace playtest
