@@ -75,8 +75,11 @@ constexpr float kTabMarkHeight = 40.0f;
 constexpr float kPictureSize = 700.0f;
 constexpr glm::vec2 kBannerSize{2000.0f, 800.0f}; // the banners' own 5:2
 constexpr glm::vec2 kStatRowSize{2000.0f, 150.0f};
-constexpr glm::vec2 kSkinCellSize{520.0f, 520.0f};
-constexpr float kSkinGap = 80.0f;                                      // between two skin cells
+// A hero's looks fill the page as large pictures: the shop sells one skin a hero, so the classic look
+// and the skin stand side by side across the page's middle.
+constexpr glm::vec2 kSkinCellSize{860.0f, 860.0f};
+constexpr float kSkinBadge = 280.0f;                                   // the lock or tick in a skin cell's corner
+constexpr float kSkinGap = 120.0f;                                     // between two skin cells
 constexpr glm::vec2 kSkinNameSize{kSkinCellSize.x + kSkinGap, 260.0f}; // two lines under a cell
 constexpr float kSkinNameDrop = 24.0f;
 constexpr float kSkinNameShrink = 0.6f; // of the text's size, for the longest names
@@ -356,13 +359,13 @@ void SkinPage(HeroePanelView& view, RectTransform& page) {
     auto& skin = cell.rect.Owner().AddComponent<SkinSelectButtonView>();
     skin.icon = cell.icon;
     skin.image = cell.face;
-    engine::ui::Image& lock = kit::icon(cell.rect, "Lock", "lock", kLockIcon * 1.4f);
-    engine::ui::RectOf(lock.Owner())->Place({1.0f, 0.0f}, glm::vec2(kLockIcon * 1.4f));
+    engine::ui::Image& lock = kit::icon(cell.rect, "Lock", "lock", kSkinBadge);
+    engine::ui::RectOf(lock.Owner())->Place({1.0f, 0.0f}, glm::vec2(kSkinBadge));
     engine::ui::RectOf(lock.Owner())->pivot = {1.0f, 0.0f};
     lock.raycastTarget = false;
     skin.lockImage = lock.Owner();
-    engine::ui::Image& tick = kit::icon(cell.rect, "Tick", "tick", kLockIcon * 1.4f);
-    engine::ui::RectOf(tick.Owner())->Place({0.0f, 0.0f}, glm::vec2(kLockIcon * 1.4f));
+    engine::ui::Image& tick = kit::icon(cell.rect, "Tick", "tick", kSkinBadge);
+    engine::ui::RectOf(tick.Owner())->Place({0.0f, 0.0f}, glm::vec2(kSkinBadge));
     engine::ui::RectOf(tick.Owner())->pivot = {0.0f, 0.0f};
     tick.raycastTarget = false;
     tick.Owner().SetActive(false);
