@@ -11,7 +11,7 @@ inline constexpr glm::vec3 kAngles{56.0f, 0.0f, 0.0f};    // looking down on the
 inline constexpr glm::vec3 kOffset{0.0f, 30.0f, -20.0f};  // from the circle, world units
 inline constexpr glm::vec3 kDamping{0.15f, 0.15f, 0.15f}; // seconds to close most of a gap, per axis
 // Four times the offset frames a ring of radius 21 on the narrowest phones (9:21) and still shows a
-// hero some 40 pixels tall on a screen 1080 pixels wide; past the cap the ring's edge may leave the
+// hero some 35 pixels tall on a screen 1080 pixels wide; past the cap the ring's edge may leave the
 // view rather than the heroes shrink further.
 inline constexpr float kFramingMargin = 0.05f;     // of the view's half-width and half-height, kept round the ring
 inline constexpr float kFramingMaxScale = 4.2f;    // multiples of kOffset
