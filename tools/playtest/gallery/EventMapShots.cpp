@@ -18,7 +18,7 @@ constexpr int kPicks = 10;
 constexpr float kOfferSeconds = 4.0f;
 constexpr glm::vec2 kStick{270.0f, 800.0f};
 constexpr glm::vec2 kStickUp{0.0f, -90.0f};
-constexpr float kWalkInSeconds = 4.0f;  // from the door on into the arena
+constexpr float kWalkInSeconds = 8.0f;  // from the court through the door and on into the arena
 constexpr float kCountInSeconds = 3.0f; // until the spawner starts
 constexpr float kFightSeconds = 20.0f;  // standing to fight and gathering their gold
 
@@ -63,16 +63,15 @@ void DoorOpening(Driver& driver) {
 void Arena(Driver& driver) {
     EnterEventMap(driver);
     TakeTenPicks(driver);
-    driver.RunFor(6.0f); // the door is gone and the camera has swung aside
-    driver.Drag(kStick, kStick + kStickUp, 0.3f, 4.0f);
-    driver.RunFor(1.0f); // the gates are shut and the count-in runs
+    driver.RunFor(6.0f);                                          // the door is gone and the camera has swung aside
+    driver.Drag(kStick, kStick + kStickUp, 0.3f, kWalkInSeconds); // through the door and on past the gates
+    driver.RunFor(1.0f);                                          // the gates are shut and the count-in runs
 }
 
 // The arena fought for a while, the squad standing to fight the horde and gathering its gold, until
 // the run ends: the end screen over the arena with the time fought and the gold collected.
 void ArenaEnd(Driver& driver) {
     Arena(driver);
-    driver.Drag(kStick, kStick + kStickUp, 0.3f, kWalkInSeconds); // on into the arena, till the gates shut
     driver.RunFor(kCountInSeconds + kFightSeconds);
     rw::EventManager::InvokeEvent(rw::EventTypes::Lose);
     driver.RunFor(0.6f);
