@@ -13,6 +13,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/data/TuningLoader.h"
 #include "engine/platform/Host.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,20 @@ TEST_F(TrapLooksFixture, EachLandCarriesItsOwnTrap) {
     EXPECT_EQ(clips.Find("Die")->clip->Events().at(0).name, "Spawn");
     EXPECT_NEAR(clips.Find("Born")->clip->Length(), 1.05f, 0.06f);
     EXPECT_EQ(turret.GetComponent<rw::TurretController>()->particles.size(), 4u);
+}
+
+// The rain's cloud hangs between the camera and the heroes under it: it veils only the ground seen
+// through it, while the struck ground under it is washed warm red on the ground itself.
+TEST_F(TrapLooksFixture, TheIceRainsCloudVeilsTheGroundAndItsStrikeStaysRed) {
+    auto& rain = content::maps::BuildTrapTemplate(world, *shelf, rw::MapType::Blue, tuning);
+    const auto* cloud = rain.Find("Cloud")->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_TRUE(cloud->material.IsTransparent());
+    EXPECT_TRUE(cloud->material.IsGroundVeil());
+    const auto* wash = rain.Find("Shadow/Fill")->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(wash, nullptr);
+    EXPECT_FALSE(wash->material.IsGroundVeil());
+    EXPECT_GT(wash->material.Color().r, 2.0f * wash->material.Color().b);
 }
 
 TEST_F(TrapLooksFixture, PickupsCoverTheBoxTheFourPowerUpsAndTheMark) {
