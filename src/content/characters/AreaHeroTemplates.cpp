@@ -503,7 +503,7 @@ SceneObject& SpearGuyTemplate(SceneObject& parent, bool big, const PlayeerSettin
         addHeroSkin(f, SkinParts(f, k, i, {engine::Ref<SceneObject>(helmet), engine::Ref<SceneObject>(spear)}), nullptr)
             .Spear = spear;
     }
-    bodyLook(figure, *f.renderer, biped::kTorso);
+    bodyLook(figure, *f.renderer, biped::kTorso, heroHitFlashMaterial());
     // Made after the body's look, so that the thrust glows on its own and never flashes with a hit.
     for (int i = 0; i < kSkinCount; ++i)
         f.variables->CharacterSkins[i].UltiParticle =

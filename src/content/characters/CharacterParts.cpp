@@ -156,12 +156,13 @@ CharacterEffect& hitSparks(engine::SceneObject& figure) {
 }
 } // namespace
 
-void bodyLook(engine::SceneObject& figure, CharacterRenderer& body, const char* shadowPart) {
+void bodyLook(engine::SceneObject& figure, CharacterRenderer& body, const char* shadowPart,
+              CharacterMaterialPtr flash) {
     auto& sync = figure.AddComponent<FigureLookSync>();
     sync.body = body;
     sync.CollectParts();
     sync.hitBurst = hitSparks(figure);
-    sync.hitFlash = hitFlashMaterial();
+    sync.hitFlash = std::move(flash);
     if (engine::SceneObject* part = figure.Find(shadowPart))
         if (auto* renderer = part->GetComponent<engine::MeshRenderer>()) {
             renderer->blobShadow = true;

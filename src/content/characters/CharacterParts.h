@@ -2,6 +2,7 @@
 // the footprint, the navigation agent, the animator and the overhead bars.
 #pragma once
 #include "characters/base/CharacterEffect.h"
+#include "content/characters/FigureLook.h"
 #include "content/kit/rigs/FigureClips.h"
 #include "engine/ui/Slider.h"
 
@@ -50,7 +51,8 @@ class CharacterRenderer;
 
 // Makes `body` the look of every mesh now under the figure, and lets the piece at `shadowPart`
 // (a path below the figure) cast the figure's blob shadow.
-void bodyLook(engine::SceneObject& figure, CharacterRenderer& body, const char* shadowPart);
+void bodyLook(engine::SceneObject& figure, CharacterRenderer& body, const char* shadowPart,
+              CharacterMaterialPtr flash = hitFlashMaterial());
 
 // The overhead bars of a character: a world-space canvas following it.
 struct OverheadBars {

@@ -16,6 +16,7 @@ constexpr glm::vec4 kFlashColor{1.0f, 1.0f, 1.0f, 1.0f};
 // A hit reads as a bright blink that keeps the figure's colours: a horde under fire stays a crowd of
 // enemies and not a field of white shapes.
 constexpr float kFlashEmission = 0.55f;
+constexpr glm::vec4 kHeroFlashColor{1.45f, 1.45f, 1.45f, 1.0f}; // brighter in its own colours, nothing added
 
 glm::vec4 ColorOf(const FigureLook& look, const RigPart& part) {
     if (auto named = look.parts.find(part.name); named != look.parts.end()) return named->second;
@@ -119,6 +120,12 @@ CharacterMaterialPtr bodyMaterial(const std::string& name) {
 CharacterMaterialPtr hitFlashMaterial() {
     static const CharacterMaterialPtr flash = std::make_shared<CharacterMaterial>(
         CharacterMaterial{.name = "HitFlash", .color = kFlashColor, .emission = kFlashEmission});
+    return flash;
+}
+
+CharacterMaterialPtr heroHitFlashMaterial() {
+    static const CharacterMaterialPtr flash =
+        std::make_shared<CharacterMaterial>(CharacterMaterial{.name = "HeroHitFlash", .color = kHeroFlashColor});
     return flash;
 }
 

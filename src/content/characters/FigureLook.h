@@ -34,5 +34,8 @@ engine::SceneObject& figurePiece(engine::SceneObject& parent, const std::string&
 // The figure-wide materials: its plain look and the flash shown for a moment after a hit.
 CharacterMaterialPtr bodyMaterial(const std::string& name);
 CharacterMaterialPtr hitFlashMaterial();
+// A hero's flash brightens its own colours instead of washing it white: a hero under steady harm (the
+// ice rain strikes five times a second) would otherwise show the flash half the time and look pale.
+CharacterMaterialPtr heroHitFlashMaterial();
 
 } // namespace rw

@@ -122,7 +122,7 @@ HeroFigure heroFigure(engine::SceneObject& parent, const HeroFigureOrder& order,
     auto& renderer = figure.AddComponent<CharacterRenderer>();
     renderer.material = bodyMaterial(name);
     variables.MeshRenderer = renderer;
-    variables.HitColor = hitFlashMaterial();
+    variables.HitColor = heroHitFlashMaterial();
     footprint(figure, variables, kFootHalfWidth, kFootHalfDepth);
     heroEffects(variables, figure);
     heroBars(variables, figure);
@@ -156,7 +156,7 @@ CharacterSkins& addHeroSkin(HeroFigure& figure, std::vector<engine::Ref<engine::
 
 void finishHeroFigure(HeroFigure& figure) {
     figure.variables->UltiParticle = figure.variables->CharacterSkins.front().UltiParticle;
-    bodyLook(*figure.root, *figure.renderer, biped::kTorso);
+    bodyLook(*figure.root, *figure.renderer, biped::kTorso, heroHitFlashMaterial());
 }
 
 std::vector<engine::Ref<engine::SceneObject>> heroCostume(HeroFigure& figure, const BipedProportions& body,

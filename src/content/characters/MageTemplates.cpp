@@ -360,7 +360,7 @@ engine::SceneObject& SkeletonTemplate(engine::SceneObject& parent, const Playeer
     auto& renderer = figure.AddComponent<CharacterRenderer>();
     renderer.material = bodyMaterial("NecroSkeleton");
     variables.MeshRenderer = renderer;
-    variables.HitColor = hitFlashMaterial();
+    variables.HitColor = heroHitFlashMaterial();
     variables.AttackPositions.emplace_back(attackPoint(figure, kStrikePoint));
     footprint(figure, variables, kFootHalfWidth, kFootHalfDepth);
     heroEffects(variables, figure);
@@ -371,7 +371,7 @@ engine::SceneObject& SkeletonTemplate(engine::SceneObject& parent, const Playeer
     bones.MeshRenderer = renderer;
     bones.Selected = true;
     variables.CharacterSkins.push_back(std::move(bones));
-    bodyLook(figure, renderer, biped::kTorso);
+    bodyLook(figure, renderer, biped::kTorso, heroHitFlashMaterial());
     figure.AddComponent<NecromancerSkeletonController>().playerVariables = variables;
     return figure;
 }

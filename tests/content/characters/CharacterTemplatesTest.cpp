@@ -147,13 +147,13 @@ TEST_F(TemplateFixture, EachFlashThrowsTheSparksOnce) {
         ASSERT_TRUE(sync && sync->hitBurst);
         rw::CharacterMaterialPtr plain = sync->body->material;
         EXPECT_FALSE(sync->hitBurst->IsPlaying()) << "no sparks before a blow";
-        Show(figure, rw::hitFlashMaterial());
+        Show(figure, sync->hitFlash);
         EXPECT_TRUE(sync->hitBurst->IsPlaying());
         for (int frame = 0; frame < 30; ++frame)
             world->Step(kFrame);
         EXPECT_FALSE(sync->hitBurst->IsPlaying()) << "a burst, not a stream, while the flash holds";
         Show(figure, plain);
-        Show(figure, rw::hitFlashMaterial());
+        Show(figure, sync->hitFlash);
         EXPECT_TRUE(sync->hitBurst->IsPlaying()) << "the next blow throws them again";
     }
 }
@@ -172,8 +172,12 @@ TEST_F(TemplateFixture, GlowsKeepTheirLightThroughAHitWhileTheBodyFlashes) {
     const glm::vec3 buffGlow = buff->material.Emission(), feetGlow = feet->material.Emission();
     EXPECT_GT(buffGlow.r, 0.5f);
     EXPECT_GT(feetGlow.b, 0.3f);
-    Show(hero, rw::hitFlashMaterial());
-    EXPECT_GT(body->material.Emission().r, 0.3f) << "the body flashes";
+    const glm::vec4 plain = body->material.Color();
+    Show(hero, variables->HitColor);
+    // A hero's flash brightens its own colours and adds no white: under steady harm it stays itself.
+    EXPECT_GT(body->material.Color().r, plain.r * 1.2f) << "the body flashes";
+    EXPECT_FLOAT_EQ(body->material.Color().r / plain.r, body->material.Color().b / plain.b);
+    EXPECT_EQ(body->material.Emission(), glm::vec3(0.0f));
     EXPECT_EQ(buff->material.Emission(), buffGlow);
     EXPECT_EQ(feet->material.Emission(), feetGlow);
     EXPECT_TRUE(feet->Enabled());
