@@ -52,7 +52,7 @@ engine::SceneObject& skillCell(RectTransform& parent) {
 }
 
 InventoryPanelView& inventory(RectTransform& parent) {
-    kit::ButtonParts open = kit::iconButton(parent, "InventoryButton", "list", kit::ButtonRole::Neutral);
+    kit::ButtonParts open = kit::iconButton(parent, "InventoryButton", "skills", kit::ButtonRole::Neutral);
     open.rect.Place({1.0f, 1.0f}, glm::vec2(kit::Theme::Default().closeSize), {-40.0f, -760.0f});
     open.rect.Owner().AddComponent<InventoryOpenButtonView>();
 
