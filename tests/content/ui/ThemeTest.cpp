@@ -24,7 +24,7 @@ const char* const kIcons[] = {
     "upgrade", "book", "list", "chart", "cart", "sound", "music", "vibration", "globe", "hand", "mushroom",
     "chest_silver", "chest_gold", "plus", "mushroom_frost", "unlock", "land_meadow", "land_desert", "noads",
     "arrow_back", "arrow_forward", "stat_regen", "stat_lifesteal", "stat_range", "stat_crit", "stat_dodge",
-    "stat_harvest", "skull", "badge_skill", "land_unknown", "adventure", "skills",
+    "stat_harvest", "skull", "badge_skill", "land_unknown", "adventure", "skills", "info", "flag",
     // the heroes' portraits, and the Archer's second skin
     "hero_archer", "hero_archer_violet", "hero_bomber", "hero_crossbowman", "hero_firemage", "hero_icemage",
     "hero_zeus", "hero_mushroom", "hero_spearguy", "hero_tank", "hero_drummer", "hero_grawlycoat", "hero_healer",

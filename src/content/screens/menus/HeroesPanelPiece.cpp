@@ -194,7 +194,7 @@ void Carousels(HeroePanelView& view, RectTransform& content) {
     spotlight.color = kSpotlight;
     spotlight.raycastTarget = false;
     page.Owner().AddComponent<CharacterSinglePanelView>();
-    kit::ButtonParts info = kit::iconButton(page, "Info", "book", kit::ButtonRole::Neutral, kInfoButtonSize);
+    kit::ButtonParts info = kit::iconButton(page, "Info", "info", kit::ButtonRole::Neutral, kInfoButtonSize);
     info.rect.Place({1.0f, 1.0f}, glm::vec2(kInfoButtonSize), {-kEdge, -kEdge});
     info.rect.pivot = {1.0f, 1.0f};
     info.rect.Owner().AddComponent<CharacterInfoButtonView>();

@@ -39,7 +39,7 @@ void quitButton(RectTransform& content, float y) {
 
 void lastRunButton(RectTransform& below, LastPlayedRewardsPanelView& popup) {
     RectTransform& parent = *below.ParentRect();
-    kit::ButtonParts open = kit::iconButton(parent, "LastRunButton", "trophy");
+    kit::ButtonParts open = kit::iconButton(parent, "LastRunButton", "flag");
     open.rect.SetAnchors(below.anchorMin, below.anchorMax);
     open.rect.pivot = below.pivot;
     open.rect.sizeDelta = below.sizeDelta;
