@@ -2,6 +2,7 @@
 #include "engine/data/TuningLoader.h"
 
 #include "engine/platform/Host.h"
+#include "engine/scene/World.h"
 
 #include <fmt/format.h>
 #include <fstream>
@@ -14,7 +15,13 @@ TuningError::TuningError(std::string file, std::string field, std::string proble
                                        : fmt::format("tuning file {}, field {}: {}", file, field, problem)),
       file_(std::move(file)), field_(std::move(field)), problem_(std::move(problem)) {}
 
-TuningLoader::TuningLoader() : folder_(FindAssetDir() / "tuning") {}
+// The running game reads the tables from the asset folder it was started with, so that every table
+// of one start comes from the same place; without a game the assets are found as Host does.
+TuningLoader::TuningLoader() {
+    const World* world = World::CurrentOrNull();
+    const bool hosted = world && !world->GetHost().assetDir.empty();
+    folder_ = (hosted ? world->GetHost().assetDir : FindAssetDir()) / "tuning";
+}
 
 namespace tuning_detail {
 

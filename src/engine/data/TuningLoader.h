@@ -110,7 +110,7 @@ template <class T> T LoadTuningFile(const std::filesystem::path& file) {
 
 class TuningLoader {
 public:
-    // The tuning folder of the assets (found as Host does).
+    // The tuning folder of the running world's assets, or without one of the assets found as Host does.
     TuningLoader();
     explicit TuningLoader(std::filesystem::path folder) : folder_(std::move(folder)) {}
 

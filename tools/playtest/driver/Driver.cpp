@@ -66,7 +66,7 @@ void Driver::MakeWorld() {
     host_->preferences = preferences_.get();
     host_->random.Seed(options_.seed);
     host_->dataDir = dataDir_;
-    host_->assetDir = engine::FindAssetDir();
+    host_->assetDir = options_.assetDir.empty() ? engine::FindAssetDir() : options_.assetDir;
     world_ = std::make_unique<engine::World>(*host_);
     world_->Get<engine::Screen>().SetSize(options_.viewWidth, options_.viewHeight);
     world_->Get<engine::Input>();

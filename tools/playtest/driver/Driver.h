@@ -30,6 +30,8 @@ struct DriverOptions {
     int viewHeight = 960;
     // The stored data lives here; empty makes a fresh temporary folder that the driver removes.
     std::filesystem::path dataDir;
+    // The game reads its tuning, icons and services' files from here; empty finds its own assets.
+    std::filesystem::path assetDir;
 };
 
 class Driver {
