@@ -42,6 +42,9 @@
 #include "core/tuning/TurretSettings.h"
 #include "core/tuning/WaveSettings.h"
 #include "core/tuning/WeeklyRewardsSettings.h"
+#include "engine/data/TuningLoader.h"
+#include "engine/platform/Host.h"
+#include "engine/scene/World.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -214,6 +217,21 @@ TEST(Tuning, RecordsStartFromTheirDeclaredDefaults) {
     // Base record fields come first in the text, as declared.
     std::string text = engine::ToJson(PlayeerSettings{});
     EXPECT_EQ(text.rfind(R"({"AttackType":0,"InitializeSound":"")", 0), 0u) << text;
+}
+
+// A game started on assets of its own (a journey's, a modded build's) reads every table from
+// them, and never a table of the shipped ones beside them.
+TEST_F(TuningFixture, ARunningGameReadsTheTablesOfTheAssetsItWasStartedWith) {
+    fs::create_directories(folder / "tuning");
+    std::ofstream(folder / "tuning" / "PlayerCapSettings.json")
+        << engine::ToJson(PlayerCapSettings{.Health = 7}, {.enums = engine::EnumText::Names});
+    engine::Host host;
+    host.assetDir = folder;
+    {
+        engine::World world(host);
+        EXPECT_EQ(engine::TuningLoader().Load<PlayerCapSettings>("PlayerCapSettings.json").Health, 7);
+    }
+    EXPECT_EQ(engine::TuningLoader().Folder(), engine::FindAssetDir() / "tuning") << "without a game, the shipped ones";
 }
 
 TEST(Tuning, ShippedCapsLoad) {

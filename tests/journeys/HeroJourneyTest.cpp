@@ -1,11 +1,14 @@
-// Every hero kind, small and "Big", in a real run of the game scene against its real waves, with
-// only its own kind in the squad: it deals damage (the support heroes also heal or buff), fires its
-// ultimate, holds it through a pause (the Soldier's drones too), ends it and fights on, standing on
-// the map; again with a hero handed out anew after a death (small) or a merge (Big), and again after
-// a chapter change. When it leaves at the end its shots and summons are all back in their pools and
-// no member keeps a buff.
+// Every hero kind, small and "Big", in a real run of the game scene with only its own kind in the
+// squad: it deals damage (the support heroes also heal or buff), fires its ultimate, holds it through
+// a pause (the Soldier's drones too), ends it and fights on, standing on the map; again with a hero
+// handed out anew after a death (small) or a merge (Big), and again after a chapter change. When it
+// leaves at the end its shots and summons are all back in their pools and no member keeps a buff.
+// The run plays the journeys' own chapters (a steady stream of enemies, no level-ups), and each step
+// waits for what it watches, so that a change to the real chapters' balance leaves the journey as it is.
+#include "journeys/JourneyAssets.h"
 #include "journeys/SquadJourney.h"
 
+#include "battlefield/waves/WaveManager.h"
 #include "characters/heroes/SoldierController.h"
 #include "engine/data/Reflect.h"
 #include "engine/navigation/NavAgent.h"
@@ -17,9 +20,13 @@ namespace {
 
 using rw::ObjectType;
 
-constexpr float kRoundSeconds = 30.0f; // a charge, the ultimate and some fighting after it
+// A bound far above any kind's charge, its ultimate and a blow after it; a round ends as soon as
+// all of it has been seen.
+constexpr float kRoundSeconds = 90.0f;
 constexpr float kPauseSeconds = 12.0f; // longer than any ultimate lasts unpaused
-constexpr float kSettleSeconds = 4.0f; // shots in flight land or fade, summons run out
+// A later pause outlasts by this much what the kind's ultimate ran on after the first one.
+constexpr float kPauseMarginSeconds = 2.0f;
+constexpr float kSettleSeconds = 4.0f; // at most, for shots in flight to land or fade and summons to run out
 constexpr int kMerge = 3;              // three of a kind make the Big form
 
 enum class Effect { Damage, Heal, Buff };
@@ -65,8 +72,12 @@ ObjectType BigOf(ObjectType small) {
 }
 
 struct HeroJourney : ::testing::TestWithParam<std::tuple<HeroCase, bool>>, journey::SquadJourney {
-    float charge = 0.0f;   // the nova's last seen charge
+    HeroJourney() : SquadJourney({.assetDir = journey::JourneyAssets::Folder()}) {}
+
+    float charge = 0.0f; // the nova's last seen charge
+    float pauseSeconds = kPauseSeconds;
     bool buffSeen = false; // a member held a buff while the ultimate ran
+    float damage = 0.0f;   // the health enemies lost in this round
     const HeroCase& Case() const { return std::get<0>(GetParam()); }
     bool Big() const { return std::get<1>(GetParam()); }
 
@@ -85,12 +96,15 @@ struct HeroJourney : ::testing::TestWithParam<std::tuple<HeroCase, bool>>, journ
     // One stretch of fighting: the effect shows, the ultimate fires, holds through a pause and ends,
     // and the hero fights on after it.
     void Round(rw::PlayerController& hero) {
-        const int kills = Game()->KillCount();
-        const int heals = bus.heals;
+        const Dealt before = {Game()->KillCount(), bus.heals};
         buffSeen = false;
+        damage = 0.0f;
+        DamageSinceLastLook();
         charge = hero.timerValue;
         bool was = UltimateOn(hero), now = was, fired = false, held = false, ended = false;
         int killsAtEnd = 0;
+        float damageAfterEnd = 0.0f;          // in the steps that began after the ultimate ended
+        int64_t resumedAt = -1, endedAt = -1; // frames
         std::vector<bool> sent(Case().sends.size(), false);
         auto allSent = [&] { return std::all_of(sent.begin(), sent.end(), [](bool b) { return b; }); };
         // Sampled every frame, since some ultimates last only a frame; stops the step as one starts.
@@ -104,15 +118,24 @@ struct HeroJourney : ::testing::TestWithParam<std::tuple<HeroCase, bool>>, journ
             fired = fired || started;
             if (was && !now && !ended) {
                 ended = true;
+                endedAt = driver.Frames();
                 killsAtEnd = Game()->KillCount();
             }
             was = now;
             return started && !held;
         };
+        auto foughtOn = [&] { return ended && (damageAfterEnd > 0.0f || Game()->KillCount() > killsAtEnd); };
         for (float t = 0.0f; t < kRoundSeconds && hero.IsAlive(); t += journey::kStepSeconds) {
+            const bool endedBefore = ended;
             PlayStep(sample);
-            if (now && !held && Running()) held = PauseHoldsTheUltimate(hero);
-            if (ended && Game()->KillCount() > killsAtEnd && EffectShown(kills, heals) && allSent()) break;
+            const float struck = DamageSinceLastLook();
+            damage += struck;
+            if (endedBefore) damageAfterEnd += struck;
+            if (now && !held && Running()) {
+                held = PauseHoldsTheUltimate(hero);
+                resumedAt = driver.Frames();
+            }
+            if (foughtOn() && EffectShown(before) && allSent()) break;
         }
         for (size_t i = 0; i < sent.size(); ++i)
             EXPECT_TRUE(sent[i]) << engine::EnumName(Case().sends[i]) << " came into play";
@@ -120,11 +143,18 @@ struct HeroJourney : ::testing::TestWithParam<std::tuple<HeroCase, bool>>, journ
         EXPECT_TRUE(fired) << "it fired its ultimate";
         EXPECT_TRUE(held) << "a pause held the ultimate";
         EXPECT_TRUE(ended) << "and it ended";
-        EXPECT_TRUE(EffectShown(kills, heals)) << "its kind killed, or its heal or buff reached the squad";
-        EXPECT_TRUE(!ended || Game()->KillCount() > killsAtEnd) << "it fought on after its ultimate";
+        EXPECT_TRUE(EffectShown(before)) << "its kind hurt enemies, or its heal or buff reached the squad";
+        EXPECT_TRUE(!ended || foughtOn()) << "it fought on after its ultimate";
         ExpectOnTheGround();
         ExpectOnlyLivingEnemiesInside();
+        if (held && endedAt >= resumedAt && resumedAt >= 0)
+            LearnHowLongItRunsOn(static_cast<float>(endedAt - resumedAt) * driver.FrameSeconds());
     }
+
+    // The first pause lasts longer than any ultimate could; once this kind's ultimate has been seen
+    // to run on after it, a pause a little longer than that would still outlast an ultimate that
+    // the pause failed to hold.
+    void LearnHowLongItRunsOn(float seconds) { pauseSeconds = std::min(pauseSeconds, seconds + kPauseMarginSeconds); }
 
     // The heroes pick their targets among the enemies inside the circle: none of them has fallen.
     // While the run is paused the circle hears no one leave; it drops the fallen when it resumes.
@@ -178,22 +208,34 @@ struct HeroJourney : ::testing::TestWithParam<std::tuple<HeroCase, bool>>, journ
     bool PauseHoldsTheUltimate(rw::PlayerController& hero) {
         const float before = hero.timerValue;
         rw::EventManager::InvokeEvent(rw::EventTypes::Pause);
-        driver.RunFor(kPauseSeconds);
+        driver.RunFor(pauseSeconds);
         const bool holds = Case().ultimate == Ultimate::Nova ? hero.timerValue == before : UltimateOn(hero);
         rw::EventManager::InvokeEvent(rw::EventTypes::Resume);
         return holds;
     }
 
-    bool EffectShown(int kills, int heals) const {
+    // The kills and heals counted when a round began.
+    struct Dealt {
+        int kills = 0;
+        int heals = 0;
+    };
+    bool EffectShown(const Dealt& before) const {
         switch (Case().effect) {
         case Effect::Damage:
-            return Game()->KillCount() > kills;
+            return damage > 0.0f || Game()->KillCount() > before.kills;
         case Effect::Heal:
-            return bus.heals > heals;
+            return bus.heals > before.heals;
         case Effect::Buff:
             return buffSeen;
         }
         return false;
+    }
+
+    // The kind's heroes and everything they send out are back in their pools.
+    bool AllBack() const {
+        const auto& sends = Case().sends;
+        return Outstanding(Case().kind) == 0 && Outstanding(BigOf(Case().kind)) == 0 &&
+               std::all_of(sends.begin(), sends.end(), [](ObjectType sent) { return Outstanding(sent) == 0; });
     }
 
     // Another kind that sends out none of this kind's pooled objects holds the squad when it leaves.
@@ -202,11 +244,13 @@ struct HeroJourney : ::testing::TestWithParam<std::tuple<HeroCase, bool>>, journ
     }
 };
 
-// The hero fights beside a Big one of its kind, so that the squad's kills are its kind's doing and
+// The hero fights beside a Big one of its kind, so that the squad's blows are its kind's doing and
 // the weaker small forms last the journey.
 TEST_P(HeroJourney, FightsFiresAndEndsItsUltimateAgainAfterReuseAndAChapterChangeAndLeavesNothingOut) {
     StartRun();
     ASSERT_TRUE(Running());
+    ASSERT_EQ(Game()->WaveManager->WaveSettingsArray.at(0).ChapterTime, journey::JourneyAssets::kChapterSeconds)
+        << "the run plays the journeys' own chapters";
     const size_t smallsBefore = Members(Case().kind).size(); // the first pick may be one of them
     rw::PlayerController* partner = Obtain(true);
     EXPECT_EQ(Members(Case().kind).size(), smallsBefore) << "three merged";
@@ -242,7 +286,7 @@ TEST_P(HeroJourney, FightsFiresAndEndsItsUltimateAgainAfterReuseAndAChapterChang
     ASSERT_FALSE(companions.empty());
     LeaveOnly({companions.front()});
     WinChapter();
-    driver.RunFor(kSettleSeconds);
+    driver.RunUntil([&] { return AllBack(); }, kSettleSeconds);
     EXPECT_EQ(Outstanding(Case().kind), 0) << "the heroes are back";
     EXPECT_EQ(Outstanding(BigOf(Case().kind)), 0) << "the heroes are back";
     for (ObjectType sent : Case().sends)

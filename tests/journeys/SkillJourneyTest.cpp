@@ -4,7 +4,6 @@
 // chapter change; and at the end its pooled strikes, meteors, shots and tornados are all back.
 #include "journeys/SquadJourney.h"
 
-#include "battlefield/enemies/EnemyManager.h"
 #include "battlefield/skills/BaseSkillController.h"
 #include "battlefield/skills/FireSkillController.h"
 #include "battlefield/skills/HelesonSkillController.h"
@@ -13,13 +12,11 @@
 #include "battlefield/skills/NovaSkillController.h"
 #include "battlefield/skills/ProjectileSkillController.h"
 #include "battlefield/skills/TornadoSkillController.h"
-#include "characters/enemies/EnemyController.h"
 #include "engine/data/Reflect.h"
 
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <map>
 #include <string>
 
 namespace {
@@ -68,7 +65,6 @@ const std::vector<SkillCase>& Cases() {
 
 struct SkillJourney : ::testing::TestWithParam<SkillCase>, journey::SquadJourney {
     int leg = 0;
-    std::map<const rw::EnemyController*, float> seen; // enemy health at the last look
 
     void Grant() {
         rw::EventManager::InvokeEvent(rw::EventTypes::CreateSkill, rw::PoolTypeArgs(GetParam().kind));
@@ -94,20 +90,6 @@ struct SkillJourney : ::testing::TestWithParam<SkillCase>, journey::SquadJourney
             },
             kLegSeconds);
         driver.PointerUp(kStick + way * kStickReach);
-    }
-
-    // The health the living enemies lost since the last look; new enemies start from their own.
-    float DamageSinceLastLook() {
-        float lost = 0.0f;
-        std::map<const rw::EnemyController*, float> now;
-        for (const auto& enemy : Game()->EnemyManager->enemies) {
-            if (!enemy || !enemy->IsAlive()) continue;
-            now[enemy.Get()] = enemy->health;
-            if (auto was = seen.find(enemy.Get()); was != seen.end())
-                lost += std::max(0.0f, was->second - enemy->health);
-        }
-        seen = std::move(now);
-        return lost;
     }
 
     // The skill hurts enemies while the squad walks, and its pooled objects come into play.

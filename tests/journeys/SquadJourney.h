@@ -1,14 +1,18 @@
 // A returning player's new run of the real game scene, driven as a player plays it: the first card
 // pick, level-up offers taken on the way, a won chapter left through a portal, and the look-ups the
-// hero and skill journeys share (squad members, pool counts, buffs, the Healer's heals).
+// hero and skill journeys share (squad members, pool counts, buffs, the Healer's heals, the damage
+// enemies take).
 #pragma once
 #include "journeys/BattleJourney.h"
 
+#include "battlefield/enemies/EnemyManager.h"
 #include "battlefield/maps/MapGenerator.h"
+#include "characters/enemies/EnemyController.h"
 #include "characters/heroes/PlayerController.h"
 #include "characters/squad/CircleAreaController.h"
 #include "characters/squad/SquadManager.h"
 #include "core/events/EventManager.h"
+#include "core/events/IntBoolArgs.h"
 #include "core/events/PoolTypeArgs.h"
 #include "core/flow/GameManager.h"
 #include "core/pool/ObjectPool.h"
@@ -21,6 +25,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace journey {
@@ -31,7 +36,8 @@ inline constexpr float kPortalSeconds = 6.0f; // the jump, the new map and its f
 inline constexpr float kAdSeconds = 3.5f;     // past the interstitial's countdown
 inline constexpr const char* kCloseAd = "ServicesModal/AdCard/Close";
 
-// The Healer's squad heals, as the bus carries them.
+// The Healer's squad heals, as the bus carries them: they show the heal particle, which the
+// squad's own regeneration does not.
 struct HealRecord {
     int heals = 0;
     HealRecord() { Listen(true); }
@@ -39,7 +45,9 @@ struct HealRecord {
     HealRecord(const HealRecord&) = delete;
     HealRecord& operator=(const HealRecord&) = delete;
 
-    void OnHealing(rw::EventArgs&) { ++heals; }
+    void OnHealing(rw::EventArgs& args) {
+        if (dynamic_cast<rw::IntBoolArgs&>(args).isActive) ++heals;
+    }
     void Listen(bool on) {
         using E = rw::EventManager;
         auto bind = [&](rw::EventTypes type, auto operation) {
@@ -54,6 +62,9 @@ public:
     playtest::Driver driver;
     HealRecord bus;
     battlejourney::WinWatch* wins = nullptr;
+
+    // The game starts with the real assets, or with `options`' (the journeys' own chapters).
+    explicit SquadJourney(playtest::DriverOptions options = {}) : driver(std::move(options)) {}
 
     static rw::GameManager* Game() { return rw::GameManager::Instance.Get(); }
     static rw::SquadManager& Squad() { return *Game()->SquadManager; }
@@ -158,6 +169,21 @@ public:
         return Running();
     }
 
+    // The health the living enemies lost since the last look; new enemies start from their own.
+    // A blow that fells an enemy between two looks shows in the kill count instead.
+    float DamageSinceLastLook() {
+        float lost = 0.0f;
+        std::map<const rw::EnemyController*, float> now;
+        for (const auto& enemy : Game()->EnemyManager->enemies) {
+            if (!enemy || !enemy->IsAlive()) continue;
+            now[enemy.Get()] = enemy->health;
+            if (auto was = healthSeen.find(enemy.Get()); was != healthSeen.end())
+                lost += std::max(0.0f, was->second - enemy->health);
+        }
+        healthSeen = std::move(now);
+        return lost;
+    }
+
     // Pooled objects of `kind` handed out and not back.
     static int Outstanding(rw::ObjectType kind) { return Pool().OutstandingCount(kind); }
 
@@ -176,6 +202,7 @@ public:
 
 private:
     int winsSeen = 0;
+    std::map<const rw::EnemyController*, float> healthSeen; // enemy health at the last look
 };
 
 } // namespace journey
