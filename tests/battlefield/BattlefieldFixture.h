@@ -8,22 +8,16 @@
 #include "characters/squad/SquadManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/IntArgs.h"
-#include "core/flow/GameManager.h"
-#include "core/flow/GameServicesManager.h"
 #include "core/pool/ObjectPool.h"
-#include "core/save/SaveManager.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Host.h"
-#include "engine/scene/World.h"
+#include "support/ManagersFixture.h"
 
-#include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace bftest {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using testsupport::kFrame;
 
 // Counts the raises of a few events and the amounts of the whole-number ones.
 struct EventLog : engine::Component {
@@ -61,29 +55,16 @@ struct EventLog : engine::Component {
     void OnBuffs() { raised.push_back("SetPortalBuffs"); }
 };
 
-struct BattlefieldFixture : ::testing::Test {
-    engine::Host host;
-    std::unique_ptr<engine::World> world;
-    rw::GameManager* game = nullptr;
-    rw::SaveManager* save = nullptr;
+struct BattlefieldFixture : testsupport::ManagersFixture {
     rw::ObjectPool* pool = nullptr;
     rw::SquadManager* squad = nullptr;
     rw::EnemyManager* registry = nullptr;
     EventLog* events = nullptr;
 
     void SetUp() override {
-        world = std::make_unique<engine::World>(host);
-        world->RegisterScene("GAME", [](engine::Scene&) {});
-        world->LoadSceneNow("GAME");
-        auto& services = world->CreateObject("Services").AddComponent<rw::GameServicesManager>();
-        services.SetEnabled(false); // no sign-in: the fixture sets the record up itself
-        save = &services.Owner().AddComponent<rw::SaveManager>();
-        save->TutorialCount = 2;
-        services.SaveManager = save;
-        rw::GameServicesManager::Instance = &services;
-        game = &world->CreateObject("GameManager").AddComponent<rw::GameManager>();
-        game->SetEnabled(false); // no scene set-up and no run events: the fixture sets the run flags
-        rw::GameManager::Instance = game;
+        OpenScene("GAME");
+        AddServices(world->CreateObject("Services"));
+        AddGameManager(world->CreateObject("GameManager"));
         game->isGameStart = true;
         pool = &world->CreateObject("Pool").AddComponent<rw::ObjectPool>();
         game->ObjectPool = pool;
@@ -93,16 +74,6 @@ struct BattlefieldFixture : ::testing::Test {
         registry = &world->CreateObject("Enemies").AddComponent<rw::EnemyManager>();
         game->EnemyManager = registry;
         events = &world->CreateObject("Events").AddComponent<EventLog>();
-    }
-    void TearDown() override {
-        world.reset();
-        rw::GameManager::Instance = nullptr;
-        rw::GameServicesManager::Instance = nullptr;
-    }
-
-    void Run(float seconds) {
-        for (float t = 0.0f; t < seconds; t += kFrame)
-            world->Step(kFrame);
     }
 
     // An inactive enemy template with a footprint of the given corners (relative to the enemy).

@@ -13,26 +13,19 @@
 #include "content/characters/CharacterPool.h"
 #include "core/events/EventManager.h"
 #include "core/events/SceneObjectArgs.h"
-#include "core/flow/GameManager.h"
-#include "core/flow/GameServicesManager.h"
 #include "core/pool/ObjectPool.h"
-#include "core/save/SaveManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavGeometry.h"
 #include "engine/navigation/NavigationSystem.h"
-#include "engine/platform/Host.h"
-#include "engine/scene/World.h"
-
-#include <gtest/gtest.h>
+#include "support/ManagersFixture.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace chartest {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
+using testsupport::kFrame;
 inline constexpr float kArenaSize = 40.0f; // metres
 
 // Counts the events the characters raise and does the squad's share of the frame.
@@ -80,11 +73,7 @@ struct BusWatch : engine::Component {
     }
 };
 
-struct CharacterFixture : ::testing::Test {
-    engine::Host host;
-    std::unique_ptr<engine::World> world;
-    rw::GameManager* game = nullptr;
-    rw::SaveManager* save = nullptr;
+struct CharacterFixture : testsupport::ManagersFixture {
     rw::ObjectPool* pool = nullptr;
     rw::SquadManager* squad = nullptr;
     rw::EnemyManager* registry = nullptr;
@@ -93,9 +82,7 @@ struct CharacterFixture : ::testing::Test {
     int stageHook = -1;
 
     void SetUp() override {
-        world = std::make_unique<engine::World>(host);
-        world->RegisterScene("Battle", [](engine::Scene&) {});
-        world->LoadSceneNow("Battle");
+        OpenScene("Battle");
         BuildArena();
         BuildManagers();
         // The input layer raises Always once per frame; enemies take their target step on it.
@@ -108,9 +95,7 @@ struct CharacterFixture : ::testing::Test {
     }
     void TearDown() override {
         world->RemoveStageHook(stageHook);
-        world.reset();
-        rw::GameManager::Instance = nullptr;
-        rw::GameServicesManager::Instance = nullptr;
+        ManagersFixture::TearDown();
     }
 
     void BuildArena() {
@@ -121,21 +106,13 @@ struct CharacterFixture : ::testing::Test {
     }
 
     void BuildManagers() {
-        engine::SceneObject& services = world->CreateObject("Services");
-        auto& servicesManager = services.AddComponent<rw::GameServicesManager>();
-        servicesManager.SetEnabled(false); // no sign-in: the fixture sets the record up itself
-        rw::GameServicesManager::Instance = &servicesManager;
-        save = &services.AddComponent<rw::SaveManager>();
-        save->TutorialCount = 2;
-        servicesManager.SaveManager = save;
+        AddServices(world->CreateObject("Services"));
 
         engine::SceneObject& templates = world->CreateObject("Templates");
         templates.SetActive(false);
         engine::SceneObject& managers = world->CreateObject("Game");
         managers.SetActive(false);
-        game = &managers.AddComponent<rw::GameManager>();
-        game->SetEnabled(false); // no scene set-up and no run events: the fixture sets the run flags
-        rw::GameManager::Instance = game;
+        AddGameManager(managers);
         pool = &managers.AddComponent<rw::ObjectPool>();
         pool->Pools = rw::characterPoolEntries(templates, rw::CharacterTuning::Load());
         engine::SceneObject& orb = world->CreateObject("Orb", &templates);
@@ -216,11 +193,6 @@ struct CharacterFixture : ::testing::Test {
 
     float AnimatorSpeed(rw::HumanoidController& character) {
         return character.Owner().GetComponent<engine::Animator>()->speed;
-    }
-
-    void Run(float seconds) {
-        for (float t = 0.0f; t < seconds; t += kFrame)
-            world->Step(kFrame);
     }
 };
 

@@ -12,18 +12,12 @@
 #include "core/events/EventManager.h"
 #include "core/events/PoolTypeArgs.h"
 #include "core/events/SceneObjectArgs.h"
-#include "core/flow/GameManager.h"
-#include "core/flow/GameServicesManager.h"
 #include "core/pool/ObjectPool.h"
-#include "core/save/SaveManager.h"
-#include "engine/platform/Host.h"
-#include "engine/scene/World.h"
 #include "menus/economy/StatsManager.h"
 #include "menus/statistics/AchievementManager.h"
 #include "playtest/driver/MemoryPreferences.h"
+#include "support/ManagersFixture.h"
 
-#include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,15 +88,11 @@ inline SquadCardSettings Card(const std::string& name, ObjectType kind, SquadObj
     return card;
 }
 
-class SquadScene : public ::testing::Test {
+class SquadScene : public testsupport::ManagersFixture {
 protected:
     playtest::MemoryPreferences preferences;
-    engine::Host host;
-    std::unique_ptr<engine::World> world;
     std::vector<std::string> events;
 
-    GameManager* game = nullptr;
-    SaveManager* record = nullptr;
     SquadManager* squad = nullptr;
     CircleAreaController* circle = nullptr;
     CardManager* cards = nullptr;
@@ -113,22 +103,12 @@ protected:
 
     void SetUp() override {
         host.preferences = &preferences;
-        world = std::make_unique<engine::World>(host);
-        world->RegisterScene("battle", [](engine::Scene&) {});
-        world->LoadSceneNow("battle");
-        BuildServices();
+        OpenScene("battle");
+        AddServices(world->CreateObject("services"), Record::SignedIn); // the record comes from the preferences
         BuildPool({ObjectType::Archer, ObjectType::ArcherBig, ObjectType::Healer, ObjectType::HealerBig,
                    ObjectType::Mushroom, ObjectType::MushroomBig, ObjectType::FireMage, ObjectType::FireMageBig,
                    ObjectType::Drummer});
         BuildManagers();
-    }
-    void TearDown() override { world.reset(); }
-
-    void BuildServices() {
-        engine::SceneObject& services = world->CreateObject("services");
-        auto& manager = services.AddComponent<GameServicesManager>();
-        record = &services.AddComponent<SaveManager>();
-        manager.SaveManager = record;
     }
 
     void BuildPool(const std::vector<ObjectType>& kinds) {
@@ -154,8 +134,7 @@ protected:
     // The managers in the scene's enable order: the run manager, squad, draft, upgrades, item pool.
     void BuildManagers() {
         engine::SceneObject& managers = world->CreateObject("managers");
-        game = &managers.AddComponent<GameManager>();
-        game->SetEnabled(false); // no scene set-up and no run events: the tests set the run flags
+        AddGameManager(managers);
         game->ObjectPool = pool;
         game->StatsManager = &managers.AddComponent<StatsManager>();
         game->AchievementManager = &managers.AddComponent<AchievementManager>();

@@ -92,9 +92,9 @@ TEST_F(Draft, ASaveWithinTheSecondAfterAMergeSavesTheHeroAsMerged) {
     for (int i = 0; i < 3; ++i)
         Join(ObjectType::Archer);
     EventManager::InvokeEvent(EventTypes::PortalJumpStart);
-    ASSERT_EQ(record->MyCharacters.size(), 1u);
-    EXPECT_TRUE(record->MyCharacters[0].IsBig);
-    EXPECT_EQ(record->MyCharacters[0].Level, 1);
+    ASSERT_EQ(save->MyCharacters.size(), 1u);
+    EXPECT_TRUE(save->MyCharacters[0].IsBig);
+    EXPECT_EQ(save->MyCharacters[0].Level, 1);
 }
 
 TEST_F(Draft, ReplayOfSavedPicksRebuildsTheSquadWithoutCountingTwice) {
@@ -106,12 +106,12 @@ TEST_F(Draft, ReplayOfSavedPicksRebuildsTheSquadWithoutCountingTwice) {
     supportLove.Costs = {200};
     cards->ItemCardCatalog = {supportLove};
     cards->ItemCards = {supportLove}; // a fresh scene's shop holds the authored cards
-    record->MyCharacters = {{true, 1, "Archer"}, {false, 2, "Healer"}, {false, 0, "Mushroom"}};
-    record->MySkills = {{1, "FireSkill"}, {2, "MeteorSkill"}};
-    record->MyItems = {{1, "SupportLove"}};
-    record->Archer_PiercingCount = 2;
-    record->L2Cards = upgrades->Cards;
-    record->L2Cards[0].Level = 2;
+    save->MyCharacters = {{true, 1, "Archer"}, {false, 2, "Healer"}, {false, 0, "Mushroom"}};
+    save->MySkills = {{1, "FireSkill"}, {2, "MeteorSkill"}};
+    save->MyItems = {{1, "SupportLove"}};
+    save->Archer_PiercingCount = 2;
+    save->L2Cards = upgrades->Cards;
+    save->L2Cards[0].Level = 2;
     items->supports = true;
     items->supportCount = 2;
     items->Damage = 16.0f;
@@ -153,21 +153,21 @@ TEST_F(Draft, ABoughtMysteryBoxShortensTheBoxIntervalAgainOnContinue) {
     box.Values = {0.5f};
     box.Costs = {100, 100};
     cards->ItemCardCatalog = {box};
-    record->MyItems = {{2, "MysteryBox"}};
+    save->MyItems = {{2, "MysteryBox"}};
     Continue();
     EXPECT_FLOAT_EQ(game->CollectableManager->DropRate, 1.25f);
 }
 
 TEST_F(Draft, TheEventMapReplaysNothingAndLeavesTheStoredRunAlone) {
-    record->MyCharacters = {{false, 2, "Healer"}};
+    save->MyCharacters = {{false, 2, "Healer"}};
     game->StatsManager->isEventMap = true;
     cards->Initialize();
     EXPECT_TRUE(squad->Players.empty());
     Join(ObjectType::Archer);
     EventManager::InvokeEvent(EventTypes::ResetSave);
     EventManager::InvokeEvent(EventTypes::PortalJumpStart);
-    EXPECT_EQ(record->MyCharacters.size(), 1u);
-    EXPECT_EQ(record->MyCharacters[0].SquadSettings, "Healer");
+    EXPECT_EQ(save->MyCharacters.size(), 1u);
+    EXPECT_EQ(save->MyCharacters[0].SquadSettings, "Healer");
     upgrades->Initialize();
     EXPECT_EQ(upgrades->Archer_PiercingCount, 3) << "the event map's upgrades start at their last value";
     for (int i = 0; i < 2; ++i)
@@ -182,10 +182,10 @@ TEST_F(Draft, ResetSaveClearsPicksAndUpgradesAndSavesTheEmptyState) {
     upgrades->Cards[0].Level = 2;
     EventManager::InvokeEvent(EventTypes::ResetSave);
     EXPECT_TRUE(picks->MyCharacters.empty());
-    EXPECT_TRUE(record->MySkills.empty());
-    EXPECT_EQ(record->Archer_PiercingCount, 0);
-    ASSERT_EQ(record->L2Cards.size(), upgrades->Cards.size());
-    EXPECT_EQ(record->L2Cards[0].Level, 0);
+    EXPECT_TRUE(save->MySkills.empty());
+    EXPECT_EQ(save->Archer_PiercingCount, 0);
+    ASSERT_EQ(save->L2Cards.size(), upgrades->Cards.size());
+    EXPECT_EQ(save->L2Cards[0].Level, 0);
 }
 
 class OfferPanel : public GamePanelView {
