@@ -2,6 +2,7 @@
 // first level and in its top-level form it hurts enemies while the squad walks (heroes on the move
 // do not attack, so the harm is the skill's); its rhythm holds through a pause; it goes on after a
 // chapter change; and at the end its pooled strikes, meteors, shots and tornados are all back.
+#include "journeys/JourneyAssets.h"
 #include "journeys/SquadJourney.h"
 
 #include "battlefield/skills/BaseSkillController.h"
@@ -64,6 +65,8 @@ const std::vector<SkillCase>& Cases() {
 }
 
 struct SkillJourney : ::testing::TestWithParam<SkillCase>, journey::SquadJourney {
+    SkillJourney() : SquadJourney({.assetDir = journey::JourneyAssets::Folder()}) {}
+
     int leg = 0;
 
     void Grant() {
