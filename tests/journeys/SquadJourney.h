@@ -32,7 +32,7 @@ namespace journey {
 
 inline constexpr glm::vec2 kMiddleCard{270.0f, 470.0f}; // view pixels of the card pick's middle card
 inline constexpr float kStepSeconds = 0.25f;
-inline constexpr float kPortalSeconds = 6.0f; // the jump, the new map and its first wave
+inline constexpr float kPortalSeconds = 6.0f; // at most: the jump, the new map and its first wave
 inline constexpr float kAdSeconds = 3.5f;     // past the interstitial's countdown
 inline constexpr const char* kCloseAd = "ServicesModal/AdCard/Close";
 
@@ -153,7 +153,8 @@ public:
             driver.RunFor(0.5f);
         }
     }
-    // The squad walks into the first portal on show and the next chapter's waves come.
+    // The squad walks into the first portal on show and the next chapter's waves come; true once
+    // that chapter runs.
     bool EnterPortal() {
         rw::MapGenerator* maps = Game()->MapGenerator.Get();
         if (!maps) return false;
@@ -162,11 +163,17 @@ public:
             Squad().CircleAreaController->Owner().SetPosition(portal->Position());
             break;
         }
-        for (float t = 0.0f; t < kPortalSeconds; t += kStepSeconds) {
+        for (float t = 0.0f; t < kPortalSeconds && !ArrivedWithEnemies(); t += kStepSeconds) {
             if (!Running()) battlejourney::TakeOfferedCard(driver); // a level-up offer on arrival
             driver.RunFor(kStepSeconds);
         }
         return Running();
+    }
+    // A portal has led to the next chapter, which runs, and its first enemies are out.
+    static bool ArrivedWithEnemies() {
+        if (!Game()->IsSelectedPortal || !Running()) return false;
+        const auto& enemies = Game()->EnemyManager->enemies;
+        return std::any_of(enemies.begin(), enemies.end(), [](const auto& e) { return e && e->IsAlive(); });
     }
 
     // The health the living enemies lost since the last look; new enemies start from their own.
