@@ -1,5 +1,6 @@
 // The battle's own popups, opened and left by touch in a real run: the pause popup and the skills
-// list each close again, and the pause popup's way home leads to the menu.
+// list each close again, also by a quick double tap on their cross, and the pause popup's way home
+// leads to the menu.
 #include "playtest/autoplay/AutoPlayer.h"
 
 #include "engine/scene/SceneObject.h"
@@ -17,10 +18,16 @@ struct Fighting {
         playtest::PlayerProfile(playtest::PlayerProfile::Kind::New).Store(driver);
         playtest::AutoPlayer(driver, {}).PlayFor(kFightSeconds);
     }
-    bool Tap(std::string_view suffix) {
+    bool Tap(std::string_view suffix, int taps = 1) {
         std::optional<engine::ui::UiElement> control = reader.Control(suffix);
         if (!control) return false;
-        driver.Tap(control->screenRect.Center());
+        // A quick double tap: each touch a frame long, the second one on whatever the first uncovered.
+        for (int i = 0; i < taps; ++i) {
+            driver.PointerDown(control->screenRect.Center());
+            driver.Step();
+            driver.PointerUp(control->screenRect.Center());
+            driver.Step();
+        }
         driver.RunFor(kSettleSeconds);
         return true;
     }
@@ -38,19 +45,23 @@ TEST(BattlePopupsJourney, EachPopupClosesByItsButtons) {
         const char* opener;
         const char* popup;
         const char* closer;
+        int taps;
     };
+    // A double tap on a cross closes its popup too: nothing under the cross opens it again.
     const Case cases[] = {
-        {"TopBar/Body/Pause", "Pause", "Pause/Body/Content/Resume"},
-        {"TopBar/Body/Pause", "Pause", "Pause/Body/Close"},
-        {"Body/InventoryButton", "Inventory", "Inventory/Body/Close"},
+        {"TopBar/Body/Pause", "Pause", "Pause/Body/Content/Resume", 1},
+        {"TopBar/Body/Pause", "Pause", "Pause/Body/Close", 1},
+        {"Body/InventoryButton", "Inventory", "Inventory/Body/Close", 1},
+        {"TopBar/Body/Pause", "Pause", "Pause/Body/Close", 2},
+        {"Body/InventoryButton", "Inventory", "Inventory/Body/Close", 2},
     };
     for (const Case& c : cases) {
         Fighting run;
         ASSERT_EQ(run.reader.Current(), playtest::Screen::Fighting) << c.closer;
         ASSERT_TRUE(run.Tap(c.opener)) << c.opener;
         ASSERT_TRUE(run.Shown(c.popup)) << c.opener;
-        ASSERT_TRUE(run.Tap(c.closer)) << c.closer;
-        EXPECT_FALSE(run.Shown(c.popup)) << c.closer;
+        ASSERT_TRUE(run.Tap(c.closer, c.taps)) << c.closer;
+        EXPECT_FALSE(run.Shown(c.popup)) << c.closer << ", " << c.taps << " tap(s)";
         EXPECT_EQ(run.driver.Errors(), 0) << c.closer;
     }
 }

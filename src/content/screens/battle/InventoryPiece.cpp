@@ -15,6 +15,9 @@ constexpr float kNoticeMargin = 120.0f; // the notice's inset from the skills ar
 constexpr float kNoticeBadgeSize = 320.0f;
 constexpr float kNoticeBadgeAlpha = 0.55f;
 constexpr float kNoticeTextHeight = 300.0f;
+// The popup stands this far below the screen's middle, so that its close button is clear of the
+// button that opens it: a quick second tap on the cross must not open the inventory again.
+constexpr float kBelowOpenButton = 360.0f;
 
 // Stands where the skill cells would, over the same area, until the run has a skill: the skill
 // badge, dimmed, over a line that says how one is had.
@@ -58,6 +61,7 @@ InventoryPanelView& inventory(RectTransform& parent) {
 
     kit::PopupParts popup = kit::popup(parent, "Inventory", "Skills", {2300.0f, 1900.0f + kStatsHeight});
     bilingualCaption(popup.title, "Skills", "Yetenekler");
+    popup.body.anchoredPosition.y = -kBelowOpenButton;
     popup.close.Owner().AddComponent<SettingsCloseButtonView>().buttonType = ButtonType::CloseButton;
     auto& grid = popup.content.Owner().AddComponent<engine::ui::GridLayoutGroup>();
     grid.cellSize = kCellSize;
