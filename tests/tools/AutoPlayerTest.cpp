@@ -48,11 +48,17 @@ TEST(PlayerProfile, TheGameStartsFromEachStoredProfile) {
 TEST(AutoPlayer, StartsABattleByTouchAndFightsItsFirstChapter) {
     playtest::DriverOptions driverOptions;
     driverOptions.frameSeconds = 1.0f / 30.0f;
+    driverOptions.seed = 20; // its level-up offers come while a tap can still miss the growing popup
     playtest::Driver driver(driverOptions);
     playtest::AutoPlayOptions options;
     options.limitSeconds = 25.0f; // the first chapter lasts longer: the run is cut off inside it
     playtest::RunReport report = playtest::AutoPlayer(driver, options).Play();
     EXPECT_GE(report.cards_picked, 1) << "the first card offer was taken";
+    // One pick for each level the squad reached, the last offer perhaps still up at the cut-off:
+    // a tap that missed a card is not counted as a pick.
+    int levels = rw::GameManager::Instance->SquadLevel();
+    EXPECT_LE(report.cards_picked, levels);
+    EXPECT_GE(report.cards_picked, levels - 1);
     EXPECT_GT(report.kills, 0) << "the picked hero fought";
     EXPECT_EQ(report.chapters_won, 0);
     EXPECT_NE(report.stalled.find("had not ended"), std::string::npos) << report.stalled;

@@ -117,6 +117,18 @@ TEST(Steering, FarOrbsWaitWhileEnemiesAreAbout) {
     EXPECT_GT(heading->x, 0.9f);
 }
 
+TEST(Steering, AnOrbTurnComesBeforeTheEnemiesReachTheHeroes) {
+    playtest::Steering steering;
+    // Three enemies inside the circle, none yet at its heart, and an orb of the last kill nearby.
+    BattleView view = Field({{5, 0}, {0, -5}, {-5, 0}}, {{0, 3}});
+    EXPECT_FALSE(steering.Decide(view)) << "out of its orb turn the squad stands and fights";
+    std::optional<glm::vec2> heading = steering.Decide(view, true);
+    ASSERT_TRUE(heading);
+    EXPECT_GT(heading->y, 0.9f) << "toward the orb";
+    view.enemies = {{1, 0}, {0, -1}, {-1, 0}};
+    EXPECT_FALSE(steering.Decide(view, true)) << "with the enemies at the heroes the orb waits";
+}
+
 TEST(Steering, CallsBackAHeroFarOutsideTheCircle) {
     playtest::Steering steering;
     BattleView view = Field({{3, 0}});

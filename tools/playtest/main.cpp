@@ -2,7 +2,8 @@
 //
 //   playtest gallery DIR [FILTER]                 writes a PNG of every screen there is into DIR
 //   playtest run --seed N --profile new|mid|max   plays one whole run by touch; the last line is its
-//                [--idle] [--fps F] [--shots DIR] report in JSON; fails on an error or a stuck run
+//                [--idle] [--fps F] [--shots DIR] report in JSON; fails on an error or a stuck run;
+//                [--log]                          --log tells the run as it goes on the error stream
 //   playtest monkey --seed N --minutes M          plays M game minutes at random; fails on an error, a
 //                [--shot FILE]                    negative balance or a screen that cannot be left
 //   playtest record --profile new|mid|max         prints that player's stored record in JSON, for
@@ -27,7 +28,7 @@ constexpr float kRunFramesPerSecond = 30.0f; // the battle plays the same at 30 
 
 int Usage() {
     std::fprintf(stderr, "usage: playtest gallery DIR [FILTER]\n"
-                         "       playtest run --seed N --profile new|mid|max [--idle] [--fps F] [--shots DIR]\n"
+                         "       playtest run --seed N --profile new|mid|max [--idle] [--fps F] [--shots DIR] [--log]\n"
                          "       playtest monkey --seed N --minutes M [--shot FILE]\n"
                          "       playtest record --profile new|mid|max\n");
     return 2;
@@ -63,6 +64,7 @@ int Run(int argc, char** argv) {
     options.profile = *profile;
     options.idle = Flag(argc, argv, "--idle");
     options.shotsDir = Option(argc, argv, "--shots").value_or("");
+    options.log = Flag(argc, argv, "--log");
     playtest::RunReport report = playtest::AutoPlayer(driver, options).Play();
     fmt::print("{}\n", engine::ToJson(report));
     return report.Failed() ? 1 : 0;

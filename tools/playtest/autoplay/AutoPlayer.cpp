@@ -77,6 +77,7 @@ void AutoPlayer::NoteProgress(Screen screen) {
         // picked in it shows the shop again, which is the same chapter.
         if (screen == Screen::Fighting) chapterCounted_ = false;
         if (screen == Screen::ItemShop && !chapterCounted_) {
+            Log("won, {} kills", report_.kills);
             ++report_.chapters_won;
             chapterCounted_ = true;
         }
@@ -88,6 +89,22 @@ void AutoPlayer::NoteProgress(Screen screen) {
         lastKills_ = report_.kills;
         lastProgress_ = clock_;
     }
+}
+
+void AutoPlayer::NoteSquad(const BattleView& view) {
+    std::map<std::string, int> squad;
+    for (const std::string& kind : view.heroKinds)
+        ++squad[kind];
+    if (squad == squad_) return;
+    for (const auto& [kind, count] : squad)
+        if (count > squad_[kind]) Log("{} joined, {} of its kind", kind, count);
+    for (const auto& [kind, count] : squad_)
+        if (count > squad[kind]) Log("{} left, {} of its kind, {} kills", kind, squad[kind], report_.kills);
+    std::erase_if(squad, [](const auto& entry) { return entry.second == 0; });
+    squad_ = std::move(squad);
+    // The heroes that stand, not those once picked, are what a merge is built on: a fallen one
+    // has to be picked again.
+    heroPicks_ = squad_;
 }
 
 void AutoPlayer::Photograph(Screen screen) {
@@ -210,23 +227,30 @@ void AutoPlayer::PickCard() {
     std::optional<engine::ui::UiElement> best;
     int bestScore = -1;
     std::string bestName;
+    std::string bestPath;
     bool bestIsHero = false;
     for (int id = 0; id < 3; ++id) {
-        std::optional<engine::ui::UiElement> card = reader_.Control(fmt::format("Cards/Card{}", id));
+        std::string path = fmt::format("Cards/Card{}", id);
+        std::optional<engine::ui::UiElement> card = reader_.Control(path);
         if (!card || !card->object) continue;
         int score = CardScore(*card->object);
         if (score > bestScore) {
             bestScore = score;
             bestName = ScreenReader::TextIn(card->object.Get(), "Title");
+            bestPath = std::move(path);
             bestIsHero = HasActive(*card->object, "HeroBadge");
             best = std::move(card);
         }
     }
     if (!best) {
-        Wait(kDecisionSeconds); // still opening
+        Wait(kDecisionSeconds); // still opening, or closing after a pick
         return;
     }
     TapControl(*best);
+    // A picked card stops taking taps as the popup closes; one that still takes them missed the
+    // tap (it came while the popup grew in) and is tried again at the next look.
+    if (reader_.Control(bestPath)) return;
+    Log("picked {}", bestName);
     ++report_.cards_picked;
     report_.picks.push_back(bestName);
     if (bestIsHero) ++heroPicks_[bestName];
@@ -285,6 +309,7 @@ void AutoPlayer::Fight() {
     BattleView view = reader_.Battle();
     if (!firstChapterStart_) firstChapterStart_ = clock_;
     if (view.bigHeroes > 0 && report_.first_merge_chapter < 0) report_.first_merge_chapter = report_.chapters_won + 1;
+    NoteSquad(view);
     if (std::optional<int> kills = NumberIn(ScreenReader::TextIn(reader_.Shown("Canvas", "Kills"), "Label")))
         report_.kills = *kills;
     // By turns: a spell of fighting, then a short walk for the orbs around the squad.
@@ -315,6 +340,7 @@ void AutoPlayer::ReadGameEnd() {
         report_.chapters_won = report_.victory ? *chapter : *chapter - 1;
         if (report_.victory) report_.chapters = *chapter;
     }
+    Log("{}", report_.victory ? "victory" : "the squad fell");
     TapControl(*next);
     Wait(1.0f);
 }

@@ -10,10 +10,12 @@
 #include "playtest/autoplay/Steering.h"
 
 #include <filesystem>
+#include <fmt/format.h>
 #include <map>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace playtest {
 
@@ -24,6 +26,9 @@ struct AutoPlayOptions {
     float limitSeconds = 5400.0f; // of game time for the whole run
     // When set, a screenshot of every new screen goes here, numbered in the order seen.
     std::filesystem::path shotsDir;
+    // Tells the run on the error stream as it goes: each card picked, hero joining or leaving and
+    // chapter won, with the game time and the chapter.
+    bool log = false;
 };
 
 class AutoPlayer {
@@ -53,6 +58,8 @@ private:
     void ReadGameEnd();
     void Steer(std::optional<glm::vec2> ground);
     void NoteProgress(Screen screen);
+    void NoteSquad(const BattleView& view);
+    template <class... Args> void Log(fmt::format_string<Args...> format, Args&&... args);
     void Photograph(Screen screen);
 
     Driver& driver_;
@@ -74,7 +81,14 @@ private:
     bool endless_ = false; // a battle follows every run
     std::optional<float> firstChapterStart_;
     bool stickHeld_ = false;
-    std::map<std::string, int> heroPicks_; // hero card names picked, by name
+    std::map<std::string, int> heroPicks_; // heroes standing at the last look and picked since, by kind
+    std::map<std::string, int> squad_;     // the heroes standing at the last look, by kind
 };
+
+template <class... Args> void AutoPlayer::Log(fmt::format_string<Args...> format, Args&&... args) {
+    if (!options_.log) return;
+    fmt::print(stderr, "{:7.1f} s, chapter {:2}: {}\n", clock_, report_.chapters_won + 1,
+               fmt::format(format, std::forward<Args>(args)...));
+}
 
 } // namespace playtest

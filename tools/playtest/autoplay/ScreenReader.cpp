@@ -195,6 +195,7 @@ BattleView ScreenReader::Battle() const {
         for (const auto& hero : heroes->Children()) {
             if (!hero->ActiveSelf()) continue;
             view.heroes.push_back(Ground(*hero));
+            view.heroKinds.push_back(hero->Name());
             if (hero->Name().find("Big") != std::string::npos) ++view.bigHeroes;
         }
     }

@@ -53,7 +53,8 @@ struct BattleView {
     std::vector<glm::vec2> portals;
     std::vector<Danger> dangers;
     std::vector<glm::vec2> heroes;
-    int bigHeroes = 0; // merged heroes: a "Big" form stands in the squad
+    std::vector<std::string> heroKinds; // the kind of each hero of `heroes`, as its object is named
+    int bigHeroes = 0;                  // merged heroes: a "Big" form stands in the squad
 };
 
 class ScreenReader {

@@ -153,7 +153,9 @@ std::optional<glm::vec2> Steering::Decide(const BattleView& view, bool gather) c
     glm::vec2 escape = Escape(view);
     if (std::optional<glm::vec2> regroup = Regroup(view)) return Unit(*regroup + escape * radius + field);
     float orbReach = radius * tuning_.orbReachShare;
-    if ((gather && inside <= tuning_.fewInside) || inside == 0) {
+    // An orb turn comes while few enemies are inside or none stands at the heroes' heart yet: the
+    // squad steps over the orbs of its last kills before the next ones close in.
+    if ((gather && (inside <= tuning_.fewInside || crowding == 0)) || inside == 0) {
         // Far orbs wait while enemies are about; near ones are worth a short walk.
         float reach = view.enemies.empty() ? std::numeric_limits<float>::max() : orbReach;
         if (std::optional<glm::vec2> way = WayToNearestOrb(view, reach))
