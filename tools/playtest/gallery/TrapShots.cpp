@@ -5,7 +5,7 @@
 #include "content/characters/CharacterPool.h"
 #include "content/characters/MageTemplates.h"
 #include "content/characters/ShooterTemplates.h"
-#include "content/maps/LandLooks.h"
+#include "content/maps/LandGround.h"
 #include "content/maps/TrapLooks.h"
 #include "engine/animation/Animator.h"
 #include "engine/data/TuningLoader.h"
