@@ -5,6 +5,7 @@
 #include "content/characters/CharacterPool.h"
 #include "content/characters/MageTemplates.h"
 #include "content/characters/ShooterTemplates.h"
+#include "content/maps/LandEdge.h"
 #include "content/maps/LandGround.h"
 #include "content/maps/TrapLooks.h"
 #include "engine/animation/Animator.h"
