@@ -14,6 +14,7 @@
 #include "core/flow/GameServicesManager.h"
 #include "core/pool/ObjectPool.h"
 #include "core/save/SaveManager.h"
+#include "engine/base/Directions.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/Tweens.h"
 
@@ -72,9 +73,7 @@ void BaseProjectileController::Movement(glm::vec3 direction) {
     // A shot that hit or stuck in its first check is done launching.
     if (EndedSinceLaunch()) return;
 
-    glm::vec3 d(direction.x, 0.0f, direction.z);
-    float length = glm::length(d);
-    d = length > kFlatDirectionEpsilon ? d / length : glm::vec3(0.0f);
+    glm::vec3 d = engine::FlatUnitOrZero(direction);
 
     engine::SceneObject& self = Owner();
     self.SetParent(nullptr, true);

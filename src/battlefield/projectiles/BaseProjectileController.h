@@ -31,7 +31,6 @@ class EnemyManager;
 class BaseProjectileController : public engine::Component, public IAttackable {
 public:
     static constexpr float kPollsPerFlight = 40.0f;
-    static constexpr float kFlatDirectionEpsilon = 0.00001f;
     static constexpr int kLastTutorialCount = 1; // below 2 the tutorials run
 
     const ProjectileSettings* projectileSettings = nullptr;

@@ -7,6 +7,7 @@
 #include "characters/squad/SquadManager.h"
 #include "core/events/EventManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Directions.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/Tweens.h"
@@ -17,15 +18,6 @@
 #include <vector>
 
 namespace rw {
-
-namespace {
-constexpr float kDegenerateLength = 1e-5f;
-
-glm::vec3 DirectionOrZero(glm::vec3 v) {
-    float length = glm::length(v);
-    return length > kDegenerateLength ? v / length : glm::vec3(0.0f);
-}
-} // namespace
 
 void SandStormController::OnEnable() {
     EventManager::RegisterEvent(EventTypes::Win, this, &SandStormController::Die);
@@ -64,7 +56,7 @@ void SandStormController::StartMovement() {
     Owner().SetPosition(start);
     SquadManager* squad = TrapRules::Squad();
     CircleAreaController* circle = squad ? squad->CircleAreaController.Get() : nullptr;
-    glm::vec3 direction = circle ? DirectionOrZero(circle->Owner().Position() - start) : glm::vec3(0.0f);
+    glm::vec3 direction = circle ? engine::UnitOrZero(circle->Owner().Position() - start) : glm::vec3(0.0f);
     engine::SceneObject& storm = Owner();
     engine::Ref<SandStormController> self(this);
     engine::Tweens::Move(storm, start + direction * kMainReach, SandStromSettings.duration)
@@ -112,7 +104,7 @@ void SandStormController::HitNewcomers(SquadManager& squad, std::vector<engine::
         bool already = std::any_of(hit.begin(), hit.end(), [hero](const auto& h) { return h.Get() == hero; });
         if (already || !TrapRules::IsRunning()) continue;
         hero->ReceiveDamage(DamagePerHit(), AttackType::Default, 0.0f, 0, false);
-        glm::vec3 away = DirectionOrZero(hero->Owner().Position() - centre);
+        glm::vec3 away = engine::UnitOrZero(hero->Owner().Position() - centre);
         engine::Tweens::Jump(hero->Owner(), hero->Owner().Position() + away * kKnockBack, kKnockBackHeight, 1,
                              kKnockBackSeconds);
         hit.emplace_back(hero);

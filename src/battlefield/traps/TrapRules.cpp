@@ -8,6 +8,7 @@
 #include "core/presentation/AudioManager.h"
 #include "core/presentation/SoundBank.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Directions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +17,6 @@
 namespace rw {
 
 namespace {
-constexpr float kDegenerateLength = 1e-5f;
-
 float ClampCoordinate(float value, float band) {
     float clamped = std::clamp(value, -TrapRules::kFieldHalfSize, TrapRules::kFieldHalfSize);
     if (clamped > -band && clamped < band) return value < 0.0f ? -band : band;
@@ -39,12 +38,7 @@ glm::vec3 TrapRules::ClampToRange(glm::vec3 position, float band) {
 }
 
 glm::vec3 TrapRules::GetClosestPointOnLine(glm::vec3 lineStart, glm::vec3 lineEnd, glm::vec3 point) {
-    glm::vec3 along(lineEnd.x - lineStart.x, 0.0f, lineEnd.z - lineStart.z);
-    float length = glm::length(along);
-    glm::vec3 unit = length > kDegenerateLength ? along / length : glm::vec3(0.0f);
-    float t = (point.x - lineStart.x) * unit.x + (point.z - lineStart.z) * unit.z;
-    t = std::clamp(t, 0.0f, length);
-    return {lineStart.x + unit.x * t, 0.0f, lineStart.z + unit.z * t};
+    return engine::ClosestPointOnFlatSegment(lineStart, lineEnd, point);
 }
 
 std::vector<PlayerController*> TrapRules::GetEnemiesInLine(glm::vec3 lineStart, glm::vec3 direction, float magnitude,

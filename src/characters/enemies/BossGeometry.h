@@ -1,6 +1,8 @@
 // The ground geometry the boss's abilities share: yaws and turns about the vertical axis, unit
 // directions that stay zero for a zero length, and the size of the throw that pushes heroes away.
 #pragma once
+#include "engine/base/Directions.h"
+
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -9,7 +11,7 @@
 namespace rw::boss {
 
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
-constexpr float kZeroLength = 0.00001f;
+constexpr float kZeroLength = engine::kNoDirectionLength;
 constexpr float kPushDistance = 5.0f; // world units a pushed hero is thrown
 constexpr float kPushHeight = 4.0f;   // world units of its arc
 constexpr float kPushSeconds = 0.7f;
@@ -33,14 +35,11 @@ inline glm::vec3 Turned(glm::vec3 direction, float degrees) {
 
 // The horizontal unit direction of `v`, or zero.
 inline glm::vec3 FlatUnit(glm::vec3 v) {
-    v.y = 0.0f;
-    float length = glm::length(v);
-    return length > kZeroLength ? v / length : glm::vec3(0.0f);
+    return engine::FlatUnitOrZero(v);
 }
 
 inline glm::vec3 Unit(glm::vec3 v) {
-    float length = glm::length(v);
-    return length > kZeroLength ? v / length : glm::vec3(0.0f);
+    return engine::UnitOrZero(v);
 }
 
 } // namespace rw::boss

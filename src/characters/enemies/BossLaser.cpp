@@ -8,6 +8,7 @@
 #include "characters/heroes/PlayerController.h"
 #include "characters/squad/CircleAreaController.h"
 #include "characters/squad/SquadManager.h"
+#include "engine/base/Directions.h"
 #include "engine/tweens/Tweens.h"
 
 #include <algorithm>
@@ -82,15 +83,7 @@ void BossControllers::LaserFollow() {
 }
 
 glm::vec3 BossControllers::GetClosestPointOnLine(glm::vec3 lineStart, glm::vec3 lineEnd, glm::vec3 point) {
-    lineStart.y = 0.0f;
-    lineEnd.y = 0.0f;
-    glm::vec3 along = lineEnd - lineStart;
-    float length = glm::length(along);
-    glm::vec3 d = length > kZeroLength ? along / length : glm::vec3(0.0f);
-    float t = std::clamp(glm::dot(point - lineStart, d), 0.0f, length);
-    glm::vec3 result = lineStart + d * t;
-    result.y = 0.0f;
-    return result;
+    return engine::ClosestPointOnFlatSegment(lineStart, lineEnd, point);
 }
 
 std::vector<PlayerController*> BossControllers::GetEnemiesInLine(glm::vec3 lineStart, glm::vec3 direction,

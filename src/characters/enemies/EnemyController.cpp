@@ -14,6 +14,7 @@
 #include "core/pool/ObjectPool.h"
 #include "core/presentation/AudioManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Directions.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/platform/Host.h"
 #include "engine/routines/Routine.h"
@@ -44,7 +45,6 @@ constexpr float kThrowSeconds = 1.0f;
 constexpr float kOrbJumpHeight = 2.0f;
 constexpr float kOrbJumpSeconds = 0.5f;
 constexpr float kOrbScatter = 4.0f; // orbs land 1 to 5 units away
-constexpr float kZeroDirection = 0.00001f;
 constexpr glm::vec3 kTutorialParking{100.0f, 100.0f, 100.0f};
 constexpr glm::vec4 kWhite{1.0f};
 
@@ -436,12 +436,9 @@ void EnemyController::SpawnExperienceCollectibles() {
         do {
             direction = {random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
         } while (glm::dot(direction, direction) > 1.0f);
-        direction.y = 0.0f;
-        float length = glm::length(direction);
-        direction = length > kZeroDirection ? direction / length : glm::vec3(0.0f);
+        direction = engine::FlatUnitOrZero(direction);
         glm::vec3 offset = direction * random.Range(0.0f, kOrbScatter);
-        float offsetLength = glm::length(offset);
-        glm::vec3 landing = origin + offset + (offsetLength > kZeroDirection ? offset / offsetLength : glm::vec3(0.0f));
+        glm::vec3 landing = origin + offset + engine::UnitOrZero(offset);
         engine::SceneObject* orb = pool->SpawnFromPool(ObjectType::Collectible, origin, glm::vec3(0.0f));
         if (!orb) continue;
         engine::Ref<Collectible> collectible(orb->GetComponent<Collectible>());

@@ -9,6 +9,7 @@
 #include "core/flow/GameManager.h"
 #include "core/pool/ObjectPool.h"
 #include "engine/animation/ClipEventReceiver.h"
+#include "engine/base/Directions.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/Tweens.h"
@@ -19,7 +20,6 @@
 namespace rw {
 
 namespace {
-constexpr float kFlatEpsilon = 1e-5f; // a shorter flat direction counts as none
 constexpr int kOneJump = 1;
 } // namespace
 
@@ -62,10 +62,7 @@ bool HavocController::HasLivingTarget() const {
 
 glm::vec3 HavocController::LandingPoint(glm::vec3 hero, glm::vec3 target) {
     if (glm::distance(hero, target) < kNearThrow) return target;
-    glm::vec3 flat{target.x - hero.x, 0.0f, target.z - hero.z};
-    const float length = glm::length(flat);
-    const glm::vec3 unit = length > kFlatEpsilon ? flat / length : glm::vec3(0.0f);
-    return target - unit * kShortOfTarget;
+    return target - engine::FlatUnitOrZero(target - hero) * kShortOfTarget;
 }
 
 void HavocController::ThrowProjectileEvent() {

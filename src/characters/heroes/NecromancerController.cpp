@@ -9,6 +9,7 @@
 #include "characters/squad/SquadManager.h"
 #include "core/flow/GameManager.h"
 #include "core/pool/ObjectPool.h"
+#include "engine/base/Directions.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/World.h"
 
@@ -54,8 +55,7 @@ glm::vec3 NecromancerController::ScatterDirection() {
     do {
         point = {random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
     } while (glm::dot(point, point) > 1.0f);
-    const float length = glm::length(point);
-    return length > kNoDirection ? point / length : glm::vec3(0.0f);
+    return engine::UnitOrZero(point);
 }
 
 void NecromancerController::RaiseSkeleton(const glm::vec3& around) {

@@ -10,7 +10,6 @@ class NecromancerController : public RangedPlayerController {
 public:
     static constexpr float kNearestRise = 1.0f; // units from the necromancer
     static constexpr float kFarthestRise = 3.0f;
-    static constexpr float kNoDirection = 1e-5f; // a scatter this short has no direction
 
     void LookAtTarget(engine::SceneObject* target) override;
     void SkillEffect() override;

@@ -17,7 +17,6 @@
 #include "core/flow/GameManager.h"
 #include "core/pool/ObjectPool.h"
 #include "core/presentation/AudioManager.h"
-#include "core/presentation/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/navigation/NavAgent.h"
@@ -28,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "interface/battle/DamageText.h"
 #include "interface/tutorial/TutorialSquad.h"
+#include "interface/views/TextViewBase.h"
 #include "menus/economy/StatsManager.h"
 #include "menus/heroes/SkinManager.h"
 #include "menus/statistics/AchievementManager.h"
@@ -410,8 +410,7 @@ void PlayerController::ShowDodge() {
              : nullptr;
     DamageText* label = text ? text->GetComponent<DamageText>() : nullptr;
     if (!label) return; // the dodge still counts; only the text is missing
-    const UIManager* ui = Game() ? Game()->UIManager.Get() : nullptr;
-    bool turkish = ui && ui->LanguageCount == 1;
+    const bool turkish = TextViewBase::CurrentLanguage() == TextViewBase::kTurkish;
     label->Initialize(false, turkish ? "Iska" : "Dodge", kDodgeTextColor);
 }
 

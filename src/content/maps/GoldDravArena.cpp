@@ -2,7 +2,7 @@
 #include "content/maps/GoldDravArena.h"
 
 #include "content/kit/MeshBuilder.h"
-#include "content/maps/LandLooks.h"
+#include "content/maps/LandGround.h"
 #include "content/maps/MapPieces.h"
 #include "engine/navigation/NavGeometry.h"
 #include "engine/navigation/NavShape.h"

@@ -3,8 +3,10 @@
 // and keeps clear of the squad's start at the centre.
 #include "content/maps/Lands.h"
 
+#include "content/maps/LandEdge.h"
+#include "content/maps/LandGround.h"
 #include "content/maps/LandLight.h"
-#include "content/maps/LandLooks.h"
+#include "content/maps/LandPieces.h"
 #include "content/maps/MapPieces.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"

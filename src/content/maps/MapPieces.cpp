@@ -1,7 +1,8 @@
-// Ground, obstacles, markers and templates as scene objects with their navigation shapes.
+// Ground, obstacles, markers and templates as scene objects with their navigation shapes, and meshes shown on them.
 #include "content/maps/MapPieces.h"
 
 #include "engine/navigation/NavShape.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 
 namespace content::maps {
@@ -36,6 +37,12 @@ engine::SceneObject& Template(engine::World& world, engine::SceneObject& shelf, 
     engine::SceneObject& piece = world.CreateObject(std::move(name), &shelf);
     piece.SetActive(false);
     return piece;
+}
+
+void ShowMesh(engine::SceneObject& object, engine::MeshPtr mesh, bool shadow, glm::vec3 emission) {
+    auto& renderer = object.AddComponent<engine::MeshRenderer>(std::move(mesh), engine::Material(glm::vec4(1.0f)));
+    renderer.blobShadow = shadow;
+    if (emission != glm::vec3(0.0f)) renderer.material.SetColor(engine::Material::kEmission, glm::vec4(emission, 1.0f));
 }
 
 } // namespace content::maps

@@ -1,6 +1,7 @@
 // The small named pieces the battlefield content is built from: walkable ground, solid obstacles,
-// anchors, prop points and inactive templates.
+// anchors, prop points, inactive templates, and the plain way a built mesh is shown.
 #pragma once
+#include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 
 #include <glm/glm.hpp>
@@ -21,5 +22,9 @@ engine::SceneObject& Obstacle(engine::World& world, engine::SceneObject& parent,
 engine::SceneObject& Marker(engine::World& world, engine::SceneObject& parent, std::string name, glm::vec3 at);
 // An inactive object that is only ever copied.
 engine::SceneObject& Template(engine::World& world, engine::SceneObject& shelf, std::string name);
+// Shows a vertex-coloured mesh on the object: white material, a blob shadow if asked, and a glow of
+// `emission` (none at zero).
+void ShowMesh(engine::SceneObject& object, engine::MeshPtr mesh, bool shadow = false,
+              glm::vec3 emission = glm::vec3(0.0f));
 
 } // namespace content::maps

@@ -10,6 +10,7 @@
 #include "battlefield/traps/ShipTrapController.h"
 #include "battlefield/traps/TentacleController.h"
 #include "battlefield/traps/TurretController.h"
+#include "content/kit/Colours.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/rigs/ClipKeys.h"
 #include "engine/animation/Animator.h"
@@ -30,18 +31,10 @@ namespace {
 using glm::vec3;
 using glm::vec4;
 
-constexpr vec4 Rgb(uint32_t hex, float alpha = 1.0f) {
-    return {static_cast<float>((hex >> 16) & 0xff) / 255.0f, static_cast<float>((hex >> 8) & 0xff) / 255.0f,
-            static_cast<float>(hex & 0xff) / 255.0f, alpha};
-}
 const vec4 kWarn(kWarnRed[0], kWarnRed[1], kWarnRed[2], 1.0f);
 constexpr float kWarningWash = 0.55f;    // opacity of a marked area's fill
 constexpr vec4 kWarnRim = Rgb(0x3a0806); // the dark line outside a warning's edge
 constexpr uint32_t kWarnWash = 0xff2a1c; // redder than the edge, so that it stays red over green and sand
-
-vec4 Mix(vec4 a, vec4 b, float t) {
-    return a + (b - a) * t;
-}
 
 constexpr float kTentacleBornSeconds = 1.05f;
 constexpr float kTentacleAttackSeconds = 0.9f;

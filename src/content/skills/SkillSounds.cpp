@@ -89,17 +89,29 @@ SoundRecipe Tornado() {
     return {.tones = {gust}, .gate = 0.45f, .volume = 0.5f};
 }
 
+struct SkillRecipe {
+    std::string_view name;
+    SoundRecipe (*make)();
+};
+
+constexpr SkillRecipe kSkillRecipes[] = {
+    {"SkillFire", Flame}, {"SkillBlade", Blade}, {"SkillLightning", Lightning}, {"SkillMeteor", Meteor},
+    {"SkillNova", Nova},  {"SkillShot", Shot},   {"SkillTornado", Tornado},
+};
+
 } // namespace
 
 std::optional<SoundRecipe> SkillSound(std::string_view name) {
-    if (name == "SkillFire") return Flame();
-    if (name == "SkillBlade") return Blade();
-    if (name == "SkillLightning") return Lightning();
-    if (name == "SkillMeteor") return Meteor();
-    if (name == "SkillNova") return Nova();
-    if (name == "SkillShot") return Shot();
-    if (name == "SkillTornado") return Tornado();
+    for (const SkillRecipe& skill : kSkillRecipes)
+        if (skill.name == name) return skill.make();
     return std::nullopt;
+}
+
+std::vector<std::string_view> SkillSoundNames() {
+    std::vector<std::string_view> names;
+    for (const SkillRecipe& skill : kSkillRecipes)
+        names.push_back(skill.name);
+    return names;
 }
 
 } // namespace rw::sound

@@ -5,10 +5,13 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace rw::sound {
 
 // The recipe of a skill sound, or nothing for a name no skill uses.
 std::optional<engine::synth::SoundRecipe> SkillSound(std::string_view name);
+// Every name that SkillSound knows, in the skills' order.
+std::vector<std::string_view> SkillSoundNames();
 
 } // namespace rw::sound

@@ -134,9 +134,8 @@ std::vector<NamedRecipe> SkillSounds() {
         {"mucus_splat", Splat(200.0f, 0.55f)},
     };
     // The seven squad skills' own sounds, by the names their tuning gives.
-    for (const char* name :
-         {"SkillFire", "SkillBlade", "SkillLightning", "SkillMeteor", "SkillNova", "SkillShot", "SkillTornado"})
-        if (auto recipe = SkillSound(name)) sounds.push_back({name, *recipe});
+    for (std::string_view name : SkillSoundNames())
+        sounds.push_back({std::string(name), *SkillSound(name)});
     return sounds;
 }
 

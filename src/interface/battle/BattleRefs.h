@@ -12,6 +12,7 @@
 #include "core/presentation/AudioManager.h"
 #include "core/presentation/UIManager.h"
 #include "core/save/SaveManager.h"
+#include "interface/views/TextViewBase.h"
 #include "menus/economy/StatsManager.h"
 
 namespace rw::battle {
@@ -54,8 +55,7 @@ inline int RunGold() {
     return Stats() ? Stats()->goldValue : 0;
 }
 inline bool IsTurkish() {
-    UIManager* ui = Game() ? Game()->UIManager.Get() : nullptr;
-    return ui && ui->LanguageCount == 1;
+    return TextViewBase::CurrentLanguage() == TextViewBase::kTurkish;
 }
 
 } // namespace rw::battle

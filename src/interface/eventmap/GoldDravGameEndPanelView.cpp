@@ -16,8 +16,6 @@ namespace rw {
 
 namespace {
 
-constexpr int kTurkish = 1;
-
 // Through the interface manager's battle display; a scene without one reads its timer label itself.
 float RemainingSeconds() {
     GameManager* game = GameManager::Instance.Get();
@@ -31,12 +29,13 @@ float RemainingSeconds() {
 // Read as the timer reads: to the nearest millisecond, so that 95 s counted down in frames shows 01:35
 // however the frames' float sum fell.
 std::string GoldDravGameEndPanelView::TimeText(float playedSeconds, int language) {
-    return (language == kTurkish ? "Toplam Süre: " : "Total Time: ") +
+    return (language == TextViewBase::kTurkish ? "Toplam Süre: " : "Total Time: ") +
            EventTimerTextView::FormatRemaining(playedSeconds);
 }
 
 std::string GoldDravGameEndPanelView::GoldText(int gold, int language) {
-    return language == kTurkish ? fmt::format("Toplanan Altın: {}", gold) : fmt::format("Collected Gold: {}", gold);
+    return language == TextViewBase::kTurkish ? fmt::format("Toplanan Altın: {}", gold)
+                                              : fmt::format("Collected Gold: {}", gold);
 }
 
 void GoldDravGameEndPanelView::Initialize() {

@@ -32,7 +32,7 @@ int32_t Cut(float value) {
 
 std::vector<StatsPanelOpenView::Entry> StatsPanelOpenView::Entries(const ItemSpecificEfects& pool,
                                                                    const PlayerCapSettings& caps, int32_t language) {
-    const bool turkish = language == 1;
+    const bool turkish = language == TextViewBase::kTurkish;
     auto entry = [turkish](const char* english, const char* turkishName, float value, float cap) {
         return Entry{turkish ? turkishName : english, Cut(value), cap};
     };

@@ -13,6 +13,10 @@ namespace rw {
 class TextViewBase : public ViewBase, public ITextable {
     RW_COMPONENT(TextViewBase)
 public:
+    // The languages by their numbers in the settings and the save record.
+    static constexpr int kEnglish = 0;
+    static constexpr int kTurkish = 1;
+
     engine::Ref<engine::ui::Label> textLabel;
     // One text per language (0 English, 1 Turkish); empty when a subclass writes the text itself.
     std::vector<std::string> names;

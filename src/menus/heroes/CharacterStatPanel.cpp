@@ -1,8 +1,7 @@
 #include "menus/heroes/CharacterStatPanel.h"
 
-#include "core/flow/GameManager.h"
-#include "core/presentation/UIManager.h"
 #include "engine/data/Reflect.h"
+#include "interface/views/TextViewBase.h"
 
 #include <array>
 #include <cstdio>
@@ -12,15 +11,8 @@ namespace rw {
 
 namespace {
 
-constexpr int32_t kTurkish = 1;
-
 void Put(engine::Ref<engine::ui::Label>& label, std::string text) {
     if (label) label->SetText(std::move(text));
-}
-
-bool Turkish() {
-    GameManager* game = GameManager::Instance.Get();
-    return game && game->UIManager && game->UIManager->LanguageCount == kTurkish;
 }
 
 } // namespace
@@ -37,7 +29,7 @@ void CharacterStatPanel::Initialize(const PlayeerSettings& playerSettings) {
     Put(power, std::to_string(playerSettings.Damage));
     Put(health, std::to_string(playerSettings.Health));
     Put(classType, std::string(engine::EnumName(playerSettings.ClassType)));
-    Put(attackSpeed, AttackSeconds(playerSettings, Turkish()));
+    Put(attackSpeed, AttackSeconds(playerSettings, TextViewBase::CurrentLanguage() == TextViewBase::kTurkish));
     // The default number form: no trailing zeros.
     std::ostringstream cooldown;
     cooldown << playerSettings.CoolDown;

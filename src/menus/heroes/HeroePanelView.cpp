@@ -13,6 +13,7 @@
 #include "interface/menu/CharacterInfoButtonView.h"
 #include "interface/menu/DescriptionInfoButtonView.h"
 #include "interface/menu/SkinSelectButtonView.h"
+#include "interface/views/TextViewBase.h"
 #include "menus/heroes/CharacterCardsOpenManager.h"
 #include "menus/heroes/CharacterSinglePanelView.h"
 #include "menus/heroes/CharacterSingleSmallPanelView.h"
@@ -85,15 +86,10 @@ CharacterCardsOpenManager* Unlocks() {
 
 } // namespace
 
-int32_t HeroePanelView::Language() {
-    GameManager* game = GameManager::Instance.Get();
-    return game && game->UIManager ? game->UIManager->LanguageCount : 0;
-}
-
 std::string HeroePanelView::ClassName(ClassType type, int32_t language) {
     static const std::array<const char*, 4> turkish{"Elementalist", "Yakın Dövüşçü", "Menzilli", "Destek"};
     auto index = static_cast<size_t>(type);
-    if (language == kTurkish && index < turkish.size()) return turkish[index];
+    if (language == TextViewBase::kTurkish && index < turkish.size()) return turkish[index];
     return std::string(engine::EnumName(type));
 }
 
@@ -203,7 +199,7 @@ void HeroePanelView::OnSelectionChange(int element) {
     SquadAndRawPlayer* hero = Current();
     if (!hero) return;
     Put(titleText, hero->Card.Name);
-    Put(classText, ClassName(hero->Card.ClassType, Language()));
+    Put(classText, ClassName(hero->Card.ClassType, TextViewBase::CurrentLanguage()));
     Put(diamondText, std::to_string(hero->Card.Diamond));
     Put(goldText, std::to_string(hero->Card.Gold));
     if (smallScrollRect) smallScrollRect->SelectPage(currentIndex);
@@ -321,7 +317,7 @@ void HeroePanelView::FillDescription(bool opening) {
     if (!hero) return;
     const SquadCardSettings& card = hero->Card;
     // The text in the player's language, also after a skin is chosen.
-    auto language = static_cast<size_t>(std::max(Language(), 0));
+    auto language = static_cast<size_t>(std::max(TextViewBase::CurrentLanguage(), 0));
     Put(descriptionText, language < card.Descriptions.size() ? card.Descriptions[language] : card.Description);
     Put(descNameText, card.Name);
     if (opening && !card.Skins.empty()) {

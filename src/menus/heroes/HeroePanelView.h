@@ -29,7 +29,6 @@ class HeroePanelView : public PanelViewBase {
 public:
     static constexpr float kPopupFade = 0.5f;
     static constexpr float kPopupSeconds = 0.25f;
-    static constexpr int32_t kTurkish = 1;
     // The name of every hero's first skin, the one it comes with (English, Turkish).
     static constexpr const char* kDefaultSkinNames[] = {"Classic", "Klasik"};
 
@@ -93,7 +92,6 @@ private:
     void HideOffers();
     SquadAndRawPlayer* Current();
     engine::SceneObject* CurrentModel() const;
-    static int32_t Language();
 
     std::vector<engine::Ref<CharacterSingleSmallPanelView>> smallCells;
 };

@@ -2,9 +2,9 @@
 #include "menus/missions/MissionPanelView.h"
 
 #include "core/flow/GameManager.h"
-#include "core/presentation/UIManager.h"
 #include "engine/base/Log.h"
 #include "engine/data/Reflect.h"
+#include "interface/views/TextViewBase.h"
 #include "menus/missions/MissionClaimButtonView.h"
 #include "menus/missions/MissionManager.h"
 #include "menus/missions/PlaceholderText.h"
@@ -14,17 +14,11 @@
 namespace rw {
 namespace {
 
-constexpr int kTurkish = 1;
 constexpr const char* kEnglishPlaceholder = "amount";
 constexpr const char* kTurkishPlaceholder = "şu kadar";
 
-int32_t Language() {
-    GameManager* game = GameManager::Instance.Get();
-    return game && game->UIManager ? game->UIManager->LanguageCount : 0;
-}
-
 const char* Localised(int32_t language, const char* english, const char* turkish) {
-    return language == kTurkish ? turkish : english;
+    return language == TextViewBase::kTurkish ? turkish : english;
 }
 
 int RewardImageOf(ShopType type) {
@@ -48,16 +42,16 @@ MissionManager* Missions() {
 } // namespace
 
 std::string MissionPanelView::Describe(const Mission& mission, int32_t language, int32_t goal) {
-    const size_t index = language == kTurkish ? 1 : 0;
+    const size_t index = language == TextViewBase::kTurkish ? 1 : 0;
     if (index >= mission.descriptions.size()) return {};
     const std::string value = std::to_string(goal);
-    if (language == kTurkish)
+    if (language == TextViewBase::kTurkish)
         return placeholder::ReplaceIgnoringCase(mission.descriptions[index], kTurkishPlaceholder, value);
     return placeholder::Replace(mission.descriptions[index], kEnglishPlaceholder, value);
 }
 
 void MissionPanelView::Initialize(const Mission& mission) {
-    const int32_t language = Language();
+    const int32_t language = TextViewBase::CurrentLanguage();
     HideImages();
     currentLeague = kLeagueCount;
     for (int32_t i = 0; i < kLeagueCount && i < static_cast<int32_t>(mission.leagues.size()); ++i)

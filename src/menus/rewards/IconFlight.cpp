@@ -17,10 +17,6 @@ int32_t IconFlight::IconCount(int32_t amount) {
     return std::min(static_cast<int32_t>(root), kMaxIcons);
 }
 
-float IconFlight::FlightSeconds(int32_t count) {
-    return kStagger * static_cast<float>(std::max(count - 1, 0)) + kShrinkDelay + kShrinkSeconds;
-}
-
 glm::vec2 IconFlight::AnchoredOver(const engine::ui::RectTransform& rect, const engine::ui::RectTransform& target) {
     const engine::ui::RectTransform* parent = rect.ParentRect();
     if (!parent) return rect.anchoredPosition;

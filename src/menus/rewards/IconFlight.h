@@ -36,8 +36,6 @@ public:
     static void Launch(const Set& set, int32_t count, engine::ui::RectTransform* from, const std::string& soundKind);
     // The anchored position that puts `rect`'s pivot on the canvas point of `target`'s pivot.
     static glm::vec2 AnchoredOver(const engine::ui::RectTransform& rect, const engine::ui::RectTransform& target);
-    // Seconds from the launch until the last of `count` icons has shrunk away.
-    static float FlightSeconds(int32_t count);
 
 private:
     static void Fly(engine::SceneObject& icon, engine::ui::RectTransform& rect, glm::vec2 end, float delay,

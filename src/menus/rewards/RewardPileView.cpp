@@ -41,7 +41,8 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
 
 std::string RewardPileView::RewardText(const std::string& kind, int32_t amount, int32_t language) {
     for (const KindWords& words : kWords)
-        if (kind == words.kind) return fmt::format("{} {}", amount, language == 1 ? words.turkish : words.english);
+        if (kind == words.kind)
+            return fmt::format("{} {}", amount, language == TextViewBase::kTurkish ? words.turkish : words.english);
     return {};
 }
 

@@ -2,9 +2,8 @@
 // while the menu is open shows fresh cells.
 #include "menus/rewards/WeeklyRewardsTemplateView.h"
 
-#include "core/flow/GameManager.h"
-#include "core/presentation/UIManager.h"
 #include "engine/ui/IconCache.h"
+#include "interface/views/TextViewBase.h"
 #include "menus/rewards/WeeklyRewardsButtonView.h"
 
 #include <fmt/format.h>
@@ -12,17 +11,11 @@
 namespace rw {
 namespace {
 
-constexpr int kTurkish = 1;
 constexpr const char* kChestIcon = "chest";
 constexpr const char* kHeroIcon = "hero";
 
-int32_t Language() {
-    GameManager* game = GameManager::Instance.Get();
-    return game && game->UIManager ? game->UIManager->LanguageCount : 0;
-}
-
 std::string Amount(int32_t amount, const char* english, const char* turkish, int32_t language) {
-    return fmt::format("{0} ", amount) + (language == kTurkish ? turkish : english);
+    return fmt::format("{0} ", amount) + (language == TextViewBase::kTurkish ? turkish : english);
 }
 
 void Show(engine::ui::Image* image, bool on) {
@@ -109,7 +102,7 @@ engine::ui::Image* WeeklyRewardsTemplateView::Picture(const DailyRewards& reward
 void WeeklyRewardsTemplateView::Initialize(const DailyRewards& dailyRewards, bool isTaken, bool isAvailable,
                                            int32_t number) {
     ResetLook(number);
-    if (text) text->SetText(RewardText(dailyRewards, Language()));
+    if (text) text->SetText(RewardText(dailyRewards, TextViewBase::CurrentLanguage()));
     if (dailyRewards.EarnType == ShopType::Chest) number = kChestClaim;
     rewardImage = Picture(dailyRewards);
     Show(rewardImage.Get(), true);

@@ -8,8 +8,8 @@
 #include "core/events/StringArgs.h"
 #include "core/flow/GameManager.h"
 #include "core/presentation/UIAnimationManager.h"
-#include "core/presentation/UIManager.h"
 #include "engine/scene/SceneObject.h"
+#include "interface/views/TextViewBase.h"
 #include "menus/economy/StatsManager.h"
 #include "menus/heroes/HeroePanelView.h"
 #include "menus/shop/ChestRoll.h"
@@ -23,10 +23,6 @@ constexpr const char* kPayWord[] = {"Pay ", "Öde "}; // by language: English, T
 StatsManager* Stats() {
     GameManager* game = GameManager::Instance.Get();
     return game ? game->StatsManager.Get() : nullptr;
-}
-int32_t Language() {
-    GameManager* game = GameManager::Instance.Get();
-    return game && game->UIManager ? game->UIManager->LanguageCount : 0;
 }
 bool IsChestProduct(const std::string& id) {
     return id == "low_chest" || id == "mid_chest";
@@ -48,7 +44,7 @@ void BuyButtonView::OnDisable() {
 }
 
 void BuyButtonView::SetImageText(ShopType type, int32_t count) {
-    int32_t language = Language();
+    int32_t language = TextViewBase::CurrentLanguage();
     if (spendText && (language == 0 || language == 1)) spendText->SetText(kPayWord[language] + std::to_string(count));
     if (!spendIcon) return;
     if (shopPanel && shopPanel->Owner().ActiveInHierarchy())

@@ -25,7 +25,6 @@ struct ChestTimer {
     void SaveLastAdTime();
 
     bool IsReady() const { return timer <= 0.0f; }
-    std::optional<int64_t> StartSeconds() const { return startSeconds; }
 
 private:
     std::string& SaveField() const;

@@ -12,6 +12,7 @@
 #include "core/presentation/UIManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/data/Reflect.h"
+#include "interface/views/TextViewBase.h"
 #include "menus/heroes/CharacterCardsOpenManager.h"
 #include "menus/statistics/HeroKindGroup.h"
 
@@ -180,9 +181,7 @@ std::string AchievementManager::ValueText(int index) const {
 }
 
 std::vector<std::string> AchievementManager::GetAchievementDescriptions() const {
-    GameManager* game = GameManager::Instance.Get();
-    const size_t language =
-        game && game->UIManager ? static_cast<size_t>(std::max(0, game->UIManager->LanguageCount)) : 0;
+    const size_t language = static_cast<size_t>(std::max(0, TextViewBase::CurrentLanguage()));
     std::vector<std::string> lines;
     for (int k = 0; k < kStatisticCount; ++k) {
         const AchievementTextSettings* entry = k < static_cast<int>(texts.size()) ? &texts[k] : nullptr;

@@ -4,9 +4,9 @@
 #include "core/events/EventManager.h"
 #include "core/events/IntArgs.h"
 #include "core/flow/GameManager.h"
-#include "core/presentation/UIManager.h"
 #include "engine/ui/IconCache.h"
 #include "interface/battle/ViewTweens.h"
+#include "interface/views/TextViewBase.h"
 #include "menus/economy/StatsManager.h"
 #include "menus/upgrades/UpgradePanelView.h"
 
@@ -19,11 +19,6 @@ namespace {
 StatsManager* Stats() {
     GameManager* game = GameManager::Instance.Get();
     return game ? game->StatsManager.Get() : nullptr;
-}
-
-int32_t Language() {
-    GameManager* game = GameManager::Instance.Get();
-    return game && game->UIManager ? game->UIManager->LanguageCount : 0;
 }
 
 } // namespace
@@ -74,7 +69,8 @@ void UpgradeItemCardButtonView::UpdateVisual(const ItemCardSettings& itemCardSet
     }
     const auto& titles = itemCardSettings.Description;
     if (itemTitle && !titles.empty())
-        itemTitle->SetText(titles[std::min<size_t>(static_cast<size_t>(std::max(0, Language())), titles.size() - 1)]);
+        itemTitle->SetText(titles[std::min<size_t>(static_cast<size_t>(std::max(0, TextViewBase::CurrentLanguage())),
+                                                   titles.size() - 1)]);
     if (slider) {
         slider->SetRange(0.0f, static_cast<float>(std::max(1, maxLevel)));
         slider->SetValueWithoutNotify(static_cast<float>(level));

@@ -89,9 +89,88 @@ TEST_P(ItemFormula, AddsTruncatedValuesExceptSpeeds) {
     EXPECT_TRUE(cards->ItemCards.empty()) << "bought as often as it has price steps";
 }
 
-// Values 2.9 and -2.9 show truncation toward zero; speeds and Golem's armour keep fractions.
+std::string CaseName(const ::testing::TestParamInfo<FormulaCase>& info) {
+    return info.param.name;
+}
+
+// The cards by how many values they read. Values 2.9 and -2.9 show truncation toward zero; speeds
+// and Golem's armour keep fractions.
 INSTANTIATE_TEST_SUITE_P(
-    Cards, ItemFormula,
+    OneValueCards, ItemFormula,
+    ::testing::Values(FormulaCase{"Discount", ItemCardType::Discount, {15.9f}, {{"Price", 15}}},
+                      FormulaCase{"Bandana", ItemCardType::Bandana, {2.9f}, {{"AttackSpeed", 2.9f}}},
+                      FormulaCase{"Hamburger", ItemCardType::Hamburger, {25.9f}, {{"Health", 25}}},
+                      FormulaCase{"Pizza", ItemCardType::Pizza, {-2.9f}, {{"Health", -2}}},
+                      FormulaCase{"Magnet", ItemCardType::Magnet, {1.9f}, {{"Harvesting", 1}}},
+                      FormulaCase{"Backpack", ItemCardType::Backpack, {2.5f}, {{"Harvesting", 2}}},
+                      FormulaCase{"Feather", ItemCardType::Feather, {3.9f}, {{"DodgeChance", 3}}},
+                      FormulaCase{"Helmet", ItemCardType::Helmet, {2.9f}, {{"ArmorRadius", 2}}},
+                      FormulaCase{"Tooth", ItemCardType::Tooth, {-2.9f}, {{"Damage", -2}}},
+                      FormulaCase{"Vamprisim", ItemCardType::Vamprisim, {3.5f}, {{"LifeStealRate", 3}}},
+                      FormulaCase{"Dagger", ItemCardType::Dagger, {5.9f}, {{"CritChance", 5}}}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoValueCards, ItemFormula,
+    ::testing::Values(
+        FormulaCase{"HeadHunter", ItemCardType::HeadHunter, {25.9f, 30.0f}, {{"BossDamage", 25}, {"Health", 30}}},
+        FormulaCase{"SharpShooter",
+                    ItemCardType::SharpShooter,
+                    {15.9f, 10.0f},
+                    {{"RangePower", 15}, {"ElementalistPower", 15}, {"MeleePower", 10}}},
+        FormulaCase{"Juggler", ItemCardType::Juggler, {10.0f, 5.9f}, {{"SkillPower", 10}, {"SkillSpeed", 5}}},
+        FormulaCase{"Curse", ItemCardType::Curse, {8.0f, 5.5f}, {{"LifeStealRate", 8}, {"CurseDamage", 5}}},
+        FormulaCase{"LeatherArmor", ItemCardType::LeatherArmor, {30.5f, 4.9f}, {{"Health", 30}, {"DodgeChance", 4}}},
+        FormulaCase{"Nettle", ItemCardType::Nettle, {2.9f, 15.5f}, {{"HpRegenValue", 2}, {"Health", 15}}},
+        FormulaCase{"YingYang", ItemCardType::YingYang, {5.9f, 7.5f}, {{"UltiTimer", 5}, {"SkillPower", 7}}},
+        FormulaCase{"Food", ItemCardType::Food, {12.9f, 1.5f}, {{"Health", 12}, {"HpRegenValue", 1}}},
+        FormulaCase{"GiantHammer", ItemCardType::GiantHammer, {6.9f, 10.5f}, {{"Damage", 6}, {"UltiPower", 10}}},
+        FormulaCase{"RedPill", ItemCardType::RedPill, {8.9f, 0.4f}, {{"UltiTimer", 8}, {"AttackSpeed", 0.4f}}}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreeValueCards, ItemFormula,
+    ::testing::Values(
+        FormulaCase{"SpikyGauntlet",
+                    ItemCardType::SpikyGauntlet,
+                    {2.9f, -2.9f, 3.5f},
+                    {{"Health", 2}, {"MeleePower", -2}, {"RangePower", 3}, {"ElementalistPower", 3}}},
+        FormulaCase{"SportShoes",
+                    ItemCardType::SportShoes,
+                    {2.9f, 20.0f, 2.0f},
+                    {{"Speed", 2.9f}, {"Health", 20}, {"ArmorRadius", 2}}},
+        FormulaCase{"Golem",
+                    ItemCardType::Golem,
+                    {120.7f, 5.5f, -0.5f},
+                    {{"Health", 120}, {"ArmorRadius", 5.5f}, {"Speed", -0.5f}}},
+        FormulaCase{"Sorcerer",
+                    ItemCardType::Sorcerer,
+                    {12.0f, 0.3f, 1.9f},
+                    {{"ElementalistPower", 12}, {"Speed", 0.3f}, {"HpRegenValue", 1}}},
+        FormulaCase{
+            "Cookie", ItemCardType::Cookie, {3.9f, 8.5f, -2.9f}, {{"UltiTimer", 3}, {"UltiPower", 8}, {"Damage", -2}}},
+        FormulaCase{"MagicHand",
+                    ItemCardType::MagicHand,
+                    {9.9f, 20.5f, 3.9f},
+                    {{"ElementalistPower", 9}, {"Health", 20}, {"ArmorRadius", 3}}},
+        FormulaCase{"MetalArmor",
+                    ItemCardType::MetalArmor,
+                    {50.9f, 3.5f, 0.15f},
+                    {{"Health", 50}, {"CritChance", 3}, {"AttackSpeed", 0.15f}}},
+        FormulaCase{
+            "MysteryPotion", ItemCardType::MysteryPotion, {1.0f, 4.9f, 25.5f}, {{"ArmorRadius", 4}, {"Health", 25}}},
+        FormulaCase{"SpikyBat",
+                    ItemCardType::SpikyBat,
+                    {4.5f, 3.9f, 20.9f},
+                    {{"CritChance", 4}, {"Damage", 3}, {"Health", 20}}},
+        FormulaCase{"ShortBow",
+                    ItemCardType::ShortBow,
+                    {11.9f, 0.35f, 15.5f},
+                    {{"RangePower", 11}, {"AttackSpeed", 0.35f}, {"Health", 15}}}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    FourOrMoreValueCards, ItemFormula,
     ::testing::Values(
         FormulaCase{
             "BlessedHelmet",
@@ -121,71 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Harvesting", 1},
                      {"HpRegenValue", 2},
                      {"ArmorRadius", 4}}},
-        FormulaCase{"HeadHunter", ItemCardType::HeadHunter, {25.9f, 30.0f}, {{"BossDamage", 25}, {"Health", 30}}},
-        FormulaCase{"SharpShooter",
-                    ItemCardType::SharpShooter,
-                    {15.9f, 10.0f},
-                    {{"RangePower", 15}, {"ElementalistPower", 15}, {"MeleePower", 10}}},
-        FormulaCase{"SpikyGauntlet",
-                    ItemCardType::SpikyGauntlet,
-                    {2.9f, -2.9f, 3.5f},
-                    {{"Health", 2}, {"MeleePower", -2}, {"RangePower", 3}, {"ElementalistPower", 3}}},
-        FormulaCase{"SportShoes",
-                    ItemCardType::SportShoes,
-                    {2.9f, 20.0f, 2.0f},
-                    {{"Speed", 2.9f}, {"Health", 20}, {"ArmorRadius", 2}}},
-        FormulaCase{"Golem",
-                    ItemCardType::Golem,
-                    {120.7f, 5.5f, -0.5f},
-                    {{"Health", 120}, {"ArmorRadius", 5.5f}, {"Speed", -0.5f}}},
-        FormulaCase{"Juggler", ItemCardType::Juggler, {10.0f, 5.9f}, {{"SkillPower", 10}, {"SkillSpeed", 5}}},
-        FormulaCase{"Sorcerer",
-                    ItemCardType::Sorcerer,
-                    {12.0f, 0.3f, 1.9f},
-                    {{"ElementalistPower", 12}, {"Speed", 0.3f}, {"HpRegenValue", 1}}},
-        FormulaCase{"Curse", ItemCardType::Curse, {8.0f, 5.5f}, {{"LifeStealRate", 8}, {"CurseDamage", 5}}},
-        FormulaCase{"Discount", ItemCardType::Discount, {15.9f}, {{"Price", 15}}},
-        FormulaCase{"Bandana", ItemCardType::Bandana, {2.9f}, {{"AttackSpeed", 2.9f}}},
-        FormulaCase{
-            "Cookie", ItemCardType::Cookie, {3.9f, 8.5f, -2.9f}, {{"UltiTimer", 3}, {"UltiPower", 8}, {"Damage", -2}}},
-        FormulaCase{"Hamburger", ItemCardType::Hamburger, {25.9f}, {{"Health", 25}}},
-        FormulaCase{"Pizza", ItemCardType::Pizza, {-2.9f}, {{"Health", -2}}},
-        FormulaCase{"LeatherArmor", ItemCardType::LeatherArmor, {30.5f, 4.9f}, {{"Health", 30}, {"DodgeChance", 4}}},
-        FormulaCase{"MagicHand",
-                    ItemCardType::MagicHand,
-                    {9.9f, 20.5f, 3.9f},
-                    {{"ElementalistPower", 9}, {"Health", 20}, {"ArmorRadius", 3}}},
-        FormulaCase{"Magnet", ItemCardType::Magnet, {1.9f}, {{"Harvesting", 1}}},
-        FormulaCase{"Backpack", ItemCardType::Backpack, {2.5f}, {{"Harvesting", 2}}},
-        FormulaCase{"MetalArmor",
-                    ItemCardType::MetalArmor,
-                    {50.9f, 3.5f, 0.15f},
-                    {{"Health", 50}, {"CritChance", 3}, {"AttackSpeed", 0.15f}}},
-        FormulaCase{
-            "MysteryPotion", ItemCardType::MysteryPotion, {1.0f, 4.9f, 25.5f}, {{"ArmorRadius", 4}, {"Health", 25}}},
-        FormulaCase{"Nettle", ItemCardType::Nettle, {2.9f, 15.5f}, {{"HpRegenValue", 2}, {"Health", 15}}},
         FormulaCase{"SpikyArrow",
                     ItemCardType::SpikyArrow,
                     {4.9f, 2.5f, 0.2f, 10.9f, 1.5f},
-                    {{"Damage", 4}, {"CritChance", 2}, {"AttackSpeed", 0.2f}, {"Health", 10}, {"LifeStealRate", 1}}},
-        FormulaCase{"YingYang", ItemCardType::YingYang, {5.9f, 7.5f}, {{"UltiTimer", 5}, {"SkillPower", 7}}},
-        FormulaCase{"Feather", ItemCardType::Feather, {3.9f}, {{"DodgeChance", 3}}},
-        FormulaCase{"Food", ItemCardType::Food, {12.9f, 1.5f}, {{"Health", 12}, {"HpRegenValue", 1}}},
-        FormulaCase{"Helmet", ItemCardType::Helmet, {2.9f}, {{"ArmorRadius", 2}}},
-        FormulaCase{"Tooth", ItemCardType::Tooth, {-2.9f}, {{"Damage", -2}}},
-        FormulaCase{"Vamprisim", ItemCardType::Vamprisim, {3.5f}, {{"LifeStealRate", 3}}},
-        FormulaCase{"GiantHammer", ItemCardType::GiantHammer, {6.9f, 10.5f}, {{"Damage", 6}, {"UltiPower", 10}}},
-        FormulaCase{"SpikyBat",
-                    ItemCardType::SpikyBat,
-                    {4.5f, 3.9f, 20.9f},
-                    {{"CritChance", 4}, {"Damage", 3}, {"Health", 20}}},
-        FormulaCase{"ShortBow",
-                    ItemCardType::ShortBow,
-                    {11.9f, 0.35f, 15.5f},
-                    {{"RangePower", 11}, {"AttackSpeed", 0.35f}, {"Health", 15}}},
-        FormulaCase{"RedPill", ItemCardType::RedPill, {8.9f, 0.4f}, {{"UltiTimer", 8}, {"AttackSpeed", 0.4f}}},
-        FormulaCase{"Dagger", ItemCardType::Dagger, {5.9f}, {{"CritChance", 5}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    {{"Damage", 4}, {"CritChance", 2}, {"AttackSpeed", 0.2f}, {"Health", 10}, {"LifeStealRate", 1}}}),
+    CaseName);
 
 TEST_F(ItemPool, PurchasesCountTowardThePriceStepsAndAnUnsoldCardGivesNothing) {
     Sell(ItemCard(ItemCardType::Cookie, {5, 5, 5}, 3));

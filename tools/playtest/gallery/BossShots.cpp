@@ -5,7 +5,7 @@
 #include "characters/enemies/AbdominationController.h"
 #include "characters/enemies/BossControllers.h"
 #include "content/characters/BossTemplates.h"
-#include "content/maps/LandLooks.h"
+#include "content/maps/LandGround.h"
 #include "content/maps/TrapLooks.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"

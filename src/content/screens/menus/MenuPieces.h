@@ -5,15 +5,12 @@
 #include "core/tuning/ItemCardSettings.h"
 #include "core/tuning/ShopOffers.h"
 #include "core/tuning/WeeklyRewardsSettings.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tweens/TweenPlayer.h"
 #include "menus/statistics/AchievementTextSettings.h"
 
 #include <string>
 #include <vector>
-
-namespace engine {
-class SceneObject;
-}
 
 namespace rw {
 class HeroePanelView;
@@ -30,11 +27,27 @@ class RewardPileView;
 class LastPlayedRewardsPanelView;
 class BuyButtonView;
 class SurePanelCancelButtonView;
+class PopupButtonView;
 } // namespace rw
 
 namespace rw::menuscreen {
 
 using kit::RectTransform;
+
+// A popup of one scrolling list under its bilingual title, as the missions and the statistics show
+// theirs: the popup's parts, its close button's view (made by `closeView` on the close button and
+// wired to close the popup), and the list, its rows spaced by the theme. The caller hides it.
+struct ListPopupParts {
+    kit::PopupParts popup;
+    PopupButtonView& close;
+    kit::ScrollListParts list;
+};
+using CloseViewMaker = PopupButtonView& (*)(engine::SceneObject& button);
+ListPopupParts listPopup(RectTransform& parent, const std::string& name, const std::string& english,
+                         const std::string& turkish, CloseViewMaker closeView);
+template <class Close> PopupButtonView& closeView(engine::SceneObject& button) {
+    return button.AddComponent<Close>();
+}
 
 // The missions popup: a scrolling list of mission rows with their claim buttons.
 MissionPopupPanelView& missionsPopup(RectTransform& parent);

@@ -2,7 +2,6 @@
 // a claim button; rows are clones of one hidden template.
 #include "content/screens/battle/BattlePieces.h"
 #include "content/screens/menus/MenuPieces.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "interface/menu/MissionPanelCloseButtonView.h"
 #include "menus/missions/MissionClaimButtonView.h"
 #include "menus/missions/MissionPanelView.h"
@@ -11,8 +10,6 @@
 namespace rw::menuscreen {
 namespace {
 
-constexpr glm::vec2 kBodySize{2400.0f, 3400.0f};
-constexpr glm::vec2 kListSize{2240.0f, 2950.0f};
 constexpr glm::vec2 kRowSize{2200.0f, 600.0f};
 constexpr float kBadgeSize = 280.0f;
 // Pieces are placed by their edge at the anchor (the pivot follows the anchor).
@@ -88,19 +85,13 @@ engine::SceneObject& missionRow(RectTransform& list) {
 } // namespace
 
 MissionPopupPanelView& missionsPopup(RectTransform& parent) {
-    kit::PopupParts popup = kit::popup(parent, "MissionsPopup", "Missions", kBodySize);
-    battlescreen::bilingualCaption(popup.title, "Missions", "Görevler");
-    auto& close = popup.close.Owner().AddComponent<MissionPanelCloseButtonView>();
-    close.buttonType = ButtonType::CloseButton;
-    close.background = popup.dim;
-    close.popupRect = popup.body;
-    kit::ScrollListParts list = kit::scrollList(popup.content, "List", kListSize);
-    list.content.Owner().GetComponent<engine::ui::VerticalLayoutGroup>()->spacing = kit::Theme::Default().spacing;
-    auto& view = popup.root.Owner().AddComponent<MissionPopupPanelView>();
-    view.missionContainer = list.content.Owner();
-    view.missionOrderTemplate = missionRow(list.content);
-    view.descriptionCloseButton = close;
-    popup.root.Owner().SetActive(false);
+    ListPopupParts parts =
+        listPopup(parent, "MissionsPopup", "Missions", "Görevler", closeView<MissionPanelCloseButtonView>);
+    auto& view = parts.popup.root.Owner().AddComponent<MissionPopupPanelView>();
+    view.missionContainer = parts.list.content.Owner();
+    view.missionOrderTemplate = missionRow(parts.list.content);
+    view.descriptionCloseButton = parts.close;
+    parts.popup.root.Owner().SetActive(false);
     return view;
 }
 

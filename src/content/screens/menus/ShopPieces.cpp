@@ -123,12 +123,15 @@ struct Offer {
     kit::PriceButtonParts parts;
 };
 
-Offer OfferButton(RectTransform& cell, const std::string& name, glm::vec2 size, const ConfirmPopupParts& sure) {
-    kit::PriceButtonParts price = kit::priceButton(cell, name, "coin", "0", kit::ButtonRole::Act, size);
+// Across the cell's foot, its bottom `lift` units above the cell's.
+Offer OfferButton(RectTransform& cell, glm::vec2 size, float lift, const ConfirmPopupParts& sure) {
+    kit::PriceButtonParts price = kit::priceButton(cell, "Buy", "coin", "0", kit::ButtonRole::Act, size);
     auto& view = price.rect.Owner().AddComponent<OpenBuyPanelButtonView>();
     view.background = sure.background;
     view.surePanel = sure.body;
     view.payButton = sure.pay;
+    price.rect.Place({0.5f, 0.0f}, size, {0.0f, lift});
+    price.rect.pivot = {0.5f, 0.0f};
     return {view, price};
 }
 
@@ -145,9 +148,7 @@ ShopChestPanelView& ChestTemplate(RectTransform& grid, ChestTimerManager& timers
     view.timerText = timer;
     // The price above, the advertisement below, each across the cell.
     const glm::vec2 button{kChestCell.x - 2 * kGap, kCellButtonHeight};
-    Offer buy = OfferButton(cell, "Buy", button, sure);
-    buy.parts.rect.Place({0.5f, 0.0f}, button, {0.0f, 2 * kGap + kCellButtonHeight});
-    buy.parts.rect.pivot = {0.5f, 0.0f};
+    Offer buy = OfferButton(cell, button, 2 * kGap + kCellButtonHeight, sure);
     // A chest holds gold, energy and diamonds, in the slots its roll fills.
     buy.view.earnType = {ShopType::Gold, ShopType::Energy, ShopType::Diamond};
     view.payButton = buy.view;
@@ -181,9 +182,7 @@ ShopSlotPanelView& PackTemplate(RectTransform& grid, const std::string& name, co
     view.container = goods.Owner();
     view.template_ = value;
     const glm::vec2 button{kPackCell.x - 2 * kGap, kCellButtonHeight};
-    Offer buy = OfferButton(cell, "Buy", button, sure);
-    buy.parts.rect.Place({0.5f, 0.0f}, button, {0.0f, kGap});
-    buy.parts.rect.pivot = {0.5f, 0.0f};
+    Offer buy = OfferButton(cell, button, kGap, sure);
     view.payButton = buy.view;
     view.SpendIcon = buy.parts.icon;
     view.spendText = buy.parts.amount;
@@ -241,9 +240,7 @@ SkinShopPanelView& SkinTemplate(RectTransform& shelf, const ConfirmPopupParts& s
     shrinkToFit(name);
     view.skinName = name;
     const glm::vec2 button{kSkinPage.x - 4 * kGap, kCellButtonHeight};
-    Offer buy = OfferButton(cell, "Buy", button, sure);
-    buy.parts.rect.Place({0.5f, 0.0f}, button, {0.0f, kGap});
-    buy.parts.rect.pivot = {0.5f, 0.0f};
+    Offer buy = OfferButton(cell, button, kGap, sure);
     view.openBuyPanelButton = buy.view;
     view.SpendIcon = buy.parts.icon;
     view.spendText = buy.parts.amount;

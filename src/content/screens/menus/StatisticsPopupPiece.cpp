@@ -1,15 +1,12 @@
 // The statistics popup: a scrolling column of lines, each a beginning, the value in yellow and an end.
 #include "content/screens/battle/BattlePieces.h"
 #include "content/screens/menus/MenuPieces.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "interface/menu/StatsPopupCloseButtonView.h"
 #include "menus/statistics/MapStatsPopUpPanelView.h"
 
 namespace rw::menuscreen {
 namespace {
 
-constexpr glm::vec2 kBodySize{2400.0f, 3400.0f};
-constexpr glm::vec2 kListSize{2240.0f, 2950.0f};
 constexpr glm::vec2 kLineSize{2200.0f, 180.0f};
 
 engine::SceneObject& statisticsLine(RectTransform& list) {
@@ -47,18 +44,12 @@ std::vector<AchievementTextSettings> statisticsTexts() {
 }
 
 MapStatsPopUpPanelView& statisticsPopup(RectTransform& parent) {
-    kit::PopupParts popup = kit::popup(parent, "StatisticsPopup", "Statistics", kBodySize);
-    battlescreen::bilingualCaption(popup.title, "Statistics", "İstatistikler");
-    auto& close = popup.close.Owner().AddComponent<StatsPopupCloseButtonView>();
-    close.buttonType = ButtonType::CloseButton;
-    close.background = popup.dim;
-    close.popupRect = popup.body;
-    kit::ScrollListParts list = kit::scrollList(popup.content, "List", kListSize);
-    list.content.Owner().GetComponent<engine::ui::VerticalLayoutGroup>()->spacing = kit::Theme::Default().spacing;
-    auto& view = popup.root.Owner().AddComponent<MapStatsPopUpPanelView>();
-    view.mapStatsContainer = list.content.Owner();
-    view.mapStatsOrderTemplate = statisticsLine(list.content);
-    popup.root.Owner().SetActive(false);
+    ListPopupParts parts =
+        listPopup(parent, "StatisticsPopup", "Statistics", "İstatistikler", closeView<StatsPopupCloseButtonView>);
+    auto& view = parts.popup.root.Owner().AddComponent<MapStatsPopUpPanelView>();
+    view.mapStatsContainer = parts.list.content.Owner();
+    view.mapStatsOrderTemplate = statisticsLine(parts.list.content);
+    parts.popup.root.Owner().SetActive(false);
     return view;
 }
 
