@@ -329,6 +329,19 @@ TEST_F(BossFixture, TheSlamCircleCoversTheSlamsReachAndGoesBackAtTheShipsSize) {
                     rw::ShipTrapController::kBlastRadius);
 }
 
+// A hero still flying from an earlier push, pushed again, comes down on the ground.
+TEST_F(BossFixture, ASlamPushesAHeroCaughtInTheAirBackToTheGround) {
+    auto& boss = SpawnBoss(ObjectType::SkeletonBoss);
+    const glm::vec3 ground = boss.Owner().Position();
+    auto& hero = SpawnHero(ObjectType::Mushroom, ground + glm::vec3(1.0f, 0.0f, 0.0f));
+    hero.health = hero.maxHeath = 1e6f;
+    hero.Owner().SetPosition(ground + glm::vec3(1.0f, 3.0f, 0.0f)); // mid-flight
+    boss.GroundSlam();
+    Run(2.0f);
+    EXPECT_GT(glm::distance(hero.Owner().Position(), ground), 2.0f) << "pushed away";
+    EXPECT_NEAR(hero.Owner().Position().y, ground.y, 1e-3f);
+}
+
 TEST_F(BossFixture, AimedAbilitiesWithNoHeroLeftDoNothingAndAnEmptySpiralStillPushes) {
     auto& boss = SpawnBoss(ObjectType::Eye);
     ASSERT_TRUE(squad->Players.empty());

@@ -105,8 +105,11 @@ void SandStormController::HitNewcomers(SquadManager& squad, std::vector<engine::
         if (already || !TrapRules::IsRunning()) continue;
         hero->ReceiveDamage(DamagePerHit(), AttackType::Default, 0.0f, 0, false);
         glm::vec3 away = engine::UnitOrZero(hero->Owner().Position() - centre);
-        engine::Tweens::Jump(hero->Owner(), hero->Owner().Position() + away * kKnockBack, kKnockBackHeight, 1,
-                             kKnockBackSeconds);
+        // The throw lands on the ground the storm crosses: a hero caught while still in the air from
+        // an earlier throw would otherwise be thrown higher and stay there, off the ground it walks.
+        glm::vec3 landing = hero->Owner().Position() + away * kKnockBack;
+        landing.y = centre.y;
+        engine::Tweens::Jump(hero->Owner(), landing, kKnockBackHeight, 1, kKnockBackSeconds);
         hit.emplace_back(hero);
     }
 }

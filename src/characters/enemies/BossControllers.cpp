@@ -193,8 +193,11 @@ void BossControllers::ReturnHeldProjectile() {
 
 void BossControllers::PushAway(PlayerController& hero, float seconds, float height) {
     glm::vec3 away = Unit(hero.Owner().Position() - Owner().Position());
-    engine::Tweens::Jump(hero.Owner(), hero.Owner().Position() + kPushDistance * away, height, 1, seconds)
-        .SetEase(engine::Ease::OutQuad);
+    // The push lands on the ground the boss stands on: a hero still in the air from an earlier push
+    // would otherwise be pushed higher and stay there, off the ground it walks.
+    glm::vec3 landing = hero.Owner().Position() + kPushDistance * away;
+    landing.y = Owner().Position().y;
+    engine::Tweens::Jump(hero.Owner(), landing, height, 1, seconds).SetEase(engine::Ease::OutQuad);
 }
 
 // --- the target step and melee

@@ -188,6 +188,18 @@ TEST_F(TrapFixture, SandstormHitsAHeroOncePerCrossingAndAResumeWithoutPauseAddsN
     EXPECT_FLOAT_EQ(Lost(hero), 20.0f);
 }
 
+// A hero caught in the air, still flying from an earlier throw, comes down on the ground.
+TEST_F(TrapFixture, SandstormThrowsAHeroCaughtInTheAirBackToTheGround) {
+    auto& storm = Trap<rw::SandStormController>();
+    storm.SandStromSettings = {.duration = 100, .radius = 8, .damage = 10};
+    storm.Initialize();
+    glm::vec3 ground = storm.Owner().Position();
+    rw::PlayerController& hero = Hurtable(ground + glm::vec3(1.0f, 4.0f, 0.0f));
+    Run(2.0f);
+    EXPECT_FLOAT_EQ(Lost(hero), 10.0f);
+    EXPECT_NEAR(hero.Owner().Position().y, ground.y, 1e-3f);
+}
+
 TEST_F(TrapFixture, SandstormFreezesInAPauseAndLeavesOnTheWin) {
     auto& storm = Trap<rw::SandStormController>();
     storm.SandStromSettings = {.duration = 10, .radius = 4, .damage = 10};
