@@ -151,6 +151,7 @@ TEST_F(WorldFixture, WorldPosesFollowEveryOrderOfWritesAndReads) {
     const Step steps[] = {
         {&parent, {1, 0, 0}, nullptr}, {&child, {0, 2, 0}, nullptr}, // a write below a stale parent
         {&parent, {2, 0, 0}, &child},  {&parent, {3, 0, 0}, &leaf},  // a write above refreshed parts
+        {&parent, {5, 0, 0}, &leaf},   {&parent, {3, 0, 0}, &child}, // and again, once they were read
         {&leaf, {0, 0, 3}, &parent},   {&child, {0, 4, 0}, nullptr},
     };
     for (const Step& step : steps) {

@@ -23,6 +23,7 @@
 #include "core/pool/ObjectPool.h"
 #include "core/presentation/UIManager.h"
 #include "engine/data/TuningLoader.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/render/CircleFraming.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/World.h"
@@ -40,6 +41,10 @@ constexpr int kSkeletonSlots = 6;        // summoned skeletons stand in the oute
 constexpr float kInnerSlotShare = 0.45f; // of the circle's radius
 constexpr float kOuterSlotShare = 0.8f;
 constexpr int kDamageNumbers = 60;
+// The battle view over the first ring reaches about 21 units ahead of the circle and 10 to its
+// sides: enemies farther off walk in unseen, and the crowd spends less care on them until they come
+// near.
+constexpr engine::NavFarDetail kFarEnemies{.distance = 24.0f, .margin = 2.0f, .neighbourReachRadii = 4.0f};
 
 // The squad circle: the ring on the ground, built for radius 1 and scaled by the squad.
 engine::SceneObject& BuildCircle(engine::World& world) {
@@ -78,6 +83,7 @@ void BuildSquad(rw::GameManager& game) {
     engine::World& world = engine::World::Current();
     engine::TuningLoader loader;
     engine::SceneObject& circle = BuildCircle(world);
+    world.Get<engine::NavigationSystem>().SetFocus(circle, kFarEnemies);
     engine::SceneObject& heroes = world.CreateObject("Heroes");
 
     // Enabled in this order: squad, draft, upgrades, item pool.

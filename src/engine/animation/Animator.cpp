@@ -280,6 +280,7 @@ int Animator::Bind(const std::string& path) {
     Binding binding{path, Ref<SceneObject>(part), {}};
     if (part) binding.rest = {part->LocalPosition(), part->LocalRotation(), part->LocalScale()};
     bindings_.push_back(std::move(binding));
+    partsStale_ = true;
     return static_cast<int>(bindings_.size()) - 1;
 }
 
@@ -333,9 +334,24 @@ void Animator::EvaluatePose() {
     WritePose(pose_);
 }
 
+// Parts inside the figure are held as plain pointers: none can go while the figure's tree version
+// stands. One moved out of the figure could be destroyed without the figure knowing, so it is
+// reached through its reference every time.
+void Animator::RefreshParts() {
+    parts_.clear();
+    for (const Binding& binding : bindings_) {
+        SceneObject* part = binding.part.Get();
+        bool inside = part && (part == &Owner() || part->IsChildOf(Owner()));
+        parts_.push_back(inside ? part : nullptr);
+    }
+    partsTreeVersion_ = Owner().TreeVersion();
+    partsStale_ = false;
+}
+
 void Animator::WritePose(const std::vector<PartPose>& pose) {
-    for (size_t i = 0; i < bindings_.size() && i < pose.size(); ++i) {
-        SceneObject* part = bindings_[i].part.Get();
+    if (partsStale_ || partsTreeVersion_ != Owner().TreeVersion()) RefreshParts();
+    for (size_t i = 0; i < parts_.size() && i < pose.size(); ++i) {
+        SceneObject* part = parts_[i] ? parts_[i] : bindings_[i].part.Get();
         if (!part) continue;
         part->SetLocalPosition(pose[i].position);
         part->SetLocalRotation(pose[i].rotation);

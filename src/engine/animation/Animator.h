@@ -80,6 +80,7 @@ private:
     void Dispatch(const std::string& name);
     void EvaluatePose();
     void WritePose(const std::vector<PartPose>& pose);
+    void RefreshParts();
     void SampleInto(const AnimationClip& clip, float time, std::vector<PartPose>& pose);
     const std::vector<int>& BindingsOf(const AnimationClip& clip);
     int Bind(const std::string& path);
@@ -107,6 +108,13 @@ private:
     Parameters<bool> bools_;
 
     std::vector<Binding> bindings_;
+    // The bound parts inside the figure as plain pointers (null for others), in binding order, for
+    // the walk that writes every part every frame: checking each part's reference there read one
+    // more scattered record per part. Taken again whenever an object left the figure's tree (its
+    // tree version moved) or a binding was added.
+    std::vector<SceneObject*> parts_;
+    uint64_t partsTreeVersion_ = 0;
+    bool partsStale_ = true;
     std::vector<std::pair<const AnimationClip*, std::vector<int>>> clipBindings_;
     std::vector<PartPose> pose_;
     std::vector<PartPose> scratch_; // the second clip of a blend, kept to spare allocations

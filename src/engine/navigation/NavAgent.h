@@ -67,6 +67,7 @@ private:
     bool moving_ = false;  // the crowd holds a move target for it
     bool arrived_ = false; // within stopping distance; waits until the destination is out of reach
     bool movedByOthers_ = false;
+    bool far_ = false; // far from the crowd's focus: moved with less care
     PathState pathState_ = PathState::None;
 };
 

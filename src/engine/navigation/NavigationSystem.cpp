@@ -273,6 +273,11 @@ void NavigationSystem::SetAvoidance(NavAvoidance quality) {
     avoidance_ = quality;
 }
 
+void NavigationSystem::SetFocus(Ref<SceneObject> focus, const NavFarDetail& detail) {
+    focus_ = std::move(focus);
+    far_ = detail;
+}
+
 const dtNavMesh* NavigationSystem::BuiltMesh() const {
     return impl_->mesh.get();
 }
@@ -387,8 +392,11 @@ bool NavigationSystem::Warp(NavAgent& agent, const glm::vec3& position) {
 void NavigationSystem::Tick(FrameStage stage, const FrameTime& time) {
     if (stage != FrameStage::Agents || !impl_->crowd) return;
     std::vector<NavAgent*> agents = agents_;
+    SceneObject* focusObject = far_.distance > 0.0f ? focus_.Get() : nullptr;
+    glm::vec3 focusPosition = focusObject ? focusObject->Position() : glm::vec3(0.0f);
+    const glm::vec3* focus = focusObject ? &focusPosition : nullptr;
     for (NavAgent* agent : agents)
-        SyncAgent(*agent);
+        SyncAgent(*agent, focus);
     if (time.deltaTime <= 0.0f) return;
     std::vector<glm::vec3> before;
     before.reserve(agents_.size());
@@ -403,8 +411,9 @@ void NavigationSystem::Tick(FrameStage stage, const FrameTime& time) {
         if (agent->crowdIndex_ >= 0) WriteBack(*agent, time.deltaTime);
 }
 
-void NavigationSystem::SyncAgent(NavAgent& agent) {
+void NavigationSystem::SyncAgent(NavAgent& agent, const glm::vec3* focus) {
     glm::vec3 position = agent.Owner().Position();
+    agent.far_ = IsFar(agent, position, focus);
     bool moved = glm::distance(position, agent.syncedPosition_) > kMovedByOthers;
     // A new mask may forbid the polygon the agent stands on: place it on its own areas again.
     bool newMask = agent.areaMask != agent.placedMask_;
@@ -417,6 +426,13 @@ void NavigationSystem::SyncAgent(NavAgent& agent) {
     SyncMovement(agent);
 }
 
+bool NavigationSystem::IsFar(const NavAgent& agent, const glm::vec3& position, const glm::vec3* focus) const {
+    if (!focus) return false;
+    float distance = HorizontalDistance(position, *focus);
+    // A margin keeps one at the edge from changing its care every frame.
+    return agent.far_ ? distance > far_.distance - far_.margin : distance > far_.distance;
+}
+
 void NavigationSystem::SyncParameters(NavAgent& agent) {
     const dtCrowdAgent* current = impl_->crowd->getAgent(agent.crowdIndex_);
     dtCrowdAgentParams p = current->params;
@@ -425,6 +441,7 @@ void NavigationSystem::SyncParameters(NavAgent& agent) {
     p.maxAcceleration = agent.acceleration;
     p.maxSpeed = agent.speed;
     p.collisionQueryRange = std::min(agent.radius * kCollisionRangeRadii, kNeighbourReachLimit);
+    if (agent.far_) p.collisionQueryRange = std::min(p.collisionQueryRange, agent.radius * far_.neighbourReachRadii);
     p.pathOptimizationRange = agent.radius * kPathOptimizationRadii;
     // A more important agent (a lower number) steers less out of others' way.
     p.separationWeight = kSeparationWeight * static_cast<float>(std::clamp(agent.avoidancePriority, 0, 99) + 1) /
@@ -433,8 +450,10 @@ void NavigationSystem::SyncParameters(NavAgent& agent) {
     // outweighs a share of its own pace, so that a slow one is not held off what it closes in on.
     if (agent.avoidancePriority > kDefaultPriority)
         p.separationWeight = std::min(p.separationWeight, kGiveWayPaceShare * agent.speed);
+    // A far agent still shortens its path as it walks: heroes sent far across a map without it
+    // were not seen to arrive.
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
-    if (avoidance_ != NavAvoidance::None) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    if (avoidance_ != NavAvoidance::None && !agent.far_) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = static_cast<unsigned char>(avoidance_);
     p.queryFilterType = static_cast<unsigned char>(FilterSlot(agent.areaMask));
     if (std::memcmp(&p, &current->params, sizeof(p)) != 0) impl_->crowd->updateAgentParameters(agent.crowdIndex_, &p);

@@ -25,6 +25,15 @@ class NavAgent;
 // How carefully agents steer around each other; separation alone lets them overlap in crowds.
 enum class NavAvoidance { None, Low, Medium, High };
 
+// Less care for agents far from where the player looks, which would otherwise cost as much as those
+// in the fight: they keep apart from their neighbours without steering round them and look for
+// neighbours within a shorter reach. Agents near the focus move exactly as without it.
+struct NavFarDetail {
+    float distance = 0.0f;            // units from the focus beyond which an agent is far; 0: none is
+    float margin = 2.0f;              // units a far agent comes back inside that before it is near again
+    float neighbourReachRadii = 4.0f; // a far agent's reach for neighbours, in its radii
+};
+
 class NavigationSystem final : public WorldSystem {
 public:
     static constexpr int kAllAreas = -1;
@@ -66,6 +75,9 @@ public:
 
     // --- the crowd
     void SetAvoidance(NavAvoidance quality);
+    // Agents far from `focus` (a squad, a camera's target) get the lighter care of `detail`; an empty
+    // focus treats every agent as near.
+    void SetFocus(Ref<SceneObject> focus, const NavFarDetail& detail);
     // Room for this many agents; the crowd also grows by itself when more are enabled.
     void ReserveAgents(int count);
     int AgentCount() const { return static_cast<int>(agents_.size()); }
@@ -91,7 +103,8 @@ private:
     void Remove(NavAgent& agent);
     int FilterSlot(int areaMask);
     void ApplyFilters();
-    void SyncAgent(NavAgent& agent);
+    void SyncAgent(NavAgent& agent, const glm::vec3* focus);
+    bool IsFar(const NavAgent& agent, const glm::vec3& position, const glm::vec3* focus) const;
     void SyncParameters(NavAgent& agent);
     void SyncMovement(NavAgent& agent);
     void RequestMove(NavAgent& agent);
@@ -114,6 +127,8 @@ private:
     int capacity_ = 256;
     float maxAgentRadius_ = 1.0f;
     NavAvoidance avoidance_ = NavAvoidance::Low;
+    Ref<SceneObject> focus_;
+    NavFarDetail far_;
     int lastTiles_ = 0;
     int lastPolygons_ = 0;
     double lastBuildMilliseconds_ = 0.0;

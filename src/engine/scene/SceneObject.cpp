@@ -60,8 +60,16 @@ void SceneObject::MarkPoseDirty() {
     if (poseDirty_) return;
     poseDirty_ = true;
     ++poseVersion_;
+    if (childrenDirty_) return;
     for (auto& child : children_)
         child->MarkPoseDirty();
+    childrenDirty_ = true;
+}
+
+void SceneObject::MarkTreeDirty() {
+    poseDirty_ = false;
+    childrenDirty_ = false;
+    MarkPoseDirty();
 }
 
 uint64_t SceneObject::PoseVersion() const {
@@ -104,6 +112,7 @@ const glm::mat4& SceneObject::LocalToWorld() const {
         SceneObject* p = Parent();
         localToWorld_ = p ? p->LocalToWorld() * local : local;
         poseDirty_ = false;
+        if (parent_) parent_->childrenDirty_ = false;
     }
     return localToWorld_;
 }
@@ -187,11 +196,14 @@ std::unique_ptr<SceneObject> SceneObject::Detach(SceneObject& child) {
     std::unique_ptr<SceneObject> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    for (SceneObject* holder = this; holder; holder = holder->parent_)
+        ++holder->treeVersion_;
     return owned;
 }
 
 void SceneObject::Adopt(std::unique_ptr<SceneObject> child, int index) {
     child->parent_ = this;
+    childrenDirty_ = false; // the newcomer may hold a pose of its own
     if (index < 0 || index > static_cast<int>(children_.size()))
         children_.push_back(std::move(child));
     else
@@ -237,8 +249,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
         localScale_ = glm::vec3(ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
                                 ps.z != 0 ? worldScale.z / ps.z : 0);
     }
-    poseDirty_ = false;
-    MarkPoseDirty();
+    MarkTreeDirty();
 
     bool parentActive =
         target->isSceneRoot_ ? (target->scene_ && target->scene_->IsLive()) : target->activeInHierarchy_;

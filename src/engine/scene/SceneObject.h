@@ -58,6 +58,10 @@ public:
     glm::vec3 TransformDirection(const glm::vec3& local) const;
     // Bumped whenever this object's world pose may have changed; renderers cache against it.
     uint64_t PoseVersion() const;
+    // Bumped whenever an object leaves the tree below this one (destroyed or moved away): while it
+    // holds, every object found below stays there, so that a holder of many (an animated rig) need
+    // not check each of them every frame.
+    uint64_t TreeVersion() const { return treeVersion_; }
 
     // --- hierarchy
     SceneObject* Parent() const;
@@ -96,6 +100,8 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component);
     void MarkPoseDirty();
+    // Marks this object and everything below it, whatever the marks say: a new parent moves them all.
+    void MarkTreeDirty();
     void RefreshHierarchyActive(bool parentActive);
     std::unique_ptr<SceneObject> Detach(SceneObject& child);
     void Adopt(std::unique_ptr<SceneObject> child, int index = -1);
@@ -108,7 +114,11 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 localToWorld_{1.0f};
     mutable bool poseDirty_ = true;
+    // Every child is marked already (and so everything below them): a moving figure need not visit
+    // its parts, which the crowd would otherwise read once per agent part every frame.
+    mutable bool childrenDirty_ = false;
     mutable uint64_t poseVersion_ = 1;
+    uint64_t treeVersion_ = 0;
 
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;

@@ -279,8 +279,7 @@ SceneObject& World::Instantiate(const SceneObject& source, SceneObject* parent, 
         object.SetPosition(source.Position());
         object.SetRotation(source.Rotation());
     }
-    object.poseDirty_ = false;
-    object.MarkPoseDirty();
+    object.MarkTreeDirty();
     bool parentActive = target->isSceneRoot_ ? (target->scene_ && target->scene_->live_) : target->activeInHierarchy_;
     if (parentActive && object.activeSelf_) ActivateTree(object);
     return object;

@@ -4,8 +4,17 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
+
+void ContentSizeFitter::OnEnable() {
+    if (World* world = World::CurrentOrNull()) world->Get<UiSystem>().AddLayout(*this);
+}
+
+void ContentSizeFitter::OnDisable() {
+    if (World* world = World::CurrentOrNull()) world->Get<UiSystem>().RemoveLayout(*this);
+}
 
 void ContentSizeFitter::Fit() {
     RectTransform* rect = RectOf(Owner());

@@ -16,6 +16,9 @@ public:
 
     // Sets the owner's size; called by layout.
     void Fit();
+    // The interface keeps its list of what lays out; it is told when a fitter comes or goes.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace engine::ui

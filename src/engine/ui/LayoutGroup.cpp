@@ -6,10 +6,19 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 #include <cmath>
 
 namespace engine::ui {
+
+void LayoutGroup::OnEnable() {
+    if (World* world = World::CurrentOrNull()) world->Get<UiSystem>().AddLayout(*this);
+}
+
+void LayoutGroup::OnDisable() {
+    if (World* world = World::CurrentOrNull()) world->Get<UiSystem>().RemoveLayout(*this);
+}
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;

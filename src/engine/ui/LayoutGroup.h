@@ -40,6 +40,9 @@ public:
     virtual void Arrange() = 0;
     // The size the children want, padding included.
     virtual glm::vec2 PreferredSize() const = 0;
+    // The interface keeps its list of what lays out; it is told when a group comes or goes.
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     std::vector<RectTransform*> LayoutChildren() const;

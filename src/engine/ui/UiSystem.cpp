@@ -4,9 +4,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
 
 namespace engine::ui {
 
@@ -20,6 +24,13 @@ glm::vec4 Intersect(glm::vec4 a, glm::vec4 b) {
 }
 
 } // namespace
+
+// A group or size fitter to run, with how deep it stands below its canvas's root.
+struct UiSystem::Placed {
+    Component* layout = nullptr;
+    int depth = 0; // objects above it
+    bool fitter = false;
+};
 
 std::optional<glm::vec2> UiSystem::ProjectToScreen(const glm::vec3& world) const {
     if (!worldToScreen_) return std::nullopt;
@@ -47,10 +58,54 @@ std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
     return roots;
 }
 
+void UiSystem::AddLayout(Component& layout) {
+    RemoveLayout(layout);
+    layouts_.emplace_back(layout);
+}
+
+void UiSystem::RemoveLayout(Component& layout) {
+    std::erase_if(layouts_, [&layout](const Ref<Component>& ref) { return !ref || ref.Get() == &layout; });
+}
+
+// The enabled groups and fitters that a walk from the enabled root canvases down their rectangles
+// would meet, in an order that walk keeps: shallower before deeper (a group places its children
+// before their own layout runs), and of one depth fitters before groups (an object's fitter sizes
+// it before its group places its children), otherwise in the order they were enabled.
+std::vector<UiSystem::Placed> UiSystem::LayoutsInTreeOrder() {
+    std::vector<Placed> placed;
+    for (const Ref<Component>& ref : layouts_) {
+        Component* layout = ref.Get();
+        if (!layout || !layout->IsActiveAndEnabled()) continue;
+        int depth = 0;
+        bool rects = true;    // every object so far has a rectangle
+        bool reached = false; // the outermost canvas so far is reached over rectangles only
+        Canvas* root = nullptr;
+        for (SceneObject* o = &layout->Owner(); o; o = o->Parent(), ++depth) {
+            rects = rects && RectOf(*o);
+            if (Canvas* c = o->GetComponent<Canvas>()) root = c, reached = rects;
+        }
+        if (root && reached && root->IsActiveAndEnabled())
+            placed.push_back({layout, depth, dynamic_cast<ContentSizeFitter*>(layout) != nullptr});
+    }
+    std::ranges::stable_sort(placed, [](const Placed& a, const Placed& b) {
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.fitter && !b.fitter;
+    });
+    return placed;
+}
+
 void UiSystem::LayoutAll() {
-    for (Canvas* c : CanvasesInDrawOrder()) {
-        c->SyncRect();
-        if (RectTransform* rect = RectOf(c->Owner())) LayoutRebuilder::ForceRebuild(*rect);
+    // Only the screen's canvases take the screen's size; world-space ones (a battle holds hundreds of
+    // bars) keep their own, so they are neither sorted nor asked whether they are nested.
+    for (const Ref<Canvas>& ref : canvases_)
+        if (Canvas* c = ref.Get(); c && c->mode == CanvasMode::ScreenOverlay && c->IsActiveAndEnabled() && c->IsRoot())
+            c->SyncRect();
+    for (const Placed& p : LayoutsInTreeOrder()) {
+        if (!p.layout->IsActiveAndEnabled()) continue; // a callback of an earlier one turned it off
+        if (p.fitter)
+            static_cast<ContentSizeFitter*>(p.layout)->Fit();
+        else
+            World::Guard("layout", [&] { static_cast<LayoutGroup*>(p.layout)->Arrange(); });
     }
 }
 

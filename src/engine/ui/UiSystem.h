@@ -1,4 +1,4 @@
-// The interface's world system: it lays out every canvas each frame (and on demand), knows how world
+// The interface's world system: it lays out the canvases each frame (and on demand), knows how world
 // points reach the screen for world-space canvases, and builds the frame's quad list in drawing order.
 #pragma once
 #include "engine/render/Draw2D.h"
@@ -38,9 +38,13 @@ public:
     // Canvases tell the interface when they come and go, in the order they are enabled.
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
+    // So do the components that lay rectangles out (groups and size fitters).
+    void AddLayout(Component& layout);
+    void RemoveLayout(Component& layout);
     // Every visible graphic in drawing order (later ones on top).
     std::vector<DrawItem> CollectDrawItems();
-    // Lays out every canvas now.
+    // Lays out every canvas now: each enabled group and size fitter below an enabled canvas, parents
+    // before children, as a walk over the whole tree would.
     void LayoutAll();
     // Appends this frame's interface to `out`.
     void Build(DrawList2D& out);
@@ -48,12 +52,17 @@ public:
     void Tick(FrameStage stage, const FrameTime&) override;
 
 private:
+    struct Placed;
     void Collect(SceneObject& object, DrawItem inherited, std::vector<DrawItem>& out);
+    std::vector<Placed> LayoutsInTreeOrder();
 
     WorldToScreen worldToScreen_;
     // Every enabled canvas, in the order they were enabled: walking the whole world for them several
     // times a frame would cost more than a battle's logic.
     std::vector<Ref<Canvas>> canvases_;
+    // Every enabled group and size fitter: a battle's hundreds of health bars lay nothing out, and
+    // walking every canvas for the few that do cost a twelfth of a battle frame.
+    std::vector<Ref<Component>> layouts_;
 };
 
 } // namespace engine::ui

@@ -1,5 +1,6 @@
 // The animator: clip events once per pass at any frame rate, state changes that drop the rest
-// of a pass, handlers that throw, cross-fades, blends by parameter and playback speed.
+// of a pass, handlers that throw, cross-fades, blends by parameter and playback speed, and parts
+// that leave the figure.
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipEventReceiver.h"
 #include "engine/base/Log.h"
@@ -176,6 +177,28 @@ TEST_F(AnimatorFixture, SpeedParameterBlendsLocomotionAndAttackSpeedScalesPlayba
     a.speed = 0.0f; // a paused figure
     Run(1.0f, 0.1f);
     EXPECT_NEAR(a.NormalizedTime(), 0.5f, 1e-4f);
+}
+
+// A bound part is written wherever it stands, also once moved out of the figure, until it is
+// destroyed; the rest go on moving when one of them is.
+TEST_F(AnimatorFixture, PartsMovedAwayAreStillWrittenAndDestroyedOnesLetGo) {
+    SceneObject& leg = world->CreateObject("Leg", figure);
+    SceneObject& tail = world->CreateObject("Tail", figure);
+    auto swing = std::make_shared<AnimationClip>("Swing", 1.0f, true);
+    for (const char* part : {"Arm", "Leg", "Tail"})
+        swing->Key(part, Channel::Position, 0.0f, {0, 0, 0}, Interpolation::Linear)
+            .Key(part, Channel::Position, 1.0f, {10, 0, 0}, Interpolation::Linear);
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Swing", swing);
+    Make(controller);
+    Run(0.2f, 0.1f);
+    leg.SetParent(nullptr);
+    world->Destroy(tail);
+    Run(0.2f, 0.1f);
+    EXPECT_NEAR(leg.LocalPosition().x, 4.0f, 1e-3f);
+    world->Destroy(leg);
+    Run(0.2f, 0.1f);
+    EXPECT_NEAR(ArmX(), 6.0f, 1e-3f);
 }
 
 } // namespace

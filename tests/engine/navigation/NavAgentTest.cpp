@@ -1,5 +1,5 @@
 // Agents walking the mesh: around obstacles, within their areas, apart from each other, through
-// rebuilds, warps and moves made by other code.
+// rebuilds, warps and moves made by other code, near and far from the crowd's focus.
 #include "NavFixture.h"
 
 #include "engine/base/Log.h"
@@ -103,6 +103,62 @@ TEST_F(NavFixture, APackWalkingPastTheBoxArrivesApart) {
         for (size_t j = i + 1; j < walkers.size(); ++j)
             EXPECT_GT(Horizontal(at, walkers[j].first->Owner().Position()), 0.7f) << i << " and " << j;
     }
+}
+
+namespace {
+
+// A pack walks past the box after a target that walks away: where each ends, and the target last.
+std::vector<glm::vec3> ChaseRoundTheBox(NavFixture& f, float seconds) {
+    std::vector<NavAgent*> pack;
+    for (int i = 0; i < 4; ++i)
+        for (float rank : {0.0f, 2.5f})
+            pack.push_back(&f.AddAgent({14.0f + rank, 0, 5.0f + 2.5f * static_cast<float>(i)}));
+    glm::vec3 target(-14.0f, 0, -8.0f);
+    for (float t = 0.0f; t < seconds; t += kFrame) {
+        target.z = std::min(target.z + 0.02f, 6.0f);
+        for (NavAgent* agent : pack)
+            agent->SetDestination(target);
+        f.world->Step(kFrame);
+    }
+    std::vector<glm::vec3> at;
+    for (NavAgent* agent : pack)
+        at.push_back(agent->Owner().Position());
+    at.push_back(target);
+    return at;
+}
+
+void ExpectArrivedApart(const std::vector<glm::vec3>& run, const char* name) {
+    constexpr float kPileRadius = 3.0f; // eight agents pressing on one point stand this close to it
+    const glm::vec3& target = run.back();
+    for (size_t i = 0; i + 1 < run.size(); ++i) {
+        EXPECT_LT(Horizontal(run[i], target), kPileRadius) << name << ", agent " << i;
+        EXPECT_FALSE(InsideBox(run[i])) << name << ", agent " << i;
+        for (size_t j = i + 1; j + 1 < run.size(); ++j)
+            EXPECT_GT(Horizontal(run[i], run[j]), 0.7f) << name << ", agents " << i << " and " << j;
+    }
+}
+
+} // namespace
+
+// Agents near the crowd's focus move exactly as without one; far from it they are moved with less
+// care and still walk round the box after their walking target and end apart.
+TEST_F(NavFixture, FarAgentsStillArriveApartAndNearOnesMoveAsWithoutAFocus) {
+    constexpr float kSeconds = 16.0f;
+    ASSERT_TRUE(nav->Build(ArenaWithBox()));
+    const std::vector<glm::vec3> unfocused = ChaseRoundTheBox(*this, kSeconds);
+    ExpectArrivedApart(unfocused, "no focus");
+    auto withFocus = [&](float farDistance) {
+        TearDown();
+        SetUp();
+        EXPECT_TRUE(nav->Build(ArenaWithBox()));
+        NavFarDetail detail;
+        detail.distance = farDistance;
+        detail.margin = 0.1f;
+        nav->SetFocus(world->CreateObject("focus"), detail); // in the arena's middle
+        return ChaseRoundTheBox(*this, kSeconds);
+    };
+    EXPECT_TRUE(withFocus(4.0f * kHalfArena) == unfocused) << "all near";
+    ExpectArrivedApart(withFocus(0.5f), "all far");
 }
 
 TEST_F(NavFixture, AgentKeepsWalkingAfterARebuild) {

@@ -1,4 +1,4 @@
-// Row, column and grid layout, content fitting, and layout on demand.
+// Row, column and grid layout, content fitting, layout on demand and each frame's layout.
 #include "UiFixture.h"
 
 #include "engine/scene/SceneObject.h"
@@ -82,6 +82,53 @@ TEST_F(LayoutFixture, ContentSizeFitterGrowsWithItsRowsEachFrame) {
     items[2]->Owner().SetActive(false); // hidden rows take no room
     Step();
     EXPECT_FLOAT_EQ(box->Size().y, 220.0f);
+}
+
+// Each frame lays out the groups and fitters it knows of, not every rectangle of every canvas:
+// an element resized or moved by hand after a frame is still placed by the next one.
+TEST_F(LayoutFixture, AMovedOrResizedElementIsLaidOutByTheNextFrame) {
+    MakeBox({1000, 300}, 3, {100, 50});
+    box->Owner().AddComponent<HorizontalLayoutGroup>().spacing = 10;
+    Step();
+    EXPECT_EQ(Slot(2), glm::vec4(220, 0, 100, 50));
+    items[0]->sizeDelta = {300, 60};
+    items[1]->anchoredPosition = {700, -200}; // the row puts it back
+    Step();
+    EXPECT_EQ(Slot(1), glm::vec4(310, 0, 100, 50));
+    EXPECT_EQ(Slot(2), glm::vec4(420, 0, 100, 50));
+}
+
+// A fitted row inside a column settles in one frame, as a walk down the tree would lay it out: the
+// row is sized to its cells before the column places it, and a cell added later grows it.
+TEST_F(LayoutFixture, NestedGroupsSettleInOneFrameOuterFirst) {
+    MakeBox({1000, 1000}, 1, {1000, 100});
+    box->Owner().AddComponent<VerticalLayoutGroup>();
+    RectTransform& row = Make("row", box);
+    row.sizeDelta = {10, 80};
+    row.pivot = {0, 1}; // placed by its top-left corner, whatever its width
+    row.Owner().AddComponent<HorizontalLayoutGroup>();
+    row.Owner().AddComponent<ContentSizeFitter>().horizontalFit = FitMode::PreferredSize;
+    for (int i = 0; i < 3; ++i)
+        Make("cell", &row).sizeDelta = {50, 80};
+    Step();
+    items.push_back(&row);
+    EXPECT_EQ(Slot(1), glm::vec4(0, 100, 150, 80));
+    Make("late cell", &row).sizeDelta = {50, 80};
+    Step();
+    EXPECT_EQ(Slot(1), glm::vec4(0, 100, 200, 80));
+    EXPECT_EQ(row.Owner().Child(3).GetComponent<RectTransform>()->CanvasCorners()[1], glm::vec2(150, 900));
+}
+
+// A group below a disabled canvas is not laid out until the canvas is enabled again.
+TEST_F(LayoutFixture, AGroupBelowADisabledCanvasWaitsForIt) {
+    MakeBox({1000, 300}, 2, {100, 50});
+    box->Owner().AddComponent<HorizontalLayoutGroup>();
+    canvasRect->Owner().GetComponent<Canvas>()->SetEnabled(false);
+    Step();
+    EXPECT_EQ(Slot(1), Slot(0)) << "both still stand where they were made";
+    canvasRect->Owner().GetComponent<Canvas>()->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Slot(1), glm::vec4(100, 0, 100, 50));
 }
 
 } // namespace uitest
