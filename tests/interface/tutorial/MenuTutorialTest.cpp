@@ -3,36 +3,23 @@
 // purchase handler that a reload must not leave behind.
 #include "core/events/EventManager.h"
 #include "core/events/IntArgs.h"
-#include "core/flow/GameServicesManager.h"
-#include "core/save/SaveManager.h"
-#include "engine/platform/Host.h"
 #include "engine/platform/Input.h"
-#include "engine/scene/World.h"
 #include "interface/tutorial/TutorialMenu.h"
+#include "support/ManagersFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using testsupport::kFrame;
 
-struct MenuTutorialFixture : ::testing::Test {
-    engine::Host host;
-    std::unique_ptr<engine::World> world;
-    rw::SaveManager* save = nullptr;
+struct MenuTutorialFixture : testsupport::ManagersFixture {
     rw::TutorialMenu* menu = nullptr;
 
     void SetUp() override {
-        world = std::make_unique<engine::World>(host);
-        world->RegisterScene("GAME", [](engine::Scene&) {});
-        world->LoadSceneNow("GAME");
-        engine::SceneObject& services = world->CreateObject("Services");
-        auto& manager = services.AddComponent<rw::GameServicesManager>();
-        manager.SetEnabled(false);
-        rw::GameServicesManager::Instance = &manager;
-        save = &services.AddComponent<rw::SaveManager>();
-        save->TutorialCount = 1;
-        manager.SaveManager = save;
+        OpenScene("GAME");
+        AddServices(world->CreateObject("Services"));
+        save->TutorialCount = 1; // the battle tutorial is behind, the menu's is next
         menu = &world->CreateObject("TutorialMenu").AddComponent<rw::TutorialMenu>();
         menu->LevelDark = &world->CreateObject("LevelDark");
         menu->KnowledgeDark = &world->CreateObject("KnowledgeDark");
@@ -43,10 +30,6 @@ struct MenuTutorialFixture : ::testing::Test {
         menu->Map = &world->CreateObject("Map");
         menu->Upgrade = &world->CreateObject("Upgrade");
         menu->Upgrade->SetActive(false);
-    }
-    void TearDown() override {
-        world.reset();
-        rw::GameServicesManager::Instance = nullptr;
     }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i)
